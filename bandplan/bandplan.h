@@ -1,0 +1,14 @@
+// The band plans, one per megahertz.
+#pragma once
+
+extern int marine_band;  // 4, 6 or 8: the maritime band of the current pass
+
+void band_1();
+void band_2();
+void band_3();
+void band_4();
+void band_5();
+void band_6();
+void band_7();
+void band_8();
+void band_9();

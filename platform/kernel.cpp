@@ -1,0 +1,105 @@
+#include "platform/kernel.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <atomic>
+
+namespace {
+bool clock_fixed = false;
+system_time fixed_time;
+std::atomic<unsigned long> next_thread_id{1};
+}  // namespace
+
+void fix_clock(const system_time* fixed)
+{
+    clock_fixed = fixed != nullptr;
+    if (fixed) fixed_time = *fixed;
+}
+
+void get_system_time(system_time* out)
+{
+    if (clock_fixed) {
+        *out = fixed_time;
+        return;
+    }
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    out->wYear = static_cast<uint16_t>(tm.tm_year + 1900);
+    out->wMonth = static_cast<uint16_t>(tm.tm_mon + 1);
+    out->wDayOfWeek = static_cast<uint16_t>(tm.tm_wday);
+    out->wDay = static_cast<uint16_t>(tm.tm_mday);
+    out->wHour = static_cast<uint16_t>(tm.tm_hour);
+    out->wMinute = static_cast<uint16_t>(tm.tm_min);
+    out->wSecond = static_cast<uint16_t>(tm.tm_sec > 59 ? 59 : tm.tm_sec);
+    out->wMilliseconds = static_cast<uint16_t>(ms % 1000);
+}
+
+uint32_t get_tick_count()
+{
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void sleep_ms(unsigned ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int delete_file(const char* path)
+{
+    return std::remove(path) == 0 ? 1 : 0;
+}
+
+unsigned long start_thread(thread_entry fn, void* arg)
+{
+    try {
+        std::thread(fn, arg).detach();
+    } catch (...) {
+        return 0;
+    }
+    return next_thread_id++;
+}
+
+struct platform_event {
+    std::mutex m;
+    std::condition_variable cv;
+    bool signalled = false;
+};
+
+platform_event* create_event()
+{
+    return new (std::nothrow) platform_event;
+}
+
+void set_event(platform_event* e)
+{
+    if (!e) return;
+    {
+        std::lock_guard<std::mutex> lock(e->m);
+        e->signalled = true;
+    }
+    e->cv.notify_one();
+}
+
+int wait_event(platform_event* e, unsigned ms)
+{
+    if (!e) return 0;
+    std::unique_lock<std::mutex> lock(e->m);
+    bool ok = e->cv.wait_for(lock, std::chrono::milliseconds(ms), [e] { return e->signalled; });
+    if (ok) e->signalled = false;
+    return ok ? 1 : 0;
+}
+
+void close_event(platform_event* e)
+{
+    delete e;
+}

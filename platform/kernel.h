@@ -1,0 +1,37 @@
+// Kernel services: UTC time, ticks, sleeping, threads, events, file deletion.
+#pragma once
+#include <cstdint>
+
+// The system time record, all fields unsigned 16-bit, UTC.
+struct system_time {
+    uint16_t wYear;
+    uint16_t wMonth;      // 1..12
+    uint16_t wDayOfWeek;  // 0 = Sunday
+    uint16_t wDay;        // 1..31
+    uint16_t wHour;
+    uint16_t wMinute;
+    uint16_t wSecond;
+    uint16_t wMilliseconds;
+};
+
+void get_system_time(system_time* out);
+uint32_t get_tick_count();
+void sleep_ms(unsigned ms);
+// Deletes a file; a missing file is not an error. Returns 1 on success.
+int delete_file(const char* path);
+
+// Detached worker thread running fn(arg) once.
+typedef void (*thread_entry)(void* arg);
+// Returns a thread id (never 0) or 0 when no thread could be started.
+unsigned long start_thread(thread_entry fn, void* arg);
+
+// Auto-reset events.
+struct platform_event;
+platform_event* create_event();  // not signalled
+void set_event(platform_event* e);
+// Waits at most ms for the event; returns 1 when it was signalled (and resets it).
+int wait_event(platform_event* e, unsigned ms);
+void close_event(platform_event* e);
+
+// Test seam: a fixed clock. While set, get_system_time returns exactly it.
+void fix_clock(const system_time* fixed);  // nullptr: the real clock again

@@ -1,0 +1,6 @@
+#include "receiver/entry.h"
+
+int main(int argc, char** argv)
+{
+    return WinMain(argc, argv);
+}

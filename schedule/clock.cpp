@@ -1,0 +1,8 @@
+#include "schedule/schedule.h"
+
+system_time t;
+
+void read_clock()
+{
+    get_system_time(&t);
+}
