@@ -10,8 +10,6 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 }
 
-rng make_rng(uint64_t seed) { return rng{seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull}; }
-
 // splitmix64
 uint64_t next(rng& r)
 {
@@ -19,6 +17,14 @@ uint64_t next(rng& r)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+// The state starts at a hash of the seed, so near seeds give unrelated sequences.
+rng make_rng(uint64_t seed)
+{
+    rng r{seed};
+    r.state = next(r);
+    return r;
 }
 
 double uniform(rng& r) { return static_cast<double>(next(r) >> 11) * (1.0 / 9007199254740992.0); }

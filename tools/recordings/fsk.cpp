@@ -8,7 +8,7 @@ namespace rec {
 namespace {
 constexpr double centre = 1700.0;         // audio frequency between the two tones
 constexpr double stop_units = 1.5;
-constexpr int letters = 0x1F, carriage_return = 0x08, line_feed = 0x02;
+constexpr int letters = 0x1F, carriage_return = 0x08, line_feed = 0x02, r_code = 0x0A, y_code = 0x15;
 
 // The key levels of a run of characters: start bit (space), five data bits with the
 // lowest first, stop bit (mark); 1 is mark. Each entry lasts half a unit.
@@ -23,7 +23,6 @@ void key_character(std::vector<int>& halves, int code)
 // now and then the idle test run RY RY or a pause on the mark tone.
 std::vector<int> text_levels(rng& r, int halves_wanted)
 {
-    static const int r_code = 0x0A, y_code = 0x15;
     std::vector<int> halves;
     while (static_cast<int>(halves.size()) < halves_wanted) {
         int kind = below(r, 10);

@@ -3,6 +3,7 @@
 #include "recordings.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace rec {
@@ -18,7 +19,7 @@ std::vector<int> constant_ratio_codes()
 {
     std::vector<int> codes;
     for (int c = 0; c < 128; ++c)
-        if (__builtin_popcount(static_cast<unsigned>(c)) == 4) codes.push_back(c);
+        if (std::popcount(static_cast<unsigned>(c)) == 4) codes.push_back(c);
     return codes;
 }
 } // namespace

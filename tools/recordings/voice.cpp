@@ -115,7 +115,7 @@ samples make_voice(double seconds)
     resonator formant[3] = {};
     biquad hiss_band = highpass(1800.0, 0.7);
     double phase = 1.0, tilt = 0.0;
-    const double tilt_k = 1.0 - std::exp(-2.0 * pi * 150.0 / rate);
+    const double tilt_k = 1.0 - std::exp(-2.0 * pi * 300.0 / rate);
     for (size_t i = 0; i < s.size(); ++i) {
         // Glottal pulses with a little jitter and breath, tilted down in the treble.
         phase += k.pitch[i] * (1.0 + 0.01 * gauss(r)) / rate;
