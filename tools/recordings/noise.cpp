@@ -10,7 +10,7 @@ namespace rec {
 namespace {
 constexpr double crossfade_seconds = 1.0;
 constexpr double hiss_level = 0.14;       // raw hiss before the passband
-constexpr double crash_rate = 0.3;       // static crashes per second
+constexpr double crash_rate = 0.3;        // static crashes per second
 constexpr double click_rate = 1.5;        // lone clicks per second
 constexpr double pi = 3.14159265358979323846;
 

@@ -33,7 +33,7 @@ static bool write_file(const std::string& path, const samples& s, int format, bo
     }
     if (mpeg) {
         int mode = SF_BITRATE_MODE_CONSTANT;
-        double level = 0.5;                // about 64 kbit/s at this rate
+        double level = 0.5;                // about 80 kbit/s at this rate
         sf_command(f, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
         sf_command(f, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
     }
