@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <thread>
 #include <vector>
@@ -140,6 +141,17 @@ void wake_feeder()
     wake_cv.notify_one();
 }
 
+// A program that ends without sound_shutdown must not leave the feeder or
+// the audio callback running into the destruction of this file's state.
+void arm_exit_hook()
+{
+    static const bool armed = [] {
+        std::atexit(sound_shutdown);
+        return true;
+    }();
+    (void)armed;
+}
+
 void close_output()
 {
     if (device != 0) {
@@ -153,6 +165,7 @@ void close_output()
 
 void open_output()
 {
+    arm_exit_hook();
     state = output_none;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
@@ -180,6 +193,7 @@ void open_output()
 
 void start_feeder()
 {
+    arm_exit_hook();
     if (feeder.joinable()) return;
     feeder_quit = false;
     feeder = std::thread(feeder_main);

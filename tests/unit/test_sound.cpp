@@ -86,6 +86,8 @@ protected:
         ASSERT_NE(mkdtemp(name), nullptr);
         dir = name;
         std::filesystem::current_path(dir);
+        sound_record_stop();
+        sound_shutdown();  // whatever an earlier test in this process left
         told.clear();
         set_notify_sink(sink);
     }
@@ -433,6 +435,22 @@ TEST_F(Sound, DiskDriverPlaysAndNotifies)
         loudest = std::max(loudest, std::abs(static_cast<int>(v)));
     }
     EXPECT_NEAR(loudest, 0.5 * gain * 32767, 200);
+}
+
+TEST_F(Sound, ProgramEndsCleanlyWhilePlaying)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write_wave("long.wav", 8000, std::vector<float>(80000, 0.25f));
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", "exit.raw", 1);
+            str("play long.wav");
+            sndPlaySoundA("long.wav", loop_flags);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::exit(0);  // no sound_shutdown
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SoundPulled, CommandsFromSeveralThreads)
