@@ -1,6 +1,12 @@
-// Placeholder until the signal engine lands: parameters and an empty stack.
+// The send stack: the slots of one tuning, the operations that fill and
+// close them, and the signal parameters travelling with each signal.
 #include "engine/send_stack.h"
 
+#include <cstring>
+
+#include "engine/playback.h"
+#include "engine/wave.h"
+#include "receiver/debug_log.h"
 #include "schedule/schedule.h"
 
 int spd, ton, qsa;
@@ -14,28 +20,247 @@ char send_buf[SEND_SLOTS + 1][SLOT_SIZE];
 int send_len[SEND_SLOTS + 1];
 int send_call;
 
+int spd_table[SEND_SLOTS], qsa_table[SEND_SLOTS], ton_table[SEND_SLOTS];
+int rto_table[SEND_SLOTS], f1_table[SEND_SLOTS], sz_table[SEND_SLOTS];
+int qrh_table[SEND_SLOTS], qsb_table[SEND_SLOTS], katokana_table[SEND_SLOTS];
+int bw_table[SEND_SLOTS], hand_table[SEND_SLOTS], spark_table[SEND_SLOTS];
+int spacing_table[SEND_SLOTS];
+
+int emission_nr;
+int emission_time;
+
+namespace {
+
+const char pause_text[] = "    ";
+const int pause_len = 4;
+
+// Appends len bytes to the open slot (or the overflow area); what does not
+// fit in SLOT_MAX bytes is dropped. The slot stays NUL-terminated.
+void append(const char* bytes, int len)
+{
+    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    int room = SLOT_MAX - send_len[slot];
+    if (len > room) len = room;
+    if (len <= 0) return;
+    std::memcpy(send_buf[slot] + send_len[slot], bytes, static_cast<size_t>(len));
+    send_len[slot] += len;
+    send_buf[slot][send_len[slot]] = 0;
+}
+
+// Value bytes following each control code.
+int value_bytes(unsigned char c)
+{
+    switch (c) {
+    case 0x01: return 1;
+    case 0x02: return 2;
+    case 0x03: return 1;
+    default: return 0;
+    }
+}
+
+// Cuts the open slot to at most `limit` bytes without splitting a control
+// code from its value bytes.
+void cut_slot(int limit)
+{
+    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(send_buf[slot]);
+    int i = 0;
+    while (i < send_len[slot]) {
+        int next = i + 1 + value_bytes(p[i]);
+        if (next > limit) break;
+        i = next;
+    }
+    send_len[slot] = i;
+    send_buf[slot][i] = 0;
+}
+
+void empty_open_slot()
+{
+    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    send_len[slot] = 0;
+    send_buf[slot][0] = 0;
+}
+
+void voice(int s, int t_, int q)
+{
+    spd = s;
+    ton = t_;
+    qsa = q;
+    create_params();
+}
+
+typedef void (*timer_start_fn)(unsigned long ms);
+const timer_start_fn slot_timer_start[SEND_SLOTS] = {
+    timer0_start, timer1_start, timer2_start, timer3_start, timer4_start, timer5_start, timer6_start,
+};
+
+}  // namespace
+
 void clear_send_stack()
 {
     send_call = 0;
-    send_len[0] = 0;
-    send_buf[0][0] = 0;
+    empty_open_slot();
+}
+
+void send(const char* text)
+{
+    append(text, static_cast<int>(std::strlen(text)));
+}
+
+int wait(int n)
+{
+    for (int i = 0; i < n; i++) append(pause_text, pause_len);
+    return 0;
+}
+
+void create_params()
+{
+    const char block[7] = {
+        0x01, static_cast<char>(spd & 0xFF),
+        0x02, static_cast<char>(ton & 0xFF), static_cast<char>((ton >> 8) & 0xFF),
+        0x03, static_cast<char>(qsa & 0xFF),
+    };
+    append(block, 7);
+}
+
+void stn1() { voice(spd1, ton1, qsa1); }
+void stn2() { voice(spd2, ton2, qsa2); }
+void stn3() { voice(spd3, ton3, qsa3); }
+void stn4() { voice(spd4, ton4, qsa4); }
+void stn5() { voice(spd5, ton5, qsa5); }
+
+void dialog1(const char* text) { stn1(); send(text); send("   "); }
+void dialog2(const char* text) { stn2(); send(text); send("   "); }
+void dialog3(const char* text) { stn3(); send(text); send("   "); }
+void dialog4(const char* text) { stn4(); send(text); send("   "); }
+void dialog5(const char* text) { stn5(); send(text); send("   "); }
+
+void send_stack(const char* text)
+{
+    send(text);
+    int pauses = 5;
+    if (rto != 0 || hand != 0 || spacing > 2) pauses += 40;
+    // A full slot drops the end of its text, never the closing pauses.
+    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    if (send_len[slot] + pauses * pause_len > SLOT_MAX) cut_slot(SLOT_MAX - pauses * pause_len);
+    wait(5);
+    if (pauses > 5) wait(40);
+    Log("Send Stack", send_buf[slot], static_cast<unsigned long>(send_call));
+    if (send_call <= SEND_SLOTS - 1) {
+        int k = send_call;
+        spd_table[k] = spd;
+        qsa_table[k] = qsa;
+        ton_table[k] = ton;
+        rto_table[k] = rto;
+        f1_table[k] = _f1;
+        sz_table[k] = sz;
+        qrh_table[k] = qrh;
+        qsb_table[k] = qsb;
+        katokana_table[k] = katokana;
+        bw_table[k] = bw;
+        hand_table[k] = hand;
+        spark_table[k] = spark;
+        spacing_table[k] = spacing;
+        send_call++;
+    } else {
+        Log("ERROR!", "ERROR#0250 Send Stack overflowed!", static_cast<unsigned long>(send_call));
+    }
+    empty_open_slot();
+    stn();
+}
+
+void send_stack_bug(const char* text)
+{
+    rto = static_cast<int>(myrand() % 40);
+    send_stack(text);
+}
+
+void send_still(const char* text)
+{
+    rto = 0;
+    hand = 0;
+    int len = static_cast<int>(std::strlen(text));
+    if (len > 1023) Log("ERROR: send_still: input string too long!", text, static_cast<unsigned long>(len));
+    // An empty text has no loop to tune into: only the closing pauses go out.
+    if (len > 0) {
+        int offset = static_cast<int>(myrand() % static_cast<uint32_t>(len));
+        append(text + offset, len - offset);
+        for (int i = 0; i < 20; i++) append(text, len);
+    }
+    send_stack("");
+}
+
+void send_cond(const char* text)
+{
+    wait(static_cast<int>(myrand() & 1));
+    if (t.wMilliseconds & 1) send(text);
+    hand = 1;
+    send_stack("");
+}
+
+void send_cond_par(const char* text, int n)
+{
+    if (cond(n)) send_cond(text);
 }
 
 void stn()
 {
-    spd1 = 18 + (myrand() & 7);
+    spd1 = 18 + static_cast<int>(myrand() & 7);
     spd = spd1;
-    ton1 = 800 + myrand() % 1200;
+    ton1 = 800 + static_cast<int>(myrand() % 1200);
     ton = ton1;
-    qsa1 = 1 + myrand() % 3;
+    qsa1 = 1 + static_cast<int>(myrand() % 3);
     qsa = qsa1;
-    spd2 = 18 + (myrand() & 7);
-    ton2 = 800 + 10 * (myrand() % 120);
-    qsa2 = 1 + myrand() % 3;
-    nr = 10 + myrand() % 989;
-    gr = 15 + myrand() % 20;
+    spd2 = 18 + static_cast<int>(myrand() & 7);
+    ton2 = 800 + 10 * static_cast<int>(myrand() % 120);
+    qsa2 = 1 + static_cast<int>(myrand() % 3);
+    nr = 10 + static_cast<int>(myrand() % 989);
+    gr = 15 + static_cast<int>(myrand() % 20);
     rto = _f1 = qrh = sz = katokana = bw = spark = hand = 0;
     spacing = 2;
 }
 
-void Activate_Send_Stack() {}
+void stn_ext()
+{
+    stn();
+    int* spds[3] = {&spd3, &spd4, &spd5};
+    int* tons[3] = {&ton3, &ton4, &ton5};
+    int* qsas[3] = {&qsa3, &qsa4, &qsa5};
+    for (int i = 0; i < 3; i++) {
+        *spds[i] = 18 + static_cast<int>(myrand() & 7);
+        *tons[i] = 700 + 10 * static_cast<int>(myrand() % 130);
+        *qsas[i] = 1 + static_cast<int>(myrand() % 3);
+    }
+}
+
+void load_cw_param()
+{
+    int k = emission_nr;
+    spd = spd_table[k];
+    qsa = qsa_table[k];
+    ton = ton_table[k];
+    rto = rto_table[k];
+    _f1 = f1_table[k];
+    sz = sz_table[k];
+    qrh = qrh_table[k];
+    qsb = qsb_table[k];
+    katokana = katokana_table[k];
+    bw = bw_table[k];
+    hand = hand_table[k];
+    spark = spark_table[k];
+    spacing = spacing_table[k];
+}
+
+void Activate_Send_Stack()
+{
+    if (send_call == 0) return;
+    for (int k = 0; k < SEND_SLOTS && k < send_call; k++) {
+        emission_nr = k;
+        load_cw_param();
+        emission_time = CreateWave(k, send_buf[k], send_len[k]);
+        if (emission_time != 0) {
+            sound(k);
+            slot_timer_start[k](static_cast<unsigned long>(emission_time));
+        }
+    }
+}

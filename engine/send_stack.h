@@ -12,6 +12,7 @@ extern int nr, gr;
 // Seven slots and the overflow area (index 7), each at most 9999 bytes of text.
 const int SEND_SLOTS = 7;
 const int SLOT_SIZE = 10000;
+const int SLOT_MAX = SLOT_SIZE - 1;  // text bytes a slot holds; further text is dropped
 extern char send_buf[SEND_SLOTS + 1][SLOT_SIZE];
 extern int send_len[SEND_SLOTS + 1];  // bytes held by each slot (param blocks may hold zero bytes)
 extern int send_call;                 // the open slot; 7: all closed

@@ -1,0 +1,33 @@
+// Rendering a slot text into its wave file, 8-bit mono PCM.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// The 48-byte header: RIFF, fmt and data chunks and the first four silent
+// data bytes. The fixed fields are filled once at start-up.
+const int WAVE_HEADER_SIZE = 48;
+extern unsigned char wavehdr[WAVE_HEADER_SIZE];
+void init_wave_header();
+// Sets the per-file fields of the header: channels, sample rate, block
+// align, the byte rate they give, and the sizes for `data_size` data bytes
+// (the four silent bytes included).
+void set_wave_header(int channels, uint32_t sample_rate, int block_align, uint32_t data_size);
+
+extern FILE* wavefile;  // the file being written
+extern int dot_size;    // periods of the mark waveform per Morse unit
+extern int old_flt;     // the listener's filter while a spark signal forces the 1 kHz one
+
+// Renders slot k (0..6) from its `len` bytes of text into "RX01k.WAV".
+// Returns the duration in ms, or 0 when the attenuator drops the signal.
+int CreateWave(int k, const char* text, int len);
+void load_params();
+void prop();
+
+// A speed below 1 wpm is keyed at this speed.
+const int SAFE_SPEED = 18;
+
+// The sample sink the keyer writes through (buffered, into `wavefile`).
+void put_periods(const unsigned char* period, int period_len, long count);
+void put_silence(long samples);
+void flush_samples();
+extern uint64_t samples_written;  // sample bytes written after the header
