@@ -1,4 +1,13 @@
+// The slot wave file: header, the unit-length arithmetic, propagation and
+// the walk over a slot text.
 #include "engine/wave.h"
+
+#include <cstring>
+
+#include "engine/keyer.h"
+#include "engine/send_stack.h"
+#include "receiver/receiver.h"
+#include "schedule/schedule.h"
 
 unsigned char wavehdr[WAVE_HEADER_SIZE];
 FILE* wavefile;
@@ -6,5 +15,211 @@ int dot_size;
 int old_flt;
 uint64_t samples_written;
 
-void init_wave_header() {}
-int CreateWave(int, const char*, int) { return 0; }
+namespace {
+
+// Samples are gathered here and written in blocks.
+const long out_size = 1 << 16;
+unsigned char out_buf[out_size];
+long out_pos;
+
+bool file_starting;  // load_params runs for the start of a file
+
+void put16(int at, uint32_t v)
+{
+    wavehdr[at] = static_cast<unsigned char>(v);
+    wavehdr[at + 1] = static_cast<unsigned char>(v >> 8);
+}
+
+void put32(int at, uint32_t v)
+{
+    put16(at, v);
+    put16(at + 2, v >> 16);
+}
+
+// Writes `count` samples of the sequence `period` (period_len long) into the
+// buffer, from its phase 0, by doubling what is already written.
+void put_run(const unsigned char* period, int period_len, long count, bool silence)
+{
+    int phase = 0;
+    while (count > 0) {
+        if (out_pos == out_size) flush_samples();
+        long chunk = out_size - out_pos;
+        if (chunk > count) chunk = count;
+        unsigned char* d = out_buf + out_pos;
+        if (silence) {
+            std::memset(d, 128, static_cast<size_t>(chunk));
+        } else {
+            long w = 0;
+            for (; w < chunk && w < period_len; w++) d[w] = period[(phase + w) % period_len];
+            while (w < chunk) {
+                long c = w < chunk - w ? w : chunk - w;
+                std::memcpy(d + w, d, static_cast<size_t>(c));
+                w += c;
+            }
+            phase = static_cast<int>((phase + chunk) % period_len);
+        }
+        out_pos += chunk;
+        count -= chunk;
+    }
+}
+
+void restore_spark_filter()
+{
+    if (spark) filter = old_flt;
+}
+
+// Value bytes that follow a control code.
+int value_bytes(unsigned char c)
+{
+    return c == 0x02 ? 2 : (c == 0x01 || c == 0x03) ? 1 : 0;
+}
+
+}  // namespace
+
+void put_periods(const unsigned char* period, int period_len, long count)
+{
+    if (count <= 0) return;
+    samples_written += static_cast<uint64_t>(count) * static_cast<uint64_t>(period_len);
+    put_run(period, period_len, count * period_len, false);
+}
+
+void put_silence(long samples)
+{
+    if (samples <= 0) return;
+    samples_written += static_cast<uint64_t>(samples);
+    put_run(nullptr, 1, samples, true);
+}
+
+void flush_samples()
+{
+    if (out_pos > 0 && wavefile) std::fwrite(out_buf, 1, static_cast<size_t>(out_pos), wavefile);
+    out_pos = 0;
+}
+
+void init_wave_header()
+{
+    std::memset(wavehdr, 0, sizeof wavehdr);
+    std::memcpy(wavehdr + 0, "RIFF", 4);
+    std::memcpy(wavehdr + 8, "WAVE", 4);
+    std::memcpy(wavehdr + 12, "fmt ", 4);
+    put32(16, 16);
+    put16(20, 1);
+    put16(34, 8);
+    std::memcpy(wavehdr + 36, "data", 4);
+    std::memset(wavehdr + 44, 0x80, 4);
+}
+
+void set_wave_header(int channels, uint32_t sample_rate, int block_align, uint32_t data_size)
+{
+    put32(4, data_size + 36);
+    put16(22, static_cast<uint32_t>(channels));
+    put32(24, sample_rate);
+    put32(28, sample_rate * static_cast<uint32_t>(block_align));
+    put16(32, static_cast<uint32_t>(block_align));
+    put32(40, data_size);
+}
+
+void prop()
+{
+    if (freq > 1000 && freq < 4000 && day() && qsa > 0) qsa -= 1;
+}
+
+void load_params()
+{
+    if (spd < 1) spd = SAFE_SPEED;
+    if (rto != 0) spd += 1;
+    if (spark) {
+        if (file_starting) old_flt = filter;
+        filter = 1;
+    }
+    dot_size = sampling * 150 / spd;
+    int T;
+    if (filter == 0) {
+        T = 2 * ton;
+        if (T < 500) T = 500;
+        if (T > 4000) T = 4000;
+        if (T > 1999)
+            dot_size = dot_size * T / 1000;
+        else
+            dot_size = dot_size * 200 / (200000 / T);
+    } else {
+        T = ton;
+        if (T < 500) T = 500;
+        if (T > 2000) T = 2000;
+        if (T > 999)
+            dot_size = dot_size * T / 1000;
+        else
+            dot_size = dot_size * 100 / (100000 / T);
+    }
+    ton = T;
+}
+
+int CreateWave(int k, const char* text, int len)
+{
+    // The signal's own speed and tone; every code derives the working values
+    // afresh from them.
+    int signal_spd = spd;
+    int signal_ton = ton;
+
+    prop();
+    file_starting = true;
+    load_params();
+    file_starting = false;
+
+    int block_align = 8 / 8 * channel;
+    uint32_t rate = static_cast<uint32_t>(sampling * ton);
+    uint32_t byte_rate = rate * static_cast<uint32_t>(block_align);
+
+    char name[16];
+    std::snprintf(name, sizeof name, "RX01%d.WAV", k);
+    wavefile = std::fopen(name, "wb");
+    if (!wavefile) {
+        restore_spark_filter();
+        return 0;
+    }
+    std::fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET);
+
+    if (att) {
+        if (qsa == 0) {
+            std::fclose(wavefile);
+            wavefile = nullptr;
+            restore_spark_filter();
+            return 0;
+        }
+        qsa -= 1;
+    }
+
+    out_pos = 0;
+    samples_written = 0;
+    letter(' ', dot_size);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    for (int i = 0; i < len; i++) {
+        unsigned char c = p[i];
+        int values = value_bytes(c);
+        if (values == 0) {
+            letter(static_cast<char>(c), dot_size);
+            continue;
+        }
+        if (i + values >= len) break;  // a code cut from its value bytes ends the text
+        if (c == 0x01) signal_spd = p[i + 1];
+        if (c == 0x02) signal_ton = p[i + 1] + 256 * p[i + 2];
+        if (c == 0x03) qsa = p[i + 1];
+        i += values;
+        spd = signal_spd;
+        ton = signal_ton;
+        load_params();
+    }
+    flush_samples();
+
+    uint32_t data_size = static_cast<uint32_t>(4 + samples_written);
+    set_wave_header(channel, rate, block_align, data_size);
+    std::fseek(wavefile, 0, SEEK_SET);
+    std::fwrite(wavehdr, 1, WAVE_HEADER_SIZE, wavefile);
+    std::fclose(wavefile);
+    wavefile = nullptr;
+
+    smetr(hwnd);
+    restore_spark_filter();
+    if (byte_rate == 0) return 0;
+    return static_cast<int>(static_cast<uint64_t>(data_size) * 1000 / byte_rate);
+}

@@ -6,6 +6,8 @@ const int QTC_MESSAGES = 100;
 extern const char* const qtc_table[QTC_MESSAGES];
 extern const int qtc_ck[QTC_MESSAGES];  // word count announced in the preamble
 extern const int qtc_ads[112];          // 201: with an address line, 200: without
+// The values each message takes, as blank-separated field codes (telegram_tables.cpp).
+extern const char* const qtc_fields[QTC_MESSAGES];
 
 // Ships with a stored telegram of their own (row-parallel), sent as stored.
 const int QTC_700_COUNT = 37;
@@ -32,12 +34,29 @@ const int COAST_QTC_NORWEGIAN = 25;
 const int COAST_QTC_DANISH = 26;
 const int COAST_QTC_DUTCH = 27;
 extern const char* const coast_qtc_table[COAST_QTC_TEXTS];
+extern const char* const coast_qtc_fields[COAST_QTC_TEXTS];
 
 // Sign-offs of maritime_bye and the receiving operator's query words.
 const int MARITIME_BYE_COUNT = 34;
 extern const char* const maritime_bye_table[MARITIME_BYE_COUNT];
-extern const int maritime_bye_repeat[MARITIME_BYE_COUNT];  // 0 or the index of the text sent after a pause
+extern const int maritime_bye_repeat[MARITIME_BYE_COUNT];  // after a pause: 0 nothing, 1 "ee", 2 "e e"
 extern const char rcvg_words[16][8];
+
+// One value of a telegram field: a text, or the number when text is null.
+struct fill_value {
+    const char* text;
+    int number;
+};
+// Gives the value of the field code of `len` characters at `code`; 0 when unknown.
+typedef int (*fill_resolver)(const char* code, int len, fill_value* v);
+// Formats `format` into `out` (at most size - 1 characters), giving its fields the
+// values of the blank-separated codes of `fields` in turn. The random codes
+// mK+B, aK+B and RK+B are drawn here; the others come from `value`. A field
+// without a code prints nothing. Returns the length written.
+int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value);
+
+// printf into one of the shared 4096-byte buffers, cut at its end.
+int format_line(char* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Tail row drawn by the last coast_qtc.
 extern int opchat_nr;
