@@ -33,3 +33,6 @@ void nato_call3();     // letter, digit 1..9, letter in str2 (no blank)
 // Append a cipher message to the open signal; the caller ends it.
 void qtc5l(int number, int groups, int mode, int flags);
 void qtc5f(int number, int groups);
+
+// Formats into a buffer of STR_SIZE bytes, truncating what does not fit.
+int compose(char* buf, const char* format, ...) __attribute__((format(printf, 2, 3)));

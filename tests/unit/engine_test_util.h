@@ -1,0 +1,131 @@
+// Helpers for the engine tests: a fresh working directory, the receiver
+// state the renderer reads, and reading a wave file back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/keyer.h"
+#include "engine/playback.h"
+#include "engine/send_stack.h"
+#include "engine/wave.h"
+#include "platform/kernel.h"
+#include "receiver/debug_log.h"
+#include "receiver/receiver.h"
+#include "schedule/schedule.h"
+
+// Runs the test in its own temporary directory (tests run in parallel).
+class TempDirTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        old_dir_ = std::filesystem::current_path();
+        char tmpl[] = "/tmp/zelvarin_engine_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        std::filesystem::current_path(dir_);
+        // The receiver as it starts, at a frequency without propagation loss.
+        freq = 5000;
+        att = 0;
+        filter = 0;
+        sampling = 4;
+        channel = 1;
+        debug = 0;
+        last_space = 0;
+        tuning_flag = 0;
+        init_wave_header();
+        fix_noon();
+    }
+    void TearDown() override
+    {
+        fix_clock(nullptr);
+        std::filesystem::current_path(old_dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    static void fix_noon()
+    {
+        system_time noon{2026, 6, 3, 17, 12, 0, 0, 501};
+        fix_clock(&noon);
+        read_clock();
+    }
+    // Straight-keyed signal parameters, all modes off.
+    static void plain(int speed, int tone, int strength)
+    {
+        spd = speed;
+        ton = tone;
+        qsa = strength;
+        rto = _f1 = sz = katokana = hand = spark = qrh = qsb = bw = 0;
+        spacing = 2;
+    }
+
+private:
+    std::filesystem::path old_dir_, dir_;
+};
+
+inline std::vector<unsigned char> read_file(const char* name)
+{
+    std::ifstream f(name, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+inline uint32_t le32(const std::vector<unsigned char>& b, size_t at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+inline uint32_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+
+// The expected sample stream, built from the waveforms as listed.
+struct Samples {
+    std::vector<unsigned char> v;
+    static int amp(int q) { static const int a[6] = {2, 8, 16, 32, 64, 96}; return a[q]; }
+    Samples& mark(int q, long periods)
+    {
+        int a = amp(q);
+        const int p[8] = {0, a / 2, a, a / 2, 0, -a / 2, -a, -a / 2};
+        for (long i = 0; i < periods; i++)
+            for (int x : p) v.push_back(static_cast<unsigned char>(128 + x));
+        return *this;
+    }
+    Samples& f1(int q, long periods)
+    {
+        int a = amp(q);
+        std::vector<int> p = {0, a / 2, 3 * a / 4, a, 3 * a / 4, a / 2, 0, -a / 2, -3 * a / 4, -a, -3 * a / 4, -a / 2};
+        if (q == 0) p = {0, 0, 1, 2, 1, 0, 0, 0, -1, -2, -1, -1};
+        for (long i = 0; i < periods; i++)
+            for (int x : p) v.push_back(static_cast<unsigned char>(128 + x));
+        return *this;
+    }
+    Samples& silent(long periods) { return silent_samples(8 * periods); }
+    Samples& silent_samples(long n)
+    {
+        v.insert(v.end(), static_cast<size_t>(n), 128);
+        return *this;
+    }
+};
+
+// Keys a text straight into a scratch file through `letter`, with unit N.
+inline std::vector<unsigned char> key(const std::string& text, int n)
+{
+    wavefile = std::tmpfile();
+    samples_written = 0;
+    dot_size = n;
+    for (char c : text) letter(c, n);
+    flush_samples();
+    std::vector<unsigned char> out(static_cast<size_t>(std::ftell(wavefile)));
+    std::rewind(wavefile);
+    size_t got = std::fread(out.data(), 1, out.size(), wavefile);
+    out.resize(got);
+    std::fclose(wavefile);
+    wavefile = nullptr;
+    return out;
+}

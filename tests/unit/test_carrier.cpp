@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/carrier.h"
+#include "engine/send_stack.h"
+#include "platform/kernel.h"
+#include "platform/sound.h"
+#include "receiver/receiver.h"
+#include "schedule/schedule.h"
+#include "traffic/toolkit.h"
+
+namespace {
+
+class Carrier : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/zelvarin_carrier_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        old_dir = cwd;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        att = 0;
+        sampling = 4;
+        channel = 1;
+        clear_send_stack();
+    }
+    void TearDown() override
+    {
+        sound_record_stop();
+        att = 0;
+        std::remove("RX019.WAV");
+        EXPECT_EQ(chdir(old_dir.c_str()), 0);
+        rmdir(dir.c_str());
+        fix_clock(nullptr);
+    }
+
+    static std::vector<unsigned char> carrier_file()
+    {
+        std::vector<unsigned char> bytes;
+        FILE* f = std::fopen("RX019.WAV", "rb");
+        if (!f) return bytes;
+        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return bytes;
+    }
+
+    static uint32_t u32(const std::vector<unsigned char>& b, size_t at)
+    {
+        return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+    }
+    static unsigned u16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+
+    // The loop requests of the sound seam, or none when it does not record.
+    static std::vector<std::string> loops()
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : sound_record_log())
+            if (line.rfind("loop:", 0) == 0) out.push_back(line);
+        return out;
+    }
+
+    std::string dir, old_dir;
+};
+
+TEST_F(Carrier, SamplesAndHeader)
+{
+    qsa = 5;
+    n0n(1000);
+    std::vector<unsigned char> b = carrier_file();
+    ASSERT_EQ(b.size(), 48u + 60000u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(u32(b, 4), b.size() - 8);
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(u32(b, 16), 16u);
+    EXPECT_EQ(u16(b, 20), 1u);
+    EXPECT_EQ(u16(b, 22), 1u);
+    EXPECT_EQ(u32(b, 24), 4000u);
+    EXPECT_EQ(u32(b, 28), 4000u);
+    EXPECT_EQ(u16(b, 32), 1u);
+    EXPECT_EQ(u16(b, 34), 8u);
+    EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
+    EXPECT_EQ(u32(b, 40), 60004u);
+    for (size_t i = 44; i < 48; i++) EXPECT_EQ(b[i], 0x80);
+    for (size_t i = 48; i < b.size(); i += 2) {
+        ASSERT_EQ(b[i], 254);
+        ASSERT_EQ(b[i + 1], 2);
+    }
+    EXPECT_EQ(send_call, 0);
+    EXPECT_EQ(send_len[0], 0) << "a carrier queues nothing";
+}
+
+TEST_F(Carrier, AmplitudeByStrength)
+{
+    struct Case { int att, qsa, high, low, qsa_after; };
+    const Case cases[] = {
+        {0, 0, 129, 127, 0}, {0, 3, 160, 96, 3}, {1, 1, 129, 127, 0},
+        {1, 0, 129, 127, 0},  // strength 0 is not dropped
+        {1, 5, 192, 64, 4},   {0, 9, 129, 127, 9}, {0, -1, 129, 127, -1},
+    };
+    for (const Case& c : cases) {
+        att = c.att;
+        qsa = c.qsa;
+        emit_sound(700, 10);
+        std::vector<unsigned char> b = carrier_file();
+        ASSERT_EQ(b.size(), 68u);
+        EXPECT_EQ(u32(b, 24), 2800u);
+        EXPECT_EQ(u32(b, 40), 24u);
+        EXPECT_EQ(b[48], c.high) << c.att << " " << c.qsa;
+        EXPECT_EQ(b[49], c.low) << c.att << " " << c.qsa;
+        EXPECT_EQ(qsa, c.qsa_after);
+    }
+    emit_sound(700, 0);
+    EXPECT_EQ(carrier_file().size(), 48u);
+}
+
+TEST_F(Carrier, SecondCarrierOfAPassIsNotStarted)
+{
+    sound_record_start();
+    sound_record_clear();
+    qsa = 2;
+    n0n(1000);
+    n0n(1500);
+    std::vector<std::string> l = loops();
+    std::vector<unsigned char> b = carrier_file();
+    EXPECT_EQ(u32(b, 24), 6000u) << "the file shows the second carrier";
+    if (l.empty()) GTEST_SKIP() << "the sound seam records nothing here";
+    ASSERT_EQ(l.size(), 2u);
+    for (const std::string& line : l) {
+        EXPECT_NE(line.find("RX019.WAV"), std::string::npos) << line;
+        size_t at = line.find("RX019.WAV") + 9;
+        unsigned long flags = std::strtoul(line.c_str() + at, nullptr, 0);
+        unsigned want = SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC;
+        EXPECT_EQ(flags & want, want) << line;
+    }
+    for (const std::string& line : sound_record_log()) EXPECT_EQ(line.find("loop: stop"), std::string::npos);
+}
+
+TEST_F(Carrier, CarrierOnlyOnMatchingSeconds)
+{
+    system_time st{};
+    st.wYear = 2026;
+    st.wMonth = 12;
+    st.wDay = 7;
+    st.wSecond = 21;
+    fix_clock(&st);
+    read_clock();
+    n0n_cond(1000, 10);
+    EXPECT_TRUE(carrier_file().empty());
+    n0n_cond(1000, 7);
+    EXPECT_FALSE(carrier_file().empty());
+    std::remove("RX019.WAV");
+    n0n_cond(1000, 0);
+    EXPECT_FALSE(carrier_file().empty());
+}
+
+TEST_F(Carrier, TuningSignal)
+{
+    for (int i = 0; i < 200; i++) {
+        clear_send_stack();
+        tuning();
+        ASSERT_EQ(send_call, 1);
+        EXPECT_STREQ(str, "\x04");
+        std::string text(send_buf[0], send_len[0]);
+        size_t first = text.find_first_not_of('\x04');
+        ASSERT_GE(first, 3u);
+        ASSERT_LE(first, 12u);
+        size_t second = text.find('\x04', first);
+        size_t gap = second - first;
+        ASSERT_EQ(gap % 4, 0u);
+        ASSERT_GE(gap / 4, 1u);
+        ASSERT_LE(gap / 4, 3u);
+        size_t end = text.find_first_not_of('\x04', second);
+        ASSERT_GE(end - second, 5u);
+        ASSERT_LE(end - second, 14u);
+        EXPECT_EQ(text.substr(end), std::string(20, ' '));
+    }
+}
+
+}  // namespace
