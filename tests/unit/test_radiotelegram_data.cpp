@@ -174,7 +174,8 @@ TEST(TelegramCatalogue, FieldListsAsTheCompositionGivesThem)
 TEST(TelegramCatalogue, CheckIsTheWordCount)
 {
     for (int k = 0; k < QTC_MESSAGES; k++) {
-        if (qtc_table[k]) EXPECT_EQ(qtc_ck[k], word_count(qtc_table[k])) << "message " << k;
+        if (!qtc_table[k]) continue;
+        EXPECT_EQ(qtc_ck[k], word_count(qtc_table[k])) << "message " << k;
     }
 }
 
