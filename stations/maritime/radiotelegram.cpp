@@ -170,24 +170,6 @@ int stored_telegram_row()
     return row;
 }
 
-// Arrival day and month, and the day four days later, kept in the calendar.
-void draw_arrival()
-{
-    sf.d1 = t.wDay + 1;
-    sf.m1 = t.wMonth;
-    if (sf.d1 > 30) {
-        sf.d1 = 1;
-        sf.m1 = next_month(t.wMonth);
-    }
-    sf.d4 = sf.d1 + 4;
-    sf.m4 = sf.m1;
-    int dim = days_in_month(sf.m1, t.wYear);
-    if (sf.d4 > dim) {
-        sf.d4 -= dim;
-        sf.m4 = next_month(sf.m1);
-    }
-}
-
 int ship_message_number(int k, int type)
 {
     const char* s = __vsl;
@@ -242,6 +224,23 @@ void ship_ending()
 }
 
 }  // namespace
+
+void arrival_date(int* d1, int* m1, int* d4, int* m4)
+{
+    *d1 = t.wDay + 1;
+    *m1 = t.wMonth;
+    if (*d1 > 30) {
+        *d1 = 1;
+        *m1 = next_month(t.wMonth);
+    }
+    *d4 = *d1 + 4;
+    *m4 = *m1;
+    int dim = days_in_month(*m1, t.wYear);
+    if (*d4 > dim) {
+        *d4 -= dim;
+        *m4 = next_month(*m1);
+    }
+}
 
 int format_line(char* out, const char* format, ...)
 {
@@ -316,7 +315,7 @@ void vsl_qtc(const char* coast)
     } else {
         int type = find_specialistic_vsl();
         const char* pfx = type_prefix(coast, type);
-        draw_arrival();
+        arrival_date(&sf.d1, &sf.m1, &sf.d4, &sf.m4);
         sf.hour = static_cast<int>(myrand() % 23);
         int p1 = static_cast<int>(myrand() % 81);
         int p2 = static_cast<int>(myrand() % 81);

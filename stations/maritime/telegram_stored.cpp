@@ -3,10 +3,10 @@
 #include "stations/maritime/radiotelegram.h"
 
 const char qtc_700_cs[QTC_700_COUNT][6] = {
-    "C001", "C002", "C003", "C004", "C005", "C006", "C007", "C008", "C009", "C010",
-    "C011", "C012", "C013", "C014", "C015", "C016", "C017", "C018", "C019", "C020",
-    "C021", "C022", "C023", "C024", "C025", "C026", "C027", "C028", "C029", "C030",
-    "C031", "C032", "C033", "C034", "C035", "C036", "C037",
+    "LANP", "GJXB", "3EMO6", "DAGL", "EAKX", "PKNL", "SVLD", "DHMY", "GJXC", "9VLF",
+    "SULQ", "9VIB2", "EBGR", "PDOH", "DCJB", "ELII", "GJVI", "YBHY", "MCKC", "ATKS",
+    "GJXO", "DLKR", "GJXX", "LOUW", "LCQA", "3FJA7", "IBIS", "YCTV", "LEDG", "PESW",
+    "FNJP", "A4VO", "DEFC", "MLBJ", "YVTL", "JAJZ", "EIOZ",
 };
 
 const char* const qtc_700_tab[QTC_700_COUNT] = {
