@@ -1,0 +1,380 @@
+// The current ship and the operations that pick it, greet it and key like it.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "engine/send_stack.h"
+#include "schedule/schedule.h"
+#include "stations/maritime/ship_working.h"
+#include "stations/maritime/vessels.h"
+#include "traffic/procedures.h"
+#include "traffic/toolkit.h"
+
+char __vsl[6];
+char __qra[25];
+int vsl_nr;
+int coast_nr;
+int national_fleet_flag;
+int qrc_nr;
+
+namespace {
+
+// True when s begins with the two characters of px.
+bool starts2(const char* s, const char* px)
+{
+    return s[0] == px[0] && s[0] != 0 && s[1] == px[1] && s[1] != 0;
+}
+
+// True when s begins with one of the two-character prefixes in list.
+bool starts_any(const char* s, const char* const* list, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (starts2(s, list[i])) return true;
+    return false;
+}
+
+// True when s is c0 followed by a character from lo to hi.
+bool starts_range(const char* s, char c0, char lo, char hi)
+{
+    return s[0] == c0 && s[1] != 0 && s[1] >= lo && s[1] <= hi;
+}
+
+void make_current(int row)
+{
+    std::memcpy(__vsl, vsl[row], sizeof __vsl);
+    std::memcpy(__qra, qra[row], sizeof __qra);
+}
+
+int draw(int n)
+{
+    return static_cast<int>(myrand() % static_cast<uint32_t>(n));
+}
+
+// Fleet table: a coast call whose first character is c0 and whose second lies
+// from lo to hi works ships of block (px, n); with a second block a coin decides.
+struct fleet_rule {
+    char c0, lo, hi;
+    const char* px;
+    int n;
+    const char* px2;
+    int n2;
+};
+
+const char ANY_LO = '\x01';
+const char ANY_HI = '\x7f';
+
+const fleet_rule fleet_rules[] = {
+    {'5', 'A', 'A', "5A", 6, nullptr, 0},
+    {'7', 'T', 'T', "7T", 6, nullptr, 0},
+    {'9', 'M', 'M', "9M", 6, "9W", 3},
+    {'A', 'S', 'S', "AQ", 4, nullptr, 0},
+    {'C', 'B', 'B', "CB", 7, nullptr, 0},
+    {'C', 'L', 'L', "CL", 16, nullptr, 0},
+    {'C', 'U', 'U', "CQ", 16, nullptr, 0},
+    {'D', 'A', 'A', "DA", 80, nullptr, 0},
+    {'D', 'U', ANY_HI, "DU", 20, nullptr, 0},
+    {'E', ANY_LO, 'H', "EA", 22, nullptr, 0},
+    {'E', 'Q', 'Q', "EP", 3, nullptr, 0},
+    {'F', ANY_LO, ANY_HI, "FN", 60, nullptr, 0},
+    {'G', ANY_LO, ANY_HI, "GB", 172, nullptr, 0},
+    {'H', 'C', 'C', "HC", 5, nullptr, 0},
+    {'H', 'K', 'K', "HK", 3, nullptr, 0},
+    {'H', 'L', 'L', "HL", 2, "6K", 6},
+    {'H', 'M', 'M', "HM", 5, "P5", 3},
+    {'H', 'S', 'S', "HS", 5, nullptr, 0},
+    {'H', 'Z', 'Z', "HZ", 3, nullptr, 0},
+    {'I', ANY_LO, ANY_HI, "IB", 32, nullptr, 0},
+    {'J', ANY_LO, 'S', "JA", 92, nullptr, 0},
+    {'K', ANY_LO, ANY_HI, "KA", 114, "WA", 41},
+    {'W', ANY_LO, ANY_HI, "KA", 114, "WA", 41},
+    {'L', ANY_LO, 'N', "LA", 39, nullptr, 0},
+    {'L', 'P', 'P', "LO", 13, nullptr, 0},
+    {'L', 'Y', 'Y', "LY", 4, nullptr, 0},
+    {'L', 'Z', 'Z', "LZ", 13, nullptr, 0},
+    {'O', 'F', 'H', "OJ", 5, nullptr, 0},
+    {'O', 'S', 'S', "ON", 11, nullptr, 0},
+    {'O', 'X', 'X', "OU", 21, nullptr, 0},
+    {'P', ANY_LO, 'J', "PC", 34, nullptr, 0},
+    {'P', 'K', 'K', "PL", 2, "YB", 7},
+    {'P', 'P', 'P', "PP", 17, nullptr, 0},
+    {'S', ANY_LO, 'M', "SD", 21, nullptr, 0},
+    {'S', 'P', 'P', "SP", 69, nullptr, 0},
+    {'S', 'U', 'U', "SS", 5, nullptr, 0},
+    {'S', 'V', 'V', "SV", 72, nullptr, 0},
+    {'T', ANY_LO, 'C', "TC", 31, nullptr, 0},
+    {'T', 'F', 'F', "TF", 6, nullptr, 0},
+    {'U', ANY_LO, 'Q', "UA", 119, nullptr, 0},
+    {'U', 'R', ANY_HI, "UR", 19, nullptr, 0},
+    {'V', 'I', 'I', "VJ", 9, nullptr, 0},
+    {'V', 'W', 'W', "AT", 12, "VV", 27},
+    {'X', 'F', 'F', "XC", 4, nullptr, 0},
+    {'X', 'S', 'S', "BA", 31, nullptr, 0},
+    {'X', 'V', 'V', "XV", 5, nullptr, 0},
+    {'Y', 'I', 'I', "HN", 2, nullptr, 0},
+    {'Y', 'Q', 'Q', "YQ", 9, nullptr, 0},
+    {'Y', 'U', 'U', "YT", 12, nullptr, 0},
+    {'Y', 'V', 'V', "YV", 5, nullptr, 0},
+    {'Z', 'A', 'A', "ZA", 2, nullptr, 0},
+    {'Z', 'L', 'L', "ZK", 6, nullptr, 0},
+    {'Z', 'S', 'S', "ZS", 6, nullptr, 0},
+};
+
+// US assigned series: the calls of each series.
+struct series_calls {
+    int series;
+    int count;
+    const char* calls[3];
+};
+
+const series_calls assigned[] = {
+    {2, 2, {"C6NW6", "WLCP"}},           {4, 1, {"KGYE"}},
+    {5, 2, {"KAKL", "KYFX"}},            {6, 3, {"KCMV", "KSGK", "WELN"}},
+    {7, 3, {"KAAQ", "KEHL", "WOOH"}},    {8, 2, {"WJNA", "WLDP"}},
+    {9, 1, {"KAEE"}},                    {10, 1, {"KCOJ"}},
+    {11, 1, {"KCNX"}},                   {12, 1, {"KAFV"}},
+    {13, 2, {"KCOA", "WMBK"}},           {14, 2, {"KAAH", "WLBO"}},
+    {15, 1, {"WZJF"}},                   {16, 1, {"KHRC"}},
+    {17, 1, {"WHDN"}},                   {22, 2, {"KGBD", "YTFZ"}},
+    {23, 1, {"KGXA"}},                   {24, 2, {"KFCV", "WCHF"}},
+    {26, 2, {"KHRD", "KNKW"}},           {27, 1, {"KIRF"}},
+    {28, 1, {"WKGM"}},                   {29, 2, {"KGBD", "KIRH"}},
+    {30, 1, {"WHML"}},                   {33, 1, {"WLCP"}},
+    {35, 1, {"KGYE"}},                   {36, 2, {"KAKL", "KYFX"}},
+    {37, 2, {"KCMV", "WELN"}},           {38, 2, {"KAAQ", "WOOH"}},
+    {39, 1, {"WLDP"}},                   {44, 1, {"WMBK"}},
+    {45, 1, {"KAAH"}},                   {55, 1, {"WCHF"}},
+    {57, 2, {"KHRD", "KNKW"}},           {59, 1, {"WKGM"}},
+    {60, 1, {"KIRH"}},
+};
+
+struct type_list {
+    const char (*calls)[6];
+    int rows;
+    int code;
+};
+
+const type_list type_lists[] = {
+    {vsl_type_motorcargo, 190, VSL_MOTORCARGO},
+    {vsl_type_ore, 92, VSL_ORE},
+    {vsl_type_motortanker, 51, VSL_MOTORTANKER},
+    {vsl_type_steamcargo, 16, VSL_STEAMCARGO},
+    {vsl_type_cc, 9, VSL_CC},
+    {vsl_type_refrigatedcargo, 16, VSL_REFRIGATEDCARGO},
+    {vsl_type_steamtanker, 25, VSL_STEAMTANKER},
+    {vsl_type_motorpassanger, 13, VSL_MOTORPASSANGER},
+    {vsl_type_steampassanger, 18, VSL_STEAMPASSANGER},
+    {vsl_type_trawler, 23, VSL_TRAWLER},
+};
+
+const char* const arab_coasts[] = {"5A", "7T", "9K", "A4", "A7", "A9", "HZ", "JY", "OD", "SU"};
+const char* const arab_ships[] = {"5A", "7T", "9K", "A4", "A7", "A9", "HN", "HZ", "JY", "OD", "SU"};
+
+}  // namespace
+
+void get_vsl()
+{
+    coast_nr = draw(COAST_ROWS - 1);
+    vsl_nr = draw(VSL_ROWS - 1);
+    make_current(vsl_nr);
+}
+
+int find_base_vsl(const char* prefix, int n)
+{
+    if (n < 1) n = 1;
+    for (int f = 1; f < VSL_ROWS; f++) {
+        if (!starts2(vsl[f], prefix)) continue;
+        // A run near the end of the table stops at its last row.
+        if (f + n > VSL_ROWS) n = VSL_ROWS - f;
+        return f + std::rand() % n;
+    }
+    return 0;
+}
+
+void find_fleet(const char* coast_call)
+{
+    for (const fleet_rule& rule : fleet_rules) {
+        if (!starts_range(coast_call, rule.c0, rule.lo, rule.hi)) continue;
+        const char* px = rule.px;
+        int n = rule.n;
+        if (rule.px2 && !cond(2)) {
+            px = rule.px2;
+            n = rule.n2;
+        }
+        int row = find_base_vsl(px, n);
+        if (row == 0) break;
+        vsl_nr = row;
+        make_current(row);
+        return;
+    }
+    get_vsl();
+}
+
+void national_fleet(const char* coast_call, const char* prefix, int n)
+{
+    int row = find_base_vsl(prefix, n);
+    if (row == 0) return;
+    make_current(row);
+    national_fleet_flag = 1;
+    vsl_tfc(coast_call);
+}
+
+void russian_fleet(const char* coast_call, const char*, int n)
+{
+    const int table_rows = static_cast<int>(sizeof rus_vsl_cs / sizeof rus_vsl_cs[0]);
+    if (n < 1) n = 1;
+    if (n > table_rows) n = table_rows;
+    int row = draw(n);
+    if (n == 19) row += 119;
+    const char* ship = rus_vsl_cs[row];
+
+    spd = 23 + draw(11);
+    switch (draw(5)) {
+    case 0:
+        std::snprintf(str, STR_SIZE, "%s %s de %s %s k", coast_call, coast_call, ship, ship);
+        send(str);
+        send_stack("");
+        break;
+    case 1:
+        break;
+    case 2:
+    case 3:
+        if (t.wSecond % 3 == 0) send("VVV     ");
+        if (t.wMilliseconds & 1) {
+            int k = 1 + draw(11);
+            std::snprintf(str, STR_SIZE, "%s DE %s %d K", coast_call, ship, k);
+        } else {
+            std::snprintf(str, STR_SIZE, "%s %s %s DE %s %s QTC K", coast_call, coast_call, coast_call,
+                          ship, ship);
+        }
+        send(str);
+        if (cond(4)) {
+            wait(3 + draw(3));
+            send(str);
+        }
+        wait(3 + draw(3));
+        send_stack("");
+        break;
+    default:
+        send(" ii ii");
+        wait(8 + draw(10));
+        send("R QSL K");
+        wait(2 + static_cast<int>(myrand() & 1));
+        send("R TKS HR NIL 73 SU EE");
+        wait(2);
+        send_stack("EE");
+        break;
+    }
+}
+
+void assigned_series(int series)
+{
+    get_vsl();
+    for (const series_calls& s : assigned) {
+        if (s.series != series) continue;
+        int k = 0;
+        if (s.count == 2) k = static_cast<int>(myrand() & 1);
+        else if (s.count == 3) k = draw(3);
+        std::snprintf(__vsl, sizeof __vsl, "%s", s.calls[k]);
+        break;
+    }
+    __qra[0] = 0;
+    bool found = false;
+    for (int i = 0; i < VSL_ROWS; i++) {
+        if (strcasecmp(vsl[i], __vsl) != 0) continue;
+        std::memcpy(__qra, qra[i], sizeof __qra);
+        found = true;
+    }
+    if (!found) return;
+    national_fleet_flag = 2;
+    vsl_tfc("");
+}
+
+int find_specialistic_vsl()
+{
+    if (__vsl[0] == 0) return VSL_NO_TYPE;
+    for (const type_list& list : type_lists)
+        for (int i = 0; i < list.rows; i++)
+            if (list.calls[i][0] != 0 && strcasecmp(list.calls[i], __vsl) == 0) return list.code;
+    return VSL_NO_TYPE;
+}
+
+int find_qrc(const char* call)
+{
+    for (int i = 1; i < VSL_QRC_ROWS; i++) {
+        if (starts2(call, vsl_qrc_px_1[i])) {
+            qrc_nr = i;
+            return i;
+        }
+    }
+    return 0;
+}
+
+void international_hello(const char* coast_call, const char* ship)
+{
+    if (coast_call[0] == 'F' || ship[0] == 'F') french_hello();
+    else hello();
+
+    if (coast_call[0] == 'U' && ship[0] == 'U') {
+        std::strcpy(str2, "ZDR");
+    } else if (starts_range(coast_call, 'S', ANY_LO, 'M') && starts_range(ship, 'S', ANY_LO, 'M')) {
+        std::strcpy(str2, "HEJ");
+    } else if (starts_any(coast_call, arab_coasts, sizeof arab_coasts / sizeof arab_coasts[0]) &&
+               starts_any(ship, arab_ships, sizeof arab_ships / sizeof arab_ships[0])) {
+        std::strcpy(str2, "SLM");
+    }
+}
+
+void fleet_style(const char* call)
+{
+    read_clock();
+    if (cond(3)) hand = 1;
+    if (t.wSecond == 13) qrh = 2;
+    if (t.wSecond == 26) qrh = 1;
+
+    const char* s = __vsl;
+    static const char* const korea_6[] = {"6K", "6L", "6M", "6N"};
+    static const char* const korea_d[] = {"DS", "DT"};
+    static const char* const south_asia[] = {"AQ", "AT", "VV", "VW"};
+    static const char* const iran[] = {"EP", "EQ"};
+    static const char* const poland[] = {"SP", "SQ"};
+    static const char* const egypt[] = {"SS", "SU"};
+
+    if (starts2(s, "3E") || starts2(s, "3F")) {
+        spd = 21 + draw(6);
+    } else if (starts2(s, "4J")) {
+        spd += 4;
+    } else if (starts2(s, "5A")) {
+        spd -= 4;
+        ton = 500 + draw(300);
+    } else if (starts2(s, "9H")) {
+        spd = 21 + draw(6);
+    } else if (starts_any(s, korea_6, 4) || starts_any(s, korea_d, 2) || starts2(s, "HL")) {
+        bug();
+    } else if (s[0] == 'I') {
+        spd = 16 + draw(7);
+    } else if (starts_any(s, south_asia, 4)) {
+        spd = 15 + draw(6);
+        ton = 500 + draw(200);
+        hand = 1;
+        qrh = 2;
+    } else if (starts_any(s, iran, 2)) {
+        spd = 16 + draw(6);
+        ton = 500 + draw(300);
+    } else if (s[0] != 0 && std::strchr("FGMKWZ", s[0]) && t.wSecond % 3 != 0) {
+        bug();
+    } else if (s[0] == 'G' || s[0] == 'M') {
+        spd = 16 + static_cast<int>(myrand() & 7);
+    } else if (starts2(s, "HN") || starts2(s, "HZ")) {
+        spd = 18 + draw(6);
+    } else if ((call[0] == 'R' || call[0] == 'U') && s[0] == 'U') {
+        spd += 5;
+    } else if (starts_any(s, poland, 2)) {
+        spd = 20 + draw(5);
+    } else if (starts_any(s, egypt, 2)) {
+        spd -= 4;
+        ton = 500 + draw(200);
+    } else if (starts_range(s, 'S', 'V', 'Z')) {
+        spd = 20 + draw(9);
+    }
+}
