@@ -62,6 +62,38 @@ TEST_F(Radiotelegram, StoredTelegramShipSendsItsOwnTelegram)
     }
 }
 
+TEST_F(Radiotelegram, CorrectedLineResumesFromItsOwnText)
+{
+    // The keying-error correction resends the end of the very line it cut; the
+    // line must not be overwritten by the correction's own use of the buffers.
+    const int k = 2;
+    const char* endings[] = {" + K", " + HW", " + HW? K", " = + NIL K", " + NIL K"};
+    int corrected_runs = 0;
+    for (int i = 0; i < 40; i++) {
+        clear_send_stack();
+        std::strcpy(__vsl, qtc_700_cs[k]);
+        std::strcpy(__qra, "TEST SHIP");
+        vsl_qtc("DAN");
+        std::string s = slot(0);
+        if (!corrected(s)) continue;
+        corrected_runs++;
+        size_t mark = s.find("II II    ");
+        size_t from = mark != std::string::npos ? mark + 9 : s.find("\"    ") + 5;
+        std::string resumed = s.substr(from, s.find("        ", from) - from);
+        bool suffix = false;
+        for (const char* e : endings) {
+            std::string line = std::string(qtc_700_tab[k]) + e;
+            suffix |= resumed.size() > 4 && line.size() >= resumed.size() &&
+                      line.compare(line.size() - resumed.size(), resumed.size(), resumed) == 0;
+        }
+        std::string line = std::string(qtc_700_tab[k]) + " + NIL DE " + qtc_700_cs[k] + " K";
+        suffix |= line.size() >= resumed.size() &&
+                  line.compare(line.size() - resumed.size(), resumed.size(), resumed) == 0;
+        EXPECT_TRUE(suffix) << "'" << resumed << "'";
+    }
+    EXPECT_GT(corrected_runs, 0);
+}
+
 TEST_F(Radiotelegram, PassengerShipAlwaysSendsMessage38)
 {
     int row = find_ship("", VSL_MOTORPASSANGER);
