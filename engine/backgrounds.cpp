@@ -13,7 +13,7 @@
 static void play(const char* file)
 {
     char command[STR_SIZE];
-    compose(command, "play fone/%s", file);
+    format_text(command, "play fone/%s", file);
     mciSendStringA(command, nullptr, 0, nullptr);
 }
 
@@ -102,11 +102,11 @@ void sitor_marker(int tone, int speed, const char* text)
         return;
     }
     char marker[STR_SIZE];
-    compose(marker, "%s", text);  // the text may be str2
+    format_text(marker, "%s", text);  // the text may be str2
     ton = tone;
     spd = speed;
     wait(static_cast<int>(myrand() % 3));
-    compose(str2, "%s%37s", marker, "");
+    format_text(str2, "%s%37s", marker, "");
     send_times(str2, 50);
     send_stack("");
 }
@@ -134,11 +134,11 @@ void rtlx_stack(const char*, int)
 void rtlx_opchat(const char* call)
 {
     char c[STR_SIZE];
-    compose(c, "%s", call);
+    format_text(c, "%s", call);
     stn();
     spd = 27;
     create_params();
-    compose(str, "^ de %s nw  hr QOG2 QJH", c);
+    format_text(str, "^ de %s nw  hr QOG2 QJH", c);
     send(str);
     wait(2);
     rtlx_stack("", 0);

@@ -230,6 +230,16 @@ void dash(int n)
         space(n);
 }
 
+int value_bytes(unsigned char c)
+{
+    switch (c) {
+    case speed_code: return 1;
+    case tone_code: return 2;
+    case strength_code: return 1;
+    default: return 0;
+    }
+}
+
 void letter(char c, int n)
 {
     if (qsa > 5) qsa = 0;

@@ -10,7 +10,14 @@ extern const int cw_table[128];
 extern int last_space;   // 1 while the last character keyed was a blank
 extern int tuning_flag;  // 1 while a tuning dash is being keyed
 
+// Control codes of the slot text, applied by the renderer: speed (one value
+// byte), tone (low then high byte) and strength (one byte).
+const char speed_code = 0x01;
+const char tone_code = 0x02;
+const char strength_code = 0x03;
 const char tuning_dash = 0x04;
+// Value bytes that follow a byte of slot text (0 for all but the three codes).
+int value_bytes(unsigned char c);
 
 void letter(char c, int n);
 

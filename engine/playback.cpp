@@ -17,7 +17,7 @@ const int SLOT_TIMERS = 9;   // deadlines, events and threads 0..8
 MCI_OPEN_PARMS MciOpenParm[PLAY_BLOCKS];
 MCI_PLAY_PARMS MciPlayParm[PLAY_BLOCKS];
 
-std::atomic<uint32_t> timer[SLOT_TIMERS];  // deadline in ticks; 0 = none
+std::atomic<uint32_t> slot_timer[SLOT_TIMERS];  // deadline in ticks; 0 = none
 platform_event* m_finish[SLOT_TIMERS];
 unsigned long thrid[SLOT_TIMERS];
 platform_event* lp_finish;
@@ -51,12 +51,12 @@ bool past(uint32_t deadline)
 
 void mythread(int k)
 {
-    uint32_t deadline = timer[k];
+    uint32_t deadline = slot_timer[k];
     if (deadline != 0 && past(deadline)) {
         char function[40];
         std::snprintf(function, sizeof function, "thread%d_timer%d condition STOP", k, k);
         Log(function, "", deadline);
-        timer[k] = 0;
+        slot_timer[k] = 0;
         close_device(k);
         set_event(m_finish[k]);
         wait_event(m_finish[k], 50);
@@ -68,7 +68,7 @@ const char* const slot_digit[SLOT_TIMERS] = {"0", "1", "2", "3", "4", "5", "6", 
 
 void timer_start(int k, unsigned long ms, thread_entry entry)
 {
-    timer[k] = get_tick_count() + static_cast<uint32_t>(ms);
+    slot_timer[k] = get_tick_count() + static_cast<uint32_t>(ms);
     if (!worker_running[k]) close_event(m_finish[k]);  // the previous worker has ended
     m_finish[k] = create_event();
     worker_running[k] = true;
@@ -101,7 +101,7 @@ void timer8_start(unsigned long ms) { timer_start(8, ms, mythread8); }
 void loopthread(void*)
 {
     for (int k = 0; k < SLOT_TIMERS; k++)
-        if (timer[k] != 0) return;
+        if (slot_timer[k] != 0) return;
     Log("loopthread start", "", 0);
     wait_event(lp_finish, 1000);
     set_event(lp_finish);
@@ -128,7 +128,7 @@ void stop_all_devs()
     sndPlaySoundA(nullptr, 0);
     for (int k = 0; k < PLAY_BLOCKS; k++) close_device(k);
     for (int k = 0; k < SLOT_TIMERS; k++) set_event(m_finish[k]);
-    for (int k = 0; k < SLOT_TIMERS; k++) timer[k] = 0;
+    for (int k = 0; k < SLOT_TIMERS; k++) slot_timer[k] = 0;
     mciSendStringA(fbuf, nullptr, 0, nullptr);
     char command[64];
     for (const char* path : recordings) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/keyer.h"
 #include "engine/playback.h"
 #include "engine/wave.h"
 #include "receiver/debug_log.h"
@@ -34,11 +35,14 @@ namespace {
 const char pause_text[] = "    ";
 const int pause_len = 4;
 
+// The open slot, or the overflow area once all seven are closed.
+int open_slot() { return send_call < SEND_SLOTS ? send_call : SEND_SLOTS; }
+
 // Appends len bytes to the open slot (or the overflow area); what does not
 // fit in SLOT_MAX bytes is dropped. The slot stays NUL-terminated.
 void append(const char* bytes, int len)
 {
-    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    int slot = open_slot();
     int room = SLOT_MAX - send_len[slot];
     if (len > room) len = room;
     if (len <= 0) return;
@@ -47,22 +51,11 @@ void append(const char* bytes, int len)
     send_buf[slot][send_len[slot]] = 0;
 }
 
-// Value bytes following each control code.
-int value_bytes(unsigned char c)
-{
-    switch (c) {
-    case 0x01: return 1;
-    case 0x02: return 2;
-    case 0x03: return 1;
-    default: return 0;
-    }
-}
-
 // Cuts the open slot to at most `limit` bytes without splitting a control
 // code from its value bytes.
 void cut_slot(int limit)
 {
-    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    int slot = open_slot();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(send_buf[slot]);
     int i = 0;
     while (i < send_len[slot]) {
@@ -76,7 +69,7 @@ void cut_slot(int limit)
 
 void empty_open_slot()
 {
-    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    int slot = open_slot();
     send_len[slot] = 0;
     send_buf[slot][0] = 0;
 }
@@ -116,9 +109,9 @@ int wait(int n)
 void create_params()
 {
     const char block[7] = {
-        0x01, static_cast<char>(spd & 0xFF),
-        0x02, static_cast<char>(ton & 0xFF), static_cast<char>((ton >> 8) & 0xFF),
-        0x03, static_cast<char>(qsa & 0xFF),
+        speed_code, static_cast<char>(spd & 0xFF),
+        tone_code, static_cast<char>(ton & 0xFF), static_cast<char>((ton >> 8) & 0xFF),
+        strength_code, static_cast<char>(qsa & 0xFF),
     };
     append(block, 7);
 }
@@ -141,7 +134,7 @@ void send_stack(const char* text)
     int pauses = 5;
     if (rto != 0 || hand != 0 || spacing > 2) pauses += 40;
     // A full slot drops the end of its text, never the closing pauses.
-    int slot = send_call < SEND_SLOTS ? send_call : SEND_SLOTS;
+    int slot = open_slot();
     if (send_len[slot] + pauses * pause_len > SLOT_MAX) cut_slot(SLOT_MAX - pauses * pause_len);
     wait(5);
     if (pauses > 5) wait(40);
@@ -171,7 +164,7 @@ void send_stack(const char* text)
 
 void send_stack_bug(const char* text)
 {
-    rto = static_cast<int>(myrand() % 40);
+    rto = static_cast<int>(myrand() % 40);  // the bug key: 0 straight, 1..39 lengthened dashes
     send_stack(text);
 }
 

@@ -68,12 +68,6 @@ void restore_spark_filter()
     if (spark) filter = old_flt;
 }
 
-// Value bytes that follow a control code.
-int value_bytes(unsigned char c)
-{
-    return c == 0x02 ? 2 : (c == 0x01 || c == 0x03) ? 1 : 0;
-}
-
 }  // namespace
 
 void put_periods(const unsigned char* period, int period_len, long count)
@@ -201,9 +195,9 @@ int CreateWave(int k, const char* text, int len)
             continue;
         }
         if (i + values >= len) break;  // a code cut from its value bytes ends the text
-        if (c == 0x01) signal_spd = p[i + 1];
-        if (c == 0x02) signal_ton = p[i + 1] + 256 * p[i + 2];
-        if (c == 0x03) qsa = p[i + 1];
+        if (c == speed_code) signal_spd = p[i + 1];
+        if (c == tone_code) signal_ton = p[i + 1] + 256 * p[i + 2];
+        if (c == strength_code) qsa = p[i + 1];
         i += values;
         spd = signal_spd;
         ton = signal_ton;

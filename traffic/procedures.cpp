@@ -18,12 +18,12 @@ void hello()
     if (t.wHour >= 6 && t.wHour <= 11) g = "GM";
     else if (t.wHour >= 12 && t.wHour <= 17) g = "GA";
     else if (t.wHour >= 18 && t.wHour <= 21) g = "GE";
-    compose(str2, "%s", g);
+    format_text(str2, "%s", g);
 }
 
 void french_hello()
 {
-    compose(str2, "%s", day() ? "BJR" : "BSR");
+    format_text(str2, "%s", day() ? "BJR" : "BSR");
 }
 
 // ---- keying switches ----------------------------------------------------
@@ -85,8 +85,8 @@ static void format_call(const call_form* forms, size_t count, const char* called
 
     // The calls may themselves lie in str (a call4l result).
     char a[STR_SIZE], b[STR_SIZE], out[STR_SIZE];
-    compose(a, "%s", called);
-    compose(b, "%s", calling);
+    format_text(a, "%s", called);
+    format_text(b, "%s", calling);
     size_t pos = 0;
     out[0] = 0;
     for (int i = 0; i < f->called_times; i++) {
@@ -204,12 +204,12 @@ void send_vvv(const char* call)
 {
     if (t.wSecond % 3 != 0) return;
     char c[STR_SIZE];
-    compose(c, "%s", call);  // vvv() reuses str
+    format_text(c, "%s", call);  // vvv() reuses str
     stn();
     bug();
     vvv();
     send(str);
-    compose(str, "%s %s QSA? ", c, c);
+    format_text(str, "%s %s QSA? ", c, c);
     send(str);
     if (t.wMilliseconds & 1) {
         vvv();
@@ -232,8 +232,8 @@ void qsa_exchange(const char* a, const char* b, int mode)
 
     // The calls may lie in str or str2, which are rewritten below.
     char ca[STR_SIZE], cb[STR_SIZE];
-    compose(ca, "%s", a);
-    compose(cb, "%s", b);
+    format_text(ca, "%s", a);
+    format_text(cb, "%s", b);
 
     hello();
     stn();
@@ -243,14 +243,14 @@ void qsa_exchange(const char* a, const char* b, int mode)
 
     wait(static_cast<int>(myrand() % 3));
     bool v = mode == 200;
-    if (v) compose(str, "%s V %s K", cb, ca);
-    else compose(str, "%s DE %s %s K", cb, ca, str2);
+    if (v) format_text(str, "%s V %s K", cb, ca);
+    else format_text(str, "%s DE %s %s K", cb, ca, str2);
     dialog2(str);
-    if (v) compose(str, "%s V %s X257 K", ca, cb);
-    else compose(str, "%s QSA%u K", str2, strength_3_or_4());
+    if (v) format_text(str, "%s V %s X257 K", ca, cb);
+    else format_text(str, "%s QSA%u K", str2, strength_3_or_4());
     dialog1(str);
-    if (v) compose(str, "%s V %s OK X257 K", cb, ca);
-    else compose(str, "QSA%u K", strength_3_or_4());
+    if (v) format_text(str, "%s V %s OK X257 K", cb, ca);
+    else format_text(str, "QSA%u K", strength_3_or_4());
     dialog2(str);
     dialog1(v ? "OK ] EE" : "OK HR QRU 73 ]");
     dialog2(v ? "] EE" : "OK NIL 73 ] ee");
@@ -261,24 +261,24 @@ void qsa_exchange(const char* a, const char* b, int mode)
 void qsa_qra_qso(const char* a, const char* b, const char* name_a, const char* name_b)
 {
     char ca[STR_SIZE], cb[STR_SIZE], na[STR_SIZE], nb[STR_SIZE];
-    compose(ca, "%s", a);
-    compose(cb, "%s", b);
-    compose(na, "%s", name_a);
-    compose(nb, "%s", name_b);
+    format_text(ca, "%s", a);
+    format_text(cb, "%s", b);
+    format_text(na, "%s", name_a);
+    format_text(nb, "%s", name_b);
 
     stn();
     // b (voice 1) calls a (voice 2).
-    compose(str, "%s DE %s QSA? K", ca, cb);
+    format_text(str, "%s DE %s QSA? K", ca, cb);
     dialog1(str);
-    compose(str, "%s DE %s QSA%u K", cb, ca, strength_3_or_4());
+    format_text(str, "%s DE %s QSA%u K", cb, ca, strength_3_or_4());
     dialog2(str);
-    compose(str, "QSA%u OP %s K", strength_3_or_4(), nb);
+    format_text(str, "QSA%u OP %s K", strength_3_or_4(), nb);
     dialog1(str);
-    compose(str, "R OP %s K", na);
+    format_text(str, "R OP %s K", na);
     dialog2(str);
-    compose(str, "TNX %s K", na);
+    format_text(str, "TNX %s K", na);
     dialog1(str);
-    compose(str, "TNX %s 73 K", nb);
+    format_text(str, "TNX %s 73 K", nb);
     dialog2(str);
     dialog1("73 ]");
     dialog2("73 ] ee");
@@ -304,7 +304,7 @@ void qtc_qsk(const char* text)
 {
     // Work on a copy: the text may be str2 or str3 itself.
     char copy[STR_SIZE];
-    compose(copy, "%s", text);
+    format_text(copy, "%s", text);
     int len = static_cast<int>(strnlen(copy, 2048));
 
     // A text of under four characters leaves no room for a cut: cut at 0.
@@ -315,13 +315,13 @@ void qtc_qsk(const char* text)
     memcpy(str3, copy, STR_SIZE);
     str3[c] = 0;
     send(str3);
-    compose(str3, "%c", static_cast<char>('A' + myrand() % 26));
+    format_text(str3, "%c", static_cast<char>('A' + myrand() % 26));
     send(str3);
     wait(1);
     if (cond(2)) {
         send("II II    ");
     } else {
-        compose(str, "%c    ", '"');
+        format_text(str, "%c    ", '"');
         send(str);
     }
 
@@ -345,9 +345,9 @@ void ts()
 void ts2(const char* call)
 {
     char c[STR_SIZE];
-    compose(c, "%s", call);
+    format_text(c, "%s", call);
     spd = 24;
-    compose(str2, "%s  TIME  ", c);
+    format_text(str2, "%s  TIME  ", c);
     send(str2);
     send_times("E    ", 100);
     send_stack("");
@@ -356,12 +356,12 @@ void ts2(const char* call)
 void ts3(const char* call)
 {
     char c[STR_SIZE];
-    compose(c, "%s", call);
+    format_text(c, "%s", call);
     spd = 12;
     ton = 1400;
     for (int i = 0; i < 5; i++) {
         send_times("E  ", 50);
-        compose(str2, "      %s %s  ", c, c);
+        format_text(str2, "      %s %s  ", c, c);
         send(str2);
     }
     send_stack("");

@@ -100,13 +100,13 @@ void nato_call3()
     char first = rand_lat();
     char digit = static_cast<char>('1' + myrand() % 9);
     char last = rand_lat();
-    compose(str2, "%c%c%c", first, digit, last);
+    format_text(str2, "%c%c%c", first, digit, last);
 }
 
 // Number, group count, day, filing time, number again.
 static void send_preamble(int number, int groups)
 {
-    compose(str, " %03d %d %d %02d%02d %03d = ", number, groups, t.wDay, t.wHour,
+    format_text(str, " %03d %d %d %02d%02d %03d = ", number, groups, t.wDay, t.wHour,
              t.wMinute, number);
     send(str);
 }
@@ -117,7 +117,7 @@ static void send_indicator(const char* letters)
     char d2 = rand_fig();
     char d3 = rand_fig();
     char line[STR_SIZE];
-    compose(line, "Z%s %c%c%c = ", letters, d1, d2, d3);
+    format_text(line, "Z%s %c%c%c = ", letters, d1, d2, d3);
     send(line);
 }
 
@@ -127,12 +127,12 @@ void qtc5l(int number, int groups, int mode, int flags)
     send_preamble(number, groups);
     char l1 = rand_lat();
     char l2 = rand_lat();
-    compose(str3, "%c%c", l1, l2);
+    format_text(str3, "%c%c", l1, l2);
     if (flags & 0x100) send_indicator(str3);
     if (flags & 0x200) send_indicator(str2);
     for (int i = 0; i < groups - 1; i++) send(group5l(mode));
 
-    compose(str, "%02d%03d %s", t.wDay, groups - 1, (flags & 0x80) ? "+" : "K");
+    format_text(str, "%02d%03d %s", t.wDay, groups - 1, (flags & 0x80) ? "+" : "K");
     if (flags == 0) {
         send(group5l(mode));
         send("K ");
@@ -155,11 +155,11 @@ void qtc5f(int number, int groups)
 {
     send_preamble(number, groups);
     for (int i = 0; i < groups - 1; i++) send(group5f());
-    compose(str, "%02d%03d ", t.wDay, groups - 1);
+    format_text(str, "%02d%03d ", t.wDay, groups - 1);
     send(str);
 }
 
-int compose(char* buf, const char* format, ...)
+int format_text(char* buf, const char* format, ...)
 {
     va_list args;
     va_start(args, format);

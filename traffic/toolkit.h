@@ -35,4 +35,4 @@ void qtc5l(int number, int groups, int mode, int flags);
 void qtc5f(int number, int groups);
 
 // Formats into a buffer of STR_SIZE bytes, truncating what does not fit.
-int compose(char* buf, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int format_text(char* buf, const char* format, ...) __attribute__((format(printf, 2, 3)));

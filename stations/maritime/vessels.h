@@ -62,8 +62,9 @@ extern int qrc_nr;               // row found by the last successful find_qrc
 
 // A random ship (rows 0..1855) and coast (rows 0..110) become current.
 void get_vsl();
-// First row whose call begins with prefix's two characters, plus rand() % n,
-// kept inside that block's run of n rows and the table; 0 when no call has it.
+// First row (from row 1) whose call begins with prefix's two characters, plus
+// rand() % n; a run that would pass the end of the table stops at its last row.
+// 0 when no call has the prefix.
 int find_base_vsl(const char* prefix, int n);
 // A ship of the fleet that coast station `coast` works becomes current.
 void find_fleet(const char* coast);

@@ -45,15 +45,6 @@ protected:
         read_clock();
     }
 
-    // Whether the sound seam records here; tests of played commands skip without it.
-    static bool seam_records()
-    {
-        mciSendStringA("close fone/probe.wav", nullptr, 0, nullptr);
-        bool live = !sound_record_log().empty();
-        sound_record_clear();
-        return live;
-    }
-
     // The recordings started since the last clear ("rtt-001.wav", ...).
     static std::vector<std::string> played()
     {
@@ -80,7 +71,6 @@ using files = std::vector<std::string>;
 
 TEST_F(Backgrounds, TeleprinterChoice)
 {
-    if (!seam_records()) GTEST_SKIP() << "the sound seam records nothing here";
     struct Case { int shift, baud; const char* file; };
     const Case cases[] = {
         {125, 50, "rtt-001.wav"},  {170, 50, "rtt-001.wav"},  {850, 50, "rtt-001.wav"},
@@ -106,7 +96,6 @@ TEST_F(Backgrounds, TeleprinterChoice)
 
 TEST_F(Backgrounds, TeleprinterPeriod)
 {
-    if (!seam_records()) GTEST_SKIP() << "the sound seam records nothing here";
     for (int minute = 0; minute < 60; minute++) {
         set_clock(9, minute, 14, 501);
         rtlx_cond("RYRY", 850, 50, 5);
@@ -118,7 +107,6 @@ TEST_F(Backgrounds, TeleprinterPeriod)
 
 TEST_F(Backgrounds, BgndOffSilencesAllButVoiceAndRadar)
 {
-    if (!seam_records()) GTEST_SKIP() << "the sound seam records nothing here";
     set_clock(9, 30, 30, 501);
     bkgnd = 0;
     rtlx("RYRY", 850, 50);
@@ -139,7 +127,6 @@ TEST_F(Backgrounds, BgndOffSilencesAllButVoiceAndRadar)
 
 TEST_F(Backgrounds, VoiceAndSitorBySecond)
 {
-    if (!seam_records()) GTEST_SKIP() << "the sound seam records nothing here";
     set_clock(9, 30, 20, 501);
     fone_cond(10);
     fone_cond(7);
@@ -153,7 +140,6 @@ TEST_F(Backgrounds, VoiceAndSitorBySecond)
 
 TEST_F(Backgrounds, SitorMarkerBySecond)
 {
-    bool seam = seam_records();
     const std::string marker = "DE XYZ" + std::string(37, ' ');
     for (int s = 0; s < 60; s++) {
         clear_send_stack();
@@ -164,9 +150,7 @@ TEST_F(Backgrounds, SitorMarkerBySecond)
         if (s % 9 == 0 || s % 5 == 0) {
             EXPECT_EQ(send_call, 0) << s;
             EXPECT_EQ(send_len[0], 0) << s;
-            if (seam) {
-                EXPECT_EQ(heard, (s == 15 || s == 30) ? files{"sitorb.wav"} : files{}) << s;
-            }
+            EXPECT_EQ(heard, (s == 15 || s == 30) ? files{"sitorb.wav"} : files{}) << s;
         } else {
             ASSERT_EQ(send_call, 1) << s;
             EXPECT_EQ(ton_table[0], 1200);

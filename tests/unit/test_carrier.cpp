@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/carrier.h"
 #include "engine/send_stack.h"
+#include "engine/wave.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "receiver/receiver.h"
@@ -32,7 +32,12 @@ protected:
         att = 0;
         sampling = 4;
         channel = 1;
+        init_wave_header();  // done at start-up
         clear_send_stack();
+        // Carriers never reach the sound device here: the seam records them.
+        sound_record_start();
+        sndPlaySoundA(nullptr, 0);
+        sound_record_clear();
     }
     void TearDown() override
     {
@@ -125,24 +130,14 @@ TEST_F(Carrier, AmplitudeByStrength)
 
 TEST_F(Carrier, SecondCarrierOfAPassIsNotStarted)
 {
-    sound_record_start();
-    sound_record_clear();
     qsa = 2;
     n0n(1000);
     n0n(1500);
-    std::vector<std::string> l = loops();
+    // The first keeps looping (no-stop); the file shows the second.
+    EXPECT_EQ(loops(), (std::vector<std::string>{"loop: RX019.WAV", "loop: RX019.WAV busy"}));
     std::vector<unsigned char> b = carrier_file();
-    EXPECT_EQ(u32(b, 24), 6000u) << "the file shows the second carrier";
-    if (l.empty()) GTEST_SKIP() << "the sound seam records nothing here";
-    ASSERT_EQ(l.size(), 2u);
-    for (const std::string& line : l) {
-        EXPECT_NE(line.find("RX019.WAV"), std::string::npos) << line;
-        size_t at = line.find("RX019.WAV") + 9;
-        unsigned long flags = std::strtoul(line.c_str() + at, nullptr, 0);
-        unsigned want = SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC;
-        EXPECT_EQ(flags & want, want) << line;
-    }
-    for (const std::string& line : sound_record_log()) EXPECT_EQ(line.find("loop: stop"), std::string::npos);
+    ASSERT_EQ(b.size(), 48u + 60000u);
+    EXPECT_EQ(u32(b, 24), 6000u);
 }
 
 TEST_F(Carrier, CarrierOnlyOnMatchingSeconds)

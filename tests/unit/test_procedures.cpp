@@ -435,6 +435,15 @@ TEST_F(Procedures, Tuning2StaysInThePass)
         pos += expected.size();
     }
     EXPECT_EQ(text.substr(pos), "K");
+
+    // Each tuning stops all sound as a retune does, and nothing more is started.
+    size_t stops = 0;
+    for (const std::string& line : sound_record_log()) {
+        if (line == "loop: stop") stops++;
+        EXPECT_EQ(line.find("play"), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("loop: RX", 0), std::string::npos) << line;
+    }
+    EXPECT_EQ(stops, 5u);
 }
 
 TEST_F(Procedures, StationLists)

@@ -11,6 +11,14 @@ protected:
         TempDirTest::SetUp();
         stn();
         clear_send_stack();
+        sound_record_start();
+    }
+    void TearDown() override
+    {
+        stop_all_devs();
+        sound_record_stop();
+        sound_shutdown();
+        TempDirTest::TearDown();
     }
     static std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
     static std::string blanks(int pauses) { return std::string(static_cast<size_t>(4 * pauses), ' '); }
@@ -245,7 +253,6 @@ TEST_F(SendStack, ActivateRendersEveryClosedSlotInOrder)
     }
     EXPECT_TRUE(read_file("RX017.WAV").empty());
     EXPECT_EQ(emission_nr, 6);
-    stop_all_devs();
 }
 
 TEST_F(SendStack, ActivateWithNothingQueuedRendersNothing)

@@ -1,0 +1,260 @@
+// The signal engine's costs: rendering the heaviest slots against a plain
+// memory fill of the same size, the time from Activate_Send_Stack to the
+// first slot's play command with seven full slots, and the resident memory
+// while seven full-length slot files play at once over the noise.
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/keyer.h"
+#include "engine/playback.h"
+#include "engine/send_stack.h"
+#include "engine/wave.h"
+#include "platform/kernel.h"
+#include "platform/sound.h"
+#include "receiver/receiver.h"
+#include "schedule/schedule.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// A looped tape of the kind the coast stations key.
+const char tape[] =
+    "VVV VVV VVV DE ABCD ABCD ABCD QRU QRU QSX 4 6 8 12 MHZ K "
+    "CQ CQ CQ DE ABCD ABCD ABCD QTC 12345 67890 = AR K ";
+
+void receiver_defaults()
+{
+    freq = 5000;
+    att = 0;
+    filter = 0;
+    sampling = 4;
+    channel = 1;
+    last_space = 1;
+}
+
+// Slot 0 filled to its limit with five-figure groups of zeros (the longest
+// signs of ordinary traffic) at 25 wpm and the highest working tone.
+void queue_worst_slot()
+{
+    stn();
+    clear_send_stack();
+    std::string groups;
+    while (groups.size() < SLOT_SIZE) groups += "00000 ";
+    send(groups.c_str());
+    spd = 25;
+    ton = 2000;
+    qsa = 5;
+    send_stack("");
+}
+
+void queue_tape_slot()
+{
+    stn();
+    clear_send_stack();
+    spd = 20;
+    ton = 1000;
+    qsa = 2;
+    send_still(tape);
+}
+
+// Seven full slots of looped tapes at the usual random parameters.
+void queue_seven_full_slots()
+{
+    stn();
+    clear_send_stack();
+    std::string long_tape;
+    while (long_tape.size() < 500) long_tape += tape;
+    for (int k = 0; k < SEND_SLOTS; k++) send_still(long_tape.c_str());
+}
+
+long rendered_samples(int k)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "RX01%d.WAV", k);
+    struct stat st;
+    return stat(name, &st) == 0 ? static_cast<long>(st.st_size) - WAVE_HEADER_SIZE : 0;
+}
+
+void render_slot0(benchmark::State& state)
+{
+    long samples = 0;
+    for (auto _ : state) {
+        emission_nr = 0;
+        load_cw_param();
+        last_space = 1;
+        benchmark::DoNotOptimize(CreateWave(0, send_buf[0], send_len[0]));
+        samples = rendered_samples(0);
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+    state.counters["samples_per_s"] =
+        benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_RenderWorstSlot(benchmark::State& state)
+{
+    receiver_defaults();
+    queue_worst_slot();
+    render_slot0(state);
+}
+
+void BM_RenderLoopedTape(benchmark::State& state)
+{
+    receiver_defaults();
+    queue_tape_slot();
+    render_slot0(state);
+}
+
+// A plain fill of as many bytes as the worst slot renders, for comparison.
+void BM_MemoryFillOfWorstSlotSize(benchmark::State& state)
+{
+    receiver_defaults();
+    queue_worst_slot();
+    emission_nr = 0;
+    load_cw_param();
+    CreateWave(0, send_buf[0], send_len[0]);
+    long samples = rendered_samples(0);
+    std::vector<unsigned char> buf(static_cast<size_t>(samples));
+    for (auto _ : state) {
+        std::memset(buf.data(), 128, buf.size());
+        benchmark::DoNotOptimize(buf.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+    state.counters["samples_per_s"] =
+        benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// From the start of Activate_Send_Stack to slot 0's play command: the deadline
+// of slot 0 is armed right after its play command, which a watcher sees.
+void BM_ActivateToFirstPlay(benchmark::State& state)
+{
+    receiver_defaults();
+    sound_record_start();
+    double first_play_ms = 0, all_ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stop_all_devs();
+        queue_seven_full_slots();
+        std::atomic<bool> seen{false};
+        clock_type::time_point played;
+        std::thread watcher([&] {
+            while (slot_timer[0].load() == 0) {
+            }
+            played = clock_type::now();
+            seen = true;
+        });
+        state.ResumeTiming();
+        auto start = clock_type::now();
+        Activate_Send_Stack();
+        auto done = clock_type::now();
+        watcher.join();
+        first_play_ms = std::chrono::duration<double, std::milli>(played - start).count();
+        all_ms = std::chrono::duration<double, std::milli>(done - start).count();
+    }
+    stop_all_devs();
+    sound_record_stop();
+    state.counters["first_play_ms"] = first_play_ms;
+    state.counters["all_seven_ms"] = all_ms;
+}
+
+long resident_kb()
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Five seconds of quiet 16-bit noise at 8000 Hz.
+void write_noise(const char* path)
+{
+    const uint32_t rate = 8000, frames = 5 * rate;
+    std::vector<int16_t> s(frames);
+    for (auto& x : s) x = static_cast<int16_t>(std::rand() % 2001 - 1000);
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    unsigned char h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+                           0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
+    uint32_t data = frames * 2, riff = data + 36;
+    std::memcpy(h + 4, &riff, 4);
+    std::memcpy(h + 40, &data, 4);
+    std::fwrite(h, 1, 44, f);
+    std::fwrite(s.data(), 2, s.size(), f);
+    std::fclose(f);
+}
+
+// Seven full-length slot files playing at once over the noise through the
+// real mixer (SDL's dummy driver): resident memory sampled while they play.
+void BM_PlaySevenFullSlotsResident(benchmark::State& state)
+{
+    receiver_defaults();
+    std::filesystem::create_directory("fone");
+    write_noise("fone/noise.wav");
+    long before = 0, peak = 0;
+    double files_mb = 0;
+    for (auto _ : state) {
+        stop_all_devs();
+        queue_seven_full_slots();
+        mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
+        mciSendStringA("play noise notify", nullptr, 0, nullptr);
+        sleep_ms(200);
+        before = resident_kb();
+        peak = before;
+        Activate_Send_Stack();
+        files_mb = 0;
+        for (int k = 0; k < SEND_SLOTS; k++) files_mb += rendered_samples(k) / 1e6;
+        auto until = clock_type::now() + std::chrono::seconds(3);
+        while (clock_type::now() < until) {
+            long now = resident_kb();
+            if (now > peak) peak = now;
+            sleep_ms(10);
+        }
+        stop_all_devs();
+        mciSendStringA("close noise", nullptr, 0, nullptr);
+    }
+    sound_shutdown();
+    state.counters["files_MB"] = files_mb;
+    state.counters["rss_before_MB"] = before / 1024.0;
+    state.counters["rss_peak_MB"] = peak / 1024.0;
+    state.counters["rss_growth_MB"] = (peak - before) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderWorstSlot)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_MemoryFillOfWorstSlotSize)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderLoopedTape)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ActivateToFirstPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlaySevenFullSlotsResident)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char tmpl[] = "/tmp/zelvarin_bench_XXXXXX";
+    if (!mkdtemp(tmpl)) return 2;
+    std::filesystem::path dir = tmpl;
+    std::filesystem::current_path(dir);
+    init_wave_header();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::current_path("/");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "engine_test_util.h"
+
+#include <cstring>
+
+namespace {
+
+class Playback : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        sound_record_start();
+        sound_record_clear();
+        std::memset(fbuf, 0, sizeof fbuf);
+        stop_all_devs();
+        sound_record_clear();
+    }
+    void TearDown() override
+    {
+        stop_all_devs();
+        sound_record_stop();
+        sound_shutdown();
+        TempDirTest::TearDown();
+    }
+    static std::vector<std::string> log() { return sound_record_log(); }
+    static std::vector<std::string> stop_lines(const std::string& clip)
+    {
+        return {
+            "loop: stop",
+            "string: " + clip,
+            "string: close fone/rtt-001.wav",
+            "string: close fone/rtt-002.wav",
+            "string: close fone/rtt-001.mp3",
+            "string: close fone/ssb-002.wav",
+            "string: close fone/sitorb.wav",
+            "string: close fone/fax-001.wav",
+            "string: close fone/othr-001.wav",
+        };
+    }
+};
+
+TEST_F(Playback, StopBeforeAnythingOpenedSendsOnlyTheCloses)
+{
+    stop_all_devs();
+    EXPECT_EQ(log(), stop_lines(""));
+}
+
+TEST_F(Playback, SoundOpensAndPlaysTheSlotFile)
+{
+    sound(3);
+    sound(9);
+    sound(-1);
+    std::vector<std::string> expect = {"open: RX013.WAV -> 1", "play: 1"};
+    EXPECT_EQ(log(), expect);
+    EXPECT_STREQ(MciOpenParm[3].lpstrElementName, "RX013.WAV");
+    EXPECT_EQ(MciOpenParm[3].wDeviceID, 1u);
+}
+
+TEST_F(Playback, RetuneClosesEveryOpenSlotOnceAndTheClip)
+{
+    for (int k = 0; k < 7; k++) sound(k);
+    std::snprintf(fbuf, sizeof fbuf, "close fone/clip-007.mp3");
+    sound_record_clear();
+    stop_all_devs();
+    std::vector<std::string> expect = stop_lines("close fone/clip-007.mp3");
+    for (int k = 7; k >= 1; k--) expect.insert(expect.begin() + 1, "close: " + std::to_string(k));
+    EXPECT_EQ(log(), expect);
+    // Closed devices are forgotten: a second stop closes no id again.
+    sound_record_clear();
+    stop_all_devs();
+    EXPECT_EQ(log(), stop_lines("close fone/clip-007.mp3"));
+}
+
+TEST_F(Playback, ActivateStartsEachSlotAsSoonAsItIsRendered)
+{
+    stn();
+    clear_send_stack();
+    for (int i = 0; i < 4; i++) {
+        qsa = i < 3 ? 3 : 0;  // the last one is dropped by the attenuator
+        send_stack("E");
+    }
+    att = 1;
+    Activate_Send_Stack();
+    std::vector<std::string> expect = {
+        "open: RX010.WAV -> 1", "play: 1", "open: RX011.WAV -> 2", "play: 2",
+        "open: RX012.WAV -> 3", "play: 3",
+    };
+    EXPECT_EQ(log(), expect);
+    for (int k = 0; k < 3; k++) EXPECT_NE(slot_timer[k].load(), 0u);
+    EXPECT_EQ(slot_timer[3].load(), 0u);
+    stop_all_devs();
+    for (int k = 0; k < 9; k++) EXPECT_EQ(slot_timer[k].load(), 0u);
+}
+
+TEST_F(Playback, WorkerClosesOnlyAPassedDeadline)
+{
+    sound(0);
+    sound(1);
+    timer0_start(60000);
+    timer1_start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);  // already passed
+    for (int i = 0; i < 100 && slot_timer[1] != 0; i++) sleep_ms(5);
+    sleep_ms(80);
+    std::vector<std::string> expect = {"open: RX010.WAV -> 1", "play: 1", "open: RX011.WAV -> 2", "play: 2",
+                                       "close: 2"};
+    EXPECT_EQ(log(), expect);
+    EXPECT_EQ(slot_timer[1].load(), 0u);
+    EXPECT_NE(slot_timer[0].load(), 0u);
+    EXPECT_NE(thrid[0], 0ul);
+    sound_record_clear();
+    stop_all_devs();
+    EXPECT_EQ(log()[1], "close: 1");  // slot 1's device is not closed twice
+    EXPECT_EQ(log()[2], "string: ");
+}
+
+}  // namespace
