@@ -145,6 +145,55 @@ TEST_F(Radiotelegram, TypePrefixOfThePreamble)
     }
 }
 
+TEST_F(Radiotelegram, NationalShipsSendTheirOwnTelegramsHalfTheTime)
+{
+    struct Case {
+        const char* prefix;
+        std::vector<std::string> marks;  // fixed words of the national messages
+    } cases[] = {
+        {"DA", {"ANKOMME NAECHSTE WOCHE"}},
+        {"SP", {qtc_table[80], "PRZYBYCIE", qtc_table[82]}},
+        {"TC", {"OGLE %02d00", "OGLE RAPORU"}},
+        {"9V", {}},
+    };
+    const char* all[] = {"ANKOMME", "wszystko", "PRZYBYCIE", "najlepsze", "OGLE"};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        int row = find_ship(c.prefix, VSL_NO_TYPE);
+        if (row < 0) continue;
+        int national = 0, runs = 0;
+        for (const std::string& s : plain_ship_telegrams(row, "DAN", 60)) {
+            runs++;
+            bool mine = false;
+            for (std::string m : c.marks) {
+                m = m.substr(0, m.find('%'));
+                mine |= has(s, m);
+            }
+            national += mine;
+            if (!mine) {
+                for (const char* w : all) EXPECT_FALSE(has(s, w)) << s;
+            }
+            // The private telegrams carry an address line between two "=".
+            for (int k : {80, 82}) {
+                size_t at = s.find(qtc_table[k]);
+                if (at == std::string::npos) continue;
+                size_t eq = s.rfind(" = ", at - 4);
+                ASSERT_NE(eq, std::string::npos);
+                std::string address = s.substr(eq + 3, at - 3 - (eq + 3));
+                bool listed = false;
+                for (int a = 0; a < ADR_ROWS; a++) listed |= address == adr[a];
+                EXPECT_TRUE(listed) << "'" << address << "'";
+            }
+        }
+        if (c.marks.empty()) {
+            EXPECT_EQ(national, 0);
+        } else {
+            EXPECT_GT(national, 0);
+            EXPECT_LT(national, runs);
+        }
+    }
+}
+
 TEST_F(Radiotelegram, ArrivalDateStaysInTheCalendar)
 {
     struct Case {
