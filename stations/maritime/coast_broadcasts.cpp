@@ -56,7 +56,7 @@ void tfc_list(int style, int n, const char* call)
 {
     if (n < 1) n = 1;
     if (!anm_sent) {
-        format_line(str, "CQ CQ CQ DE %s %s %s TFC LIST *            ", call, call, call);
+        format_text(str, "CQ CQ CQ DE %s %s %s TFC LIST *            ", call, call, call);
         send_times_n(str, 3);
         wait(2);
     }
@@ -67,14 +67,14 @@ void tfc_list(int style, int n, const char* call)
         int row = i;
         if ((i + myrand()) & 1) i++;
         switch (style) {
-        case 1: format_line(str, "%s %s ", vsl[row], vsl[row]); break;
-        case 2: format_line(str, "%s/%s ", qra[row], vsl[row]); break;
-        case 3: format_line(str, "%s ", vsl[row]); break;
+        case 1: format_text(str, "%s %s ", vsl[row], vsl[row]); break;
+        case 2: format_text(str, "%s/%s ", qra[row], vsl[row]); break;
+        case 3: format_text(str, "%s ", vsl[row]); break;
         default: continue;
         }
         send(str);
     }
-    format_line(str, " = + DE %s PSE K", call);
+    format_text(str, " = + DE %s PSE K", call);
     send(str);
     wait(4);
     send_stack("");
@@ -97,7 +97,7 @@ void gkb_tfc_list()
                 const char* form = "%s ";
                 if ((r + i) % 7 == 0) form = "%s/RTT ";
                 else if ((i + r) % 5 == 0) form = "%s/QRJ ";
-                format_line(str, form, vsl[i]);
+                format_text(str, form, vsl[i]);
                 send(str);
                 i += 2;
                 if ((i + r) & 1) i += static_cast<int>(r % 3);
@@ -105,7 +105,7 @@ void gkb_tfc_list()
         } else {
             while (i < LISTED_ROWS && british(i)) i++;
             if (i < LISTED_ROWS) {
-                format_line(str, "%s ", vsl[i]);
+                format_text(str, "%s ", vsl[i]);
                 send(str);
             }
         }
@@ -126,7 +126,7 @@ void gkb_opchat(const char* cq)
         if (!cond(7))
             for (int tries = 0; tries < GM_REDRAWS && !(__vsl[0] == 'G' || __vsl[0] == 'M'); tries++)
                 get_vsl();
-        format_line(str, "%s DE GKB %s QRY %d QSY %s%d K", __vsl, str2, q, gkb_tx[rnd(5)], d);
+        format_text(str, "%s DE GKB %s QRY %d QSY %s%d K", __vsl, str2, q, gkb_tx[rnd(5)], d);
         send(str);
         q++;
         wait(3);
@@ -140,14 +140,14 @@ void gkb_opchat(const char* cq)
 void send_cq(const char* call)
 {
     wait(rnd_mask(1));
-    format_line(str, "CQ CQ CQ DE %s %s %s K", call, call, call);
+    format_text(str, "CQ CQ CQ DE %s %s %s K", call, call, call);
     send_stack(str);
 }
 
 void send_cq_anm(const char* call, const char* text)
 {
     wait(rnd(3));
-    format_line(str, "CQ CQ CQ DE %s %s %s %s", call, call, call, text);
+    format_text(str, "CQ CQ CQ DE %s %s %s %s", call, call, call, text);
     send_stack(str);
 }
 
@@ -155,20 +155,20 @@ void send_cq_anm_bug(const char* call, const char* text)
 {
     bug();
     wait(rnd_mask(1));
-    format_line(str, "CQ CQ CQ DE %s %s %s %s", call, call, call, text);
+    format_text(str, "CQ CQ CQ DE %s %s %s %s", call, call, call, text);
     send_stack(str);
 }
 
 void send_cq_anm_2x2(const char* call, const char* text)
 {
     wait(rnd(3));
-    format_line(str, "CQ CQ DE %s %s %s", call, call, text);
+    format_text(str, "CQ CQ DE %s %s %s", call, call, text);
     send_stack(str);
 }
 
 void nav_wng_anm(const char* call)
 {
-    format_line(str, "CQ CQ CQ DE %s %s %s NX *            ", call, call, call);
+    format_text(str, "CQ CQ CQ DE %s %s %s NX *            ", call, call, call);
     send_times_n(str, 3);
     send_stack("");
 }
@@ -195,7 +195,7 @@ void jap_fishery(const char* call, int mhz)
 {
     bug();
     hello();
-    format_line(str, "CQ CQ CQ DE %s %s  %s QRU? HR QRU QSX %d MHZ PSE K", call, call, str2, mhz);
+    format_text(str, "CQ CQ CQ DE %s %s  %s QRU? HR QRU QSX %d MHZ PSE K", call, call, str2, mhz);
     send_stack(str);
     send_stack("");
 }
@@ -205,7 +205,7 @@ void port_radio(const char* port)
     spd = 17 + rnd(10);
     qsa = 1;
     get_vsl();
-    format_line(str, "%s DE %s K", __vsl, port);
+    format_text(str, "%s DE %s K", __vsl, port);
     send(str);
     wait(6 + rnd(3));
     send("ok ur qth nw ? k");
@@ -228,16 +228,16 @@ void small_coast_station(const char* coast, int mode)
     }
     if (mode != 0) return;
     if (t.wSecond % 2 == 0) {
-        format_line(str, "%s DE %s QRJ OK QSS? K", __vsl, coast);
+        format_text(str, "%s DE %s QRJ OK QSS? K", __vsl, coast);
         send(str);
         wait(4 + rnd_mask(3));
         send_stack("= ee");
         return;
     }
-    format_line(str, "?? DE %s K", coast);
+    format_text(str, "?? DE %s K", coast);
     send(str);
     wait(4 + rnd_mask(3));
-    format_line(str, "%s DE %s %s nil K", __vsl, coast, str2);
+    format_text(str, "%s DE %s %s nil K", __vsl, coast, str2);
     send(str);
     wait(6 + rnd_mask(3));
     send_stack(t.wMinute & 1 ? "gb tu ee" : "73 tu ee");
@@ -254,7 +254,7 @@ void rcvg_obs_msg(const char* coast)
         wait(4 + rnd(3));
         send("QRV K");
     } else {
-        format_line(str, "%s DE %s %s QRV K", __vsl, coast, str2);
+        format_text(str, "%s DE %s %s QRV K", __vsl, coast, str2);
         send(str);
     }
     wait(6 + rnd_mask(3));
@@ -269,12 +269,12 @@ void rcvg_obs_msg(const char* coast)
     }
     wait(20 + rnd(20));
     if (t.wSecond & 1) {
-        format_line(str, "%s de %s qsl k", __vsl, coast);
+        format_text(str, "%s de %s qsl k", __vsl, coast);
         send(str);
         wait(3);
         send_stack("73 tu ee");
     } else {
-        format_line(str, "de %s rrr k", coast);
+        format_text(str, "de %s rrr k", coast);
         send(str);
         wait(3);
         send_stack("73 gb tu ee");
@@ -289,14 +289,14 @@ void uscg(const char* coast)
     get_vsl();
     hello();
     if ((m >= 10 && m <= 13) || (m >= 40 && m <= 43)) {
-        format_line(str, "^ %s de %s %s pls call us again after sp +", __vsl, coast, str2);
+        format_text(str, "^ %s de %s %s pls call us again after sp +", __vsl, coast, str2);
         send_stack(str);
     } else if (t.wHour % 3 == 0) {
         rcvg_obs_msg(coast);
     } else if (cond(2)) {
         small_coast_station(coast, 0);
     } else {
-        format_line(str, "cq cq cq de %s %s %s %s qsp amver and obs + k", coast, coast, coast, str2);
+        format_text(str, "cq cq cq de %s %s %s %s qsp amver and obs + k", coast, coast, coast, str2);
         send_stack(str);
     }
 }

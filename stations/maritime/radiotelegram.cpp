@@ -2,7 +2,6 @@
 // and the receiving operator's side.
 #include "stations/maritime/radiotelegram.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +33,7 @@ int days_in_month(int month, int year)
 {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
-    return days[(month - 1) % 12];
+    return days[(month + 11) % 12];
 }
 
 int next_month(int month) { return month % 12 + 1; }
@@ -190,22 +189,22 @@ void preamble(const char* pfx, int k)
     unsigned d = t.wDay, m = t.wMonth, hh = t.wHour, mm = t.wMinute;
     switch (form) {
     case 1:
-        format_line(str, "< FM %s %s/%s NR %d > %u %u %u %02u%02u GMT", pfx, __qra,
+        format_text(str, "< FM %s %s/%s NR %d > %u %u %u %02u%02u GMT", pfx, __qra,
                       __vsl, number, ck, d, m, hh, mm);
         break;
     case 2:
-        format_line(str, "NW FM %s %s/%s NR %d > %u %u/%u %02u%02u LT", pfx, __qra,
+        format_text(str, "NW FM %s %s/%s NR %d > %u %u/%u %02u%02u LT", pfx, __qra,
                       __vsl, number, ck, d, m, hh, mm);
         break;
     case 3:
-        format_line(str, "VVV  <<  NW FM %s %s/%s NR %d > %u %u/%u %02u%02u LT", pfx,
+        format_text(str, "VVV  <<  NW FM %s %s/%s NR %d > %u %u/%u %02u%02u LT", pfx,
                       __qra, __vsl, number, ck, d, m, hh, mm);
         break;
     case 5:
-        format_line(str, "< %s NR %d %u %u %02u%02u", __qra, number, ck, d, hh, mm);
+        format_text(str, "< %s NR %d %u %u %02u%02u", __qra, number, ck, d, hh, mm);
         break;
     default:
-        format_line(str, "NW FM %s %s/%s NR %d > %u %u/%u %02u%02u UTC", pfx, __qra,
+        format_text(str, "NW FM %s %s/%s NR %d > %u %u/%u %02u%02u UTC", pfx, __qra,
                       __vsl, number, ck, d, m, hh, mm);
         break;
     }
@@ -214,12 +213,12 @@ void preamble(const char* pfx, int k)
 void ship_ending()
 {
     switch (myrand() % 6) {
-    case 0: format_line(str, "%s + K", str3); break;
-    case 1: format_line(str, "%s + HW", str3); break;
-    case 2: format_line(str, "%s + HW? K", str3); break;
-    case 3: format_line(str, "%s = + NIL K", str3); break;
-    case 4: format_line(str, "%s + NIL K", str3); break;
-    default: format_line(str, "%s + NIL DE %s K", str3, __vsl); break;
+    case 0: format_text(str, "%s + K", str3); break;
+    case 1: format_text(str, "%s + HW", str3); break;
+    case 2: format_text(str, "%s + HW? K", str3); break;
+    case 3: format_text(str, "%s = + NIL K", str3); break;
+    case 4: format_text(str, "%s + NIL K", str3); break;
+    default: format_text(str, "%s + NIL DE %s K", str3, __vsl); break;
     }
 }
 
@@ -240,15 +239,6 @@ void arrival_date(int* d1, int* m1, int* d4, int* m4)
         *d4 -= dim;
         *m4 = next_month(*m1);
     }
-}
-
-int format_line(char* out, const char* format, ...)
-{
-    va_list ap;
-    va_start(ap, format);
-    int n = std::vsnprintf(out, STR_SIZE, format, ap);
-    va_end(ap);
-    return n < 0 ? 0 : (n < STR_SIZE ? n : STR_SIZE - 1);
 }
 
 int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value)
@@ -309,8 +299,8 @@ void vsl_qtc(const char* coast)
 {
     int row = stored_telegram_row();
     if (row >= 0) {
-        format_line(str3, "%s", qtc_700_tab[row]);
-        format_line(str, "< %s/%s ", __qra, __vsl);
+        format_text(str3, "%s", qtc_700_tab[row]);
+        format_text(str, "< %s/%s ", __qra, __vsl);
         send(str);
     } else {
         int type = find_specialistic_vsl();
@@ -339,8 +329,8 @@ void vsl_qtc(const char* coast)
 
         fill_telegram(str2, STR_SIZE, qtc_table[k], qtc_fields[k], ship_value);
         preamble(pfx, k);
-        if (qtc_ads[k] == 201) format_line(str3, "%s = %s = %s", str, address, str2);
-        else format_line(str3, "%s = %s", str, str2);
+        if (qtc_ads[k] == 201) format_text(str3, "%s = %s = %s", str, address, str2);
+        else format_text(str3, "%s = %s", str, str2);
     }
     ship_ending();
     if (cond(3)) send_with_qsk(str);
@@ -369,19 +359,19 @@ void coast_qtc(int, const char* call, const char* place)
     cf.s2 = name[myrand() % NAME_ROWS];
     cf.f = fname[myrand() % FNAME_ROWS];
 
-    format_line(str, "%s %s QTC1 GA?", __vsl, str2);
+    format_text(str, "%s %s QTC1 GA?", __vsl, str2);
     if (t.wSecond & 1) spacing = 3;
     if (spd <= 16) spd = 20;
     else if (spd > 27) spd -= 3;
     send(str);
     wait(2 + static_cast<int>(myrand() & 1));
 
-    if (place[0]) format_line(str2, " %sRADIO ", place);
-    else format_line(str2, " %s ", call);
+    if (place[0]) format_text(str2, " %sRADIO ", place);
+    else format_text(str2, " %s ", call);
     cf.station = str2;
     fill_telegram(str, STR_SIZE, coast_qtc_table[k], coast_qtc_fields[k], coast_value);
 
-    format_line(str2, "%s %s ", str, opchat_tail[opchat_nr]);
+    format_text(str2, "%s %s ", str, opchat_tail[opchat_nr]);
     if (cond(3)) send_with_qsk(str2);
     else send(str2);
     wait(4 + static_cast<int>(myrand() & 3));
@@ -396,7 +386,7 @@ void maritime_bye(const char* call)
     char own[16];
     std::snprintf(own, sizeof own, "%s", call);
     int i = static_cast<int>(myrand() % MARITIME_BYE_COUNT);
-    format_line(str, maritime_bye_table[i], own);
+    format_text(str, maritime_bye_table[i], own);
     send(str);
     if (maritime_bye_repeat[i]) {
         wait(3 + static_cast<int>(myrand() & 3));
@@ -409,22 +399,22 @@ void rcvg_qtc()
     wait(7 + static_cast<int>(myrand() & 3));
     int m = t.wMinute;
     if (m % 3 == 0) {
-        format_line(str, "%c RPT PBL K", error_sign);
+        format_text(str, "%c RPT PBL K", error_sign);
         send(str);
         wait(4 + static_cast<int>(myrand() & 3));
     }
     wait(8 + static_cast<int>(myrand() & 7));
     if (m % 5 == 0) {
-        format_line(str, "%c RPT ADS K", error_sign);
+        format_text(str, "%c RPT ADS K", error_sign);
         send(str);
         wait(8 + static_cast<int>(myrand() & 7));
     }
     const char* form = cond(2) ? "%c ii %s ?" : "%c ii AA %s ?";
-    format_line(str, form, error_sign, rcvg_words[myrand() & 15]);
+    format_text(str, form, error_sign, rcvg_words[myrand() & 15]);
     send(str);
     wait(8 + static_cast<int>(myrand() & 7));
     if (m % 4 == 0) {
-        format_line(str, "%c RPT SIG K", error_sign);
+        format_text(str, "%c RPT SIG K", error_sign);
         send(str);
     }
     wait(8 + static_cast<int>(myrand() & 7));
@@ -434,8 +424,8 @@ void rcvg_qtc()
 void vsl_rcvg_qtc()
 {
     get_vsl();
-    if (cond(2)) format_line(str, "vvv   %s  de %s qrv k", coast[coast_nr], __vsl);
-    else format_line(str, "^  de %s ga", __vsl);
+    if (cond(2)) format_text(str, "vvv   %s  de %s qrv k", coast[coast_nr], __vsl);
+    else format_text(str, "^  de %s ga", __vsl);
     send(str);
     rcvg_qtc();
     maritime_bye(__vsl);
@@ -445,8 +435,8 @@ void vsl_rcvg_qtc()
 void coast_rcvg_qtc()
 {
     get_vsl();
-    if (cond(2)) format_line(str, "%s  de %s qrv k", __vsl, coast[coast_nr]);
-    else format_line(str, "^ %s ga", __vsl);
+    if (cond(2)) format_text(str, "%s  de %s qrv k", __vsl, coast[coast_nr]);
+    else format_text(str, "^ %s ga", __vsl);
     send(str);
     rcvg_qtc();
     maritime_bye(coast[coast_nr]);
@@ -466,14 +456,14 @@ void old_vsl_qtc()
     else bug();
     const char* cs = old_coast[c];
     const char* ship = old_vsl[s];
-    format_line(str, "%s %s de %s %s k", cs, cs, ship, ship);
+    format_text(str, "%s %s de %s %s k", cs, cs, ship, ship);
     send(str);
     wait(6);
-    format_line(str, "< %s de %s SS %s 1    %d %02d/%d %02d%02d = %s + %s k", cs, ship,
+    format_text(str, "< %s de %s SS %s 1    %d %02d/%d %02d%02d = %s + %s k", cs, ship,
                   old_qra[s], qtc_ck[36], t.wDay, t.wMonth, t.wHour, t.wMinute, qtc_table[36],
                   ship);
     send(str);
     wait(4 + static_cast<int>(myrand() & 3));
-    format_line(str, "] %s", ship);
+    format_text(str, "] %s", ship);
     send_stack(str);
 }

@@ -59,9 +59,6 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
 // the next month) and the day four days after it, both kept in the calendar.
 void arrival_date(int* d1, int* m1, int* d4, int* m4);
 
-// printf into one of the shared 4096-byte buffers, cut at its end.
-int format_line(char* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
 // Tail row drawn by the last coast_qtc.
 extern int opchat_nr;
 

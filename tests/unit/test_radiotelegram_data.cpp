@@ -212,7 +212,12 @@ TEST(StoredTelegrams, SentAsTheyStand)
         EXPECT_LE(len, 389u) << i;
         EXPECT_EQ(std::strchr(text, '%'), nullptr) << i;
         EXPECT_EQ(std::strncmp(text, "NR ", 3), 0) << i;
-        EXPECT_NE(std::strstr(text, " CK "), nullptr) << i;
+        // Its check is the word count after the preamble, as the operator counts it.
+        int ck = -1;
+        EXPECT_EQ(std::sscanf(text, "NR %*d CK %d", &ck), 1) << i;
+        const char* after = std::strchr(text, '=');
+        ASSERT_NE(after, nullptr) << i;
+        EXPECT_EQ(ck, word_count(after + 1)) << i;
         size_t cl = std::strlen(qtc_700_cs[i]);
         EXPECT_TRUE(cl == 4 || cl == 5) << i;
         calls.insert(qtc_700_cs[i]);
