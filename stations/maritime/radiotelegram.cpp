@@ -228,7 +228,7 @@ void arrival_date(int* d1, int* m1, int* d4, int* m4)
 {
     *d1 = t.wDay + 1;
     *m1 = t.wMonth;
-    if (*d1 > 30) {
+    if (*d1 > 30 || *d1 > days_in_month(t.wMonth, t.wYear)) {
         *d1 = 1;
         *m1 = next_month(t.wMonth);
     }

@@ -203,6 +203,11 @@ TEST_F(Radiotelegram, ArrivalDateStaysInTheCalendar)
         {15, 6, 1985, 16, 6, 20, 6},  {29, 6, 1985, 30, 6, 4, 7},  {30, 6, 1985, 1, 7, 5, 7},
         {31, 12, 1985, 1, 1, 5, 1},   {30, 12, 1985, 1, 1, 5, 1},  {26, 2, 1985, 27, 2, 3, 3},
         {26, 2, 1988, 27, 2, 2, 3},   {27, 1, 1985, 28, 1, 1, 2},  {26, 11, 1985, 27, 11, 1, 12},
+        // The end of February moves the arrival into March; a leap year has its 29th.
+        {28, 2, 1985, 1, 3, 5, 3},    {28, 2, 1988, 29, 2, 4, 3},  {29, 2, 1988, 1, 3, 5, 3},
+        {28, 2, 2000, 29, 2, 4, 3},   {28, 2, 1900, 1, 3, 5, 3},
+        // After the 30th the 1st, also in a month of 31 days.
+        {30, 1, 1985, 1, 2, 5, 2},    {30, 4, 1985, 1, 5, 5, 5},
     };
     for (auto& c : cases) {
         at(10, 0, 0, c.day, c.month, c.year);
@@ -213,11 +218,14 @@ TEST_F(Radiotelegram, ArrivalDateStaysInTheCalendar)
         EXPECT_EQ(d4, c.d4) << c.day << "/" << c.month;
         EXPECT_EQ(m4, c.m4) << c.day << "/" << c.month;
     }
-    // On New Year's Eve no telegram names a thirteenth month.
-    at(10, 0, 0, 31, 12, 1985);
+    // No telegram names a thirteenth month on New Year's Eve, nor a 29 February
+    // in a common year.
     int row = find_ship("9V", VSL_NO_TYPE);
     ASSERT_GE(row, 0);
+    at(10, 0, 0, 31, 12, 1985);
     for (const std::string& s : plain_ship_telegrams(row, "9VG", 60)) EXPECT_FALSE(has(s, "/13")) << s;
+    at(10, 0, 0, 28, 2, 1985);
+    for (const std::string& s : plain_ship_telegrams(row, "9VG", 60)) EXPECT_FALSE(has(s, "29/2")) << s;
 }
 
 TEST_F(Radiotelegram, ShipTelegramFormAndCurrentShipKept)
