@@ -87,7 +87,6 @@ TEST_F(CoastWorking, GetChannelByBandAndMinute)
     const Case cases[] = {
         {4, 21, 4187, 4198}, {4, 20, 187, 198}, {6, 0, 6285, 6298}, {6, 59, 285, 298},
         {8, 3, 8342, 8362},  {8, 4, 342, 362},
-        {5, 21, 4187, 4198}, {0, 22, 187, 198},  // other bands: the 4 MHz channels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.band) + " at minute " + std::to_string(c.minute));
@@ -102,6 +101,12 @@ TEST_F(CoastWorking, GetChannelByBandAndMinute)
             seen.insert(ch);
         }
         EXPECT_EQ(static_cast<int>(seen.size()), c.hi - c.lo + 1);
+    }
+    // Any other band leaves the channel of the last call.
+    for (int band : {0, 5, 7, 12}) {
+        std::strcpy(str3, "stale");
+        get_channel(band);
+        EXPECT_STREQ(str3, "stale") << band;
     }
 }
 
