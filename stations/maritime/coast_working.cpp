@@ -356,11 +356,15 @@ void dialog(int d, const char* call)
 
 void get_channel(int band)
 {
-    // The calling bands' ship working channels; any other band works the 4 MHz ones.
-    const char* full = "41%d";
-    const char* brief = "1%d";
+    // The calling bands' ship working channels; any other band leaves str3 as it was.
+    const char* full;
+    const char* brief;
     int ch;
-    if (band == 6) {
+    if (band == 4) {
+        ch = 87 + draw(12);
+        full = "41%d";
+        brief = "1%d";
+    } else if (band == 6) {
         ch = 85 + draw(14);
         full = "62%d";
         brief = "2%d";
@@ -369,7 +373,7 @@ void get_channel(int band)
         full = "83%d";
         brief = "3%d";
     } else {
-        ch = 87 + draw(12);
+        return;
     }
     std::snprintf(str3, STR_SIZE, t.wMinute % 3 == 0 ? full : brief, ch);
 }

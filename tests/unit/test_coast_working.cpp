@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -87,7 +88,6 @@ TEST_F(CoastWorking, GetChannelByBandAndMinute)
     const Case cases[] = {
         {4, 21, 4187, 4198}, {4, 20, 187, 198}, {6, 0, 6285, 6298}, {6, 59, 285, 298},
         {8, 3, 8342, 8362},  {8, 4, 342, 362},
-        {5, 21, 4187, 4198}, {0, 22, 187, 198},  // other bands: the 4 MHz channels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.band) + " at minute " + std::to_string(c.minute));
@@ -102,6 +102,12 @@ TEST_F(CoastWorking, GetChannelByBandAndMinute)
             seen.insert(ch);
         }
         EXPECT_EQ(static_cast<int>(seen.size()), c.hi - c.lo + 1);
+    }
+    // Any other band leaves the channel of the last call.
+    for (int band : {0, 5, 7, 12}) {
+        std::strcpy(str3, "stale");
+        get_channel(band);
+        EXPECT_STREQ(str3, "stale") << band;
     }
 }
 
@@ -220,6 +226,43 @@ TEST_F(CoastWorking, AnswersNameTheShipTheyWork)
         ASSERT_LT(text.size(), 4000u);
     }
     EXPECT_EQ(seen, (std::set<int>{5, 9, 13, 19, 23, 24}));
+}
+
+// Every one of the 33 exchanges comes up: each is told by a line only it sends
+// (tested in this order; 20 and 21 are the same exchange).
+TEST_F(CoastWorking, EveryExchangeIsDrawn)
+{
+    struct Marker {
+        int dialog;
+        const char* text;
+    };
+    const Marker markers[] = {
+        {23, "QSL NR "},         {20, "\" ii "},              {13, " QRY2*"},
+        {6, "QSJ CC 3."},        {8, "II II DE?"},            {9, "SRI OM NIL CPI"},
+        {11, " QSV VVV K"},      {2, " QSS?"},                {1, "TKS NIL GB 73 TU EE"},
+        {0, "NIL GB 73 SU EE"},  {3, "EN 73 GB TU EE"},       {12, "73 BV TU E E"},
+        {4, "AGN K"},            {5, "  NIL QRU?"},           {7, "HR NIL 73 GB TU SU EE"},
+        {10, "R UP E E"},        {14, "NIL NIL NW 73 TU EE"}, {15, "DE ? K"},
+        {16, "R QSU "},          {17, " QRA? K"},             {19, "UR QRC "},
+        {18, "QRC? K"},          {22, "DE? K"},               {24, " OK K"},
+        {25, "pse vvvv k"},      {26, " ^ UR IMO? K"},        {27, "MINTS +"},
+        {28, "5 MIN OK?K"},      {29, " hr qru k"},           {30, " qru k"},
+        {31, " qap qrx k"},      {32, "c qsy fone k"},
+    };
+    std::set<int> seen;
+    for (int k = 0; k < 4000 && seen.size() < std::size(markers); k++) {
+        std::string text = answer(4, "SVA");
+        int found = -1;
+        for (const Marker& m : markers) {
+            if (text.find(m.text) != std::string::npos) {
+                found = m.dialog;
+                break;
+            }
+        }
+        ASSERT_GE(found, 0) << text;
+        seen.insert(found);
+    }
+    EXPECT_EQ(seen.size(), std::size(markers));
 }
 
 TEST_F(CoastWorking, AnswerSpeedAndTheShipItLeaves)
