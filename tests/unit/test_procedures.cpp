@@ -10,8 +10,11 @@
 #include "schedule/schedule.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
 
 namespace {
+
+using namespace traffic_test;
 
 class Procedures : public ::testing::Test {
 protected:
@@ -28,43 +31,6 @@ protected:
         hist = 1;
     }
 
-    static void set_clock(int hour, int minute, int second, int ms)
-    {
-        system_time st{};
-        st.wYear = 2026;
-        st.wMonth = 12;
-        st.wDay = 7;
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        st.wMilliseconds = static_cast<uint16_t>(ms);
-        fix_clock(&st);
-        read_clock();
-    }
-
-    static std::string slot(int k) { return std::string(send_buf[k], send_len[k]); }
-
-    // The slot text without its parameter blocks.
-    static std::string plain(const std::string& s)
-    {
-        std::string out;
-        for (size_t i = 0; i < s.size(); i++) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c == 0x01 || c == 0x03) i += 1;
-            else if (c == 0x02) i += 2;
-            else out += s[i];
-        }
-        return out;
-    }
-
-    static size_t count(const std::string& s, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
-        return n;
-    }
-
-    static std::string pauses(int n) { return std::string(4 * static_cast<size_t>(n), ' '); }
 };
 
 TEST_F(Procedures, HelloAtTheHourBoundaries)

@@ -11,8 +11,11 @@
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
 
 namespace {
+
+using namespace traffic_test;
 
 class Toolkit : public ::testing::Test {
 protected:
@@ -22,22 +25,6 @@ protected:
         clear_send_stack();
     }
     void TearDown() override { fix_clock(nullptr); }
-
-    static void set_clock(int hour, int minute, int second, int ms, int mday)
-    {
-        system_time st{};
-        st.wYear = 2026;
-        st.wMonth = 12;
-        st.wDay = static_cast<uint16_t>(mday);
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        st.wMilliseconds = static_cast<uint16_t>(ms);
-        fix_clock(&st);
-        read_clock();
-    }
-
-    static std::string open_slot() { return std::string(send_buf[send_call], send_len[send_call]); }
 
     static std::vector<std::string> words(const std::string& s)
     {
