@@ -79,6 +79,25 @@ TEST_F(Procedures, QsaExchangeBySecond)
     EXPECT_EQ(send_len[1], 0);
 }
 
+TEST_F(Procedures, QsaExchangeCallByMode)
+{
+    struct Case { int mode; const char* call; };
+    const Case cases[] = {
+        {0, "ABC DE XYZ K   "},
+        {2, "ABC ABC DE XYZ XYZ K   "},
+        {3, "ABC ABC ABC DE XYZ XYZ K   "},
+        {4, "ABC ABC ABC DE XYZ XYZ XYZ K   "},
+        {200, "ABC ABC ABC V XYZ XYZ XYZ K   "},
+    };
+    set_clock(9, 0, 40, 501);  // multiple of 10: only the call, left open
+    for (const Case& c : cases) {
+        clear_send_stack();
+        qsa_exchange("ABC", "XYZ", c.mode);
+        EXPECT_EQ(send_call, 0) << c.mode;
+        EXPECT_EQ(plain(slot(0)), c.call) << c.mode;
+    }
+}
+
 TEST_F(Procedures, QsaExchangeVForm)
 {
     set_clock(9, 0, 14, 501);
@@ -289,6 +308,25 @@ TEST_F(Procedures, ConditionalSignalsEndOneSignal)
     clear_send_stack();
     send_cond_bug_vvv("TEST");
     EXPECT_EQ(send_call, 2);
+}
+
+TEST_F(Procedures, RandomVvvBugIsBugKeyed)
+{
+    set_clock(9, 0, 14, 501);  // odd milliseconds: the V run is carried
+    int bugged = 0;
+    for (int i = 0; i < 200; i++) {
+        clear_send_stack();
+        random_vvv_bug();
+        ASSERT_EQ(send_call, 1);
+        ASSERT_LT(rto_table[0], 40);
+        bugged += rto_table[0] != 0;
+        EXPECT_EQ(hand_table[0], 1);
+        std::string text = slot(0);
+        size_t v = text.find('V');
+        ASSERT_NE(v, std::string::npos);
+        EXPECT_EQ(text.find_first_not_of(' '), v);
+    }
+    EXPECT_GT(bugged, 180) << "rto 0 only once in 40";
 }
 
 // Ten words, with no "II" and no '"' in them.

@@ -224,6 +224,22 @@ TEST_F(Toolkit, Qtc5lIndicatorAndThirtyLetterGroups)
     EXPECT_EQ(after.substr(7, 3), " = ");
 }
 
+TEST_F(Toolkit, Qtc5lIndicatorFromTheCallersText)
+{
+    set_clock(9, 5, 14, 501, 7);
+    std::strcpy(str2, "QX");
+    qtc5l(45, 12, 2, 0x200 | 0x80);
+    std::string after = open_slot().substr(std::string(" 045 12 7 0905 045 = ").size());
+    ASSERT_GE(after.size(), 10u);
+    EXPECT_EQ(after.substr(0, 4), "ZQX ");
+    for (int k = 4; k < 7; k++) EXPECT_TRUE(is_digit(after[k])) << after;
+    EXPECT_EQ(after.substr(7, 3), " = ");
+    Message m = split_message(open_slot().substr(0, 21) + after.substr(10));
+    ASSERT_EQ(m.groups.size(), 12u);
+    EXPECT_EQ(m.groups.back(), "07011");
+    EXPECT_EQ(m.tail, "+");
+}
+
 TEST_F(Toolkit, Qtc5lGroupCountOutsideTheRangeStaysInBounds)
 {
     set_clock(9, 5, 14, 501, 7);
