@@ -10,8 +10,11 @@
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
 
 namespace {
+
+using namespace traffic_test;
 
 class Backgrounds : public ::testing::Test {
 protected:
@@ -31,20 +34,6 @@ protected:
         fix_clock(nullptr);
     }
 
-    static void set_clock(int hour, int minute, int second, int ms)
-    {
-        system_time st{};
-        st.wYear = 2026;
-        st.wMonth = 12;
-        st.wDay = 7;
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        st.wMilliseconds = static_cast<uint16_t>(ms);
-        fix_clock(&st);
-        read_clock();
-    }
-
     // The recordings started since the last clear ("rtt-001.wav", ...).
     static std::vector<std::string> played()
     {
@@ -55,15 +44,6 @@ protected:
         }
         sound_record_clear();
         return out;
-    }
-
-    static std::string slot(int k) { return std::string(send_buf[k], send_len[k]); }
-
-    static size_t count(const std::string& s, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
-        return n;
     }
 };
 

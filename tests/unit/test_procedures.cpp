@@ -10,8 +10,11 @@
 #include "schedule/schedule.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
 
 namespace {
+
+using namespace traffic_test;
 
 class Procedures : public ::testing::Test {
 protected:
@@ -28,43 +31,6 @@ protected:
         hist = 1;
     }
 
-    static void set_clock(int hour, int minute, int second, int ms)
-    {
-        system_time st{};
-        st.wYear = 2026;
-        st.wMonth = 12;
-        st.wDay = 7;
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        st.wMilliseconds = static_cast<uint16_t>(ms);
-        fix_clock(&st);
-        read_clock();
-    }
-
-    static std::string slot(int k) { return std::string(send_buf[k], send_len[k]); }
-
-    // The slot text without its parameter blocks.
-    static std::string plain(const std::string& s)
-    {
-        std::string out;
-        for (size_t i = 0; i < s.size(); i++) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c == 0x01 || c == 0x03) i += 1;
-            else if (c == 0x02) i += 2;
-            else out += s[i];
-        }
-        return out;
-    }
-
-    static size_t count(const std::string& s, const std::string& what)
-    {
-        size_t n = 0;
-        for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
-        return n;
-    }
-
-    static std::string pauses(int n) { return std::string(4 * static_cast<size_t>(n), ' '); }
 };
 
 TEST_F(Procedures, HelloAtTheHourBoundaries)
@@ -111,6 +77,25 @@ TEST_F(Procedures, QsaExchangeBySecond)
     EXPECT_TRUE(first && second) << text;
     EXPECT_NE(text.find("OK HR QRU 73 ]   OK NIL 73 ] ee   ee   "), std::string::npos) << text;
     EXPECT_EQ(send_len[1], 0);
+}
+
+TEST_F(Procedures, QsaExchangeCallByMode)
+{
+    struct Case { int mode; const char* call; };
+    const Case cases[] = {
+        {0, "ABC DE XYZ K   "},
+        {2, "ABC ABC DE XYZ XYZ K   "},
+        {3, "ABC ABC ABC DE XYZ XYZ K   "},
+        {4, "ABC ABC ABC DE XYZ XYZ XYZ K   "},
+        {200, "ABC ABC ABC V XYZ XYZ XYZ K   "},
+    };
+    set_clock(9, 0, 40, 501);  // multiple of 10: only the call, left open
+    for (const Case& c : cases) {
+        clear_send_stack();
+        qsa_exchange("ABC", "XYZ", c.mode);
+        EXPECT_EQ(send_call, 0) << c.mode;
+        EXPECT_EQ(plain(slot(0)), c.call) << c.mode;
+    }
 }
 
 TEST_F(Procedures, QsaExchangeVForm)
@@ -323,6 +308,25 @@ TEST_F(Procedures, ConditionalSignalsEndOneSignal)
     clear_send_stack();
     send_cond_bug_vvv("TEST");
     EXPECT_EQ(send_call, 2);
+}
+
+TEST_F(Procedures, RandomVvvBugIsBugKeyed)
+{
+    set_clock(9, 0, 14, 501);  // odd milliseconds: the V run is carried
+    int bugged = 0;
+    for (int i = 0; i < 200; i++) {
+        clear_send_stack();
+        random_vvv_bug();
+        ASSERT_EQ(send_call, 1);
+        ASSERT_LT(rto_table[0], 40);
+        bugged += rto_table[0] != 0;
+        EXPECT_EQ(hand_table[0], 1);
+        std::string text = slot(0);
+        size_t v = text.find('V');
+        ASSERT_NE(v, std::string::npos);
+        EXPECT_EQ(text.find_first_not_of(' '), v);
+    }
+    EXPECT_GT(bugged, 180) << "rto 0 only once in 40";
 }
 
 // Ten words, with no "II" and no '"' in them.

@@ -11,8 +11,11 @@
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
 
 namespace {
+
+using namespace traffic_test;
 
 class Toolkit : public ::testing::Test {
 protected:
@@ -22,22 +25,6 @@ protected:
         clear_send_stack();
     }
     void TearDown() override { fix_clock(nullptr); }
-
-    static void set_clock(int hour, int minute, int second, int ms, int mday)
-    {
-        system_time st{};
-        st.wYear = 2026;
-        st.wMonth = 12;
-        st.wDay = static_cast<uint16_t>(mday);
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        st.wMilliseconds = static_cast<uint16_t>(ms);
-        fix_clock(&st);
-        read_clock();
-    }
-
-    static std::string open_slot() { return std::string(send_buf[send_call], send_len[send_call]); }
 
     static std::vector<std::string> words(const std::string& s)
     {
@@ -235,6 +222,22 @@ TEST_F(Toolkit, Qtc5lIndicatorAndThirtyLetterGroups)
     EXPECT_EQ(after[3], ' ');
     for (int k = 4; k < 7; k++) EXPECT_TRUE(is_digit(after[k]));
     EXPECT_EQ(after.substr(7, 3), " = ");
+}
+
+TEST_F(Toolkit, Qtc5lIndicatorFromTheCallersText)
+{
+    set_clock(9, 5, 14, 501, 7);
+    std::strcpy(str2, "QX");
+    qtc5l(45, 12, 2, 0x200 | 0x80);
+    std::string after = open_slot().substr(std::string(" 045 12 7 0905 045 = ").size());
+    ASSERT_GE(after.size(), 10u);
+    EXPECT_EQ(after.substr(0, 4), "ZQX ");
+    for (int k = 4; k < 7; k++) EXPECT_TRUE(is_digit(after[k])) << after;
+    EXPECT_EQ(after.substr(7, 3), " = ");
+    Message m = split_message(open_slot().substr(0, 21) + after.substr(10));
+    ASSERT_EQ(m.groups.size(), 12u);
+    EXPECT_EQ(m.groups.back(), "07011");
+    EXPECT_EQ(m.tail, "+");
 }
 
 TEST_F(Toolkit, Qtc5lGroupCountOutsideTheRangeStaysInBounds)

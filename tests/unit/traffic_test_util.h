@@ -1,0 +1,58 @@
+// Helpers for the traffic tests: a fixed UTC clock and reading the slot
+// texts back.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/send_stack.h"
+#include "platform/kernel.h"
+#include "schedule/schedule.h"
+
+namespace traffic_test {
+
+// Fixes the clock at hh:mm:ss.ms UTC on the given day of December 2026
+// and reads it into t.
+inline void set_clock(int hour, int minute, int second, int ms, int mday = 7)
+{
+    system_time st{};
+    st.wYear = 2026;
+    st.wMonth = 12;
+    st.wDay = static_cast<uint16_t>(mday);
+    st.wHour = static_cast<uint16_t>(hour);
+    st.wMinute = static_cast<uint16_t>(minute);
+    st.wSecond = static_cast<uint16_t>(second);
+    st.wMilliseconds = static_cast<uint16_t>(ms);
+    fix_clock(&st);
+    read_clock();
+}
+
+// The text of slot k, and of the open slot.
+inline std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
+inline std::string open_slot() { return slot(send_call); }
+
+// The slot text without its parameter blocks.
+inline std::string plain(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); i++) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == 0x01 || c == 0x03) i += 1;
+        else if (c == 0x02) i += 2;
+        else out += s[i];
+    }
+    return out;
+}
+
+// How often `what` stands in s, without overlaps.
+inline size_t count(const std::string& s, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
+    return n;
+}
+
+// n pauses of four blanks.
+inline std::string pauses(int n) { return std::string(4 * static_cast<size_t>(n), ' '); }
+
+}  // namespace traffic_test
