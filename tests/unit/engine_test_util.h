@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -127,5 +128,29 @@ inline std::vector<unsigned char> key(const std::string& text, int n)
     out.resize(got);
     std::fclose(wavefile);
     wavefile = nullptr;
+    return out;
+}
+
+// The debug records in "RX_LOG.TXT": function, information and number of each.
+struct LogRecord {
+    std::string function, info;
+    unsigned long number;
+    bool operator==(const LogRecord&) const = default;
+};
+
+inline std::vector<LogRecord> read_log_records()
+{
+    std::ifstream f("RX_LOG.TXT");
+    std::stringstream all;
+    all << f.rdbuf();
+    const std::string text = all.str();
+    const std::string fn = "\n Function: ", in = " \n Info: ", tm = " \n Time: ", num = "additional param: ";
+    std::vector<LogRecord> out;
+    for (size_t at = text.find(fn); at != std::string::npos; at = text.find(fn, at + 1)) {
+        size_t i = text.find(in, at), t_ = text.find(tm, at), n = text.find(num, at);
+        if (i == std::string::npos || t_ == std::string::npos || n == std::string::npos) break;
+        out.push_back({text.substr(at + fn.size(), i - at - fn.size()), text.substr(i + in.size(), t_ - i - in.size()),
+                       std::stoul(text.substr(n + num.size()))});
+    }
     return out;
 }

@@ -154,6 +154,33 @@ TEST_F(Keyer, SparkBursts)
     for (int i = 240; i < 240 + 64; i++) EXPECT_EQ(out[i], 128);
 }
 
+TEST_F(Keyer, WaveformsOfEveryStrength)
+{
+    // The first samples of each spark burst; the rest of its twenty are silent.
+    const std::vector<int> bursts[6] = {
+        {8, -8, 4, -4, 2, -2},       {16, -16, 11, -11, 6, -6},   {32, -32, 22, -22, 12, -12},
+        {64, -64, 43, -43, 22, -22}, {96, -96, 64, -64, 32, -32}, {127, -128, 96, -96, 64, -64, 32, -32},
+    };
+    for (int q = 0; q < 6; q++) {
+        SCOPED_TRACE(q);
+        plain(20, 1000, q);
+        Samples mark;
+        mark.mark(q, N).silent(3 * N);
+        EXPECT_EQ(key("E", N), mark.v);
+        _f1 = 1;
+        Samples f1;
+        f1.mark(q, N).f1(q, N).f1(q, N);
+        EXPECT_EQ(key("E", N), f1.v);
+        _f1 = 0;
+        spark = 1;
+        std::vector<unsigned char> burst(20, 128);
+        for (size_t i = 0; i < bursts[q].size(); i++) burst[i] = static_cast<unsigned char>(128 + bursts[q][i]);
+        std::vector<unsigned char> out = key("E", 2);  // one burst, then the silent gaps
+        ASSERT_EQ(out.size(), size_t(20 + 3 * 2 * 8));
+        EXPECT_EQ(std::vector<unsigned char>(out.begin(), out.begin() + 20), burst);
+    }
+}
+
 TEST_F(Keyer, InvertedKeying)
 {
     plain(20, 1000, 3);

@@ -236,6 +236,24 @@ TEST_F(SendStack, FullSlotDropsTextButKeepsTheClosingPauses)
     EXPECT_EQ(slot(2).substr(SLOT_MAX - 20), blanks(5));
 }
 
+TEST_F(SendStack, DebugRecordsOfClosesOverflowAndLongLoops)
+{
+    debug = 1;
+    send_still(std::string(1023, 'T').c_str());  // not too long: no record of its own
+    for (int i = 1; i < 7; i++) send_stack("E");
+    const std::string long_text(1024, 'E');
+    send_still(long_text.c_str());  // too long, and the eighth close
+    debug = 0;
+    std::vector<LogRecord> got = read_log_records();
+    ASSERT_EQ(got.size(), size_t(10));
+    EXPECT_EQ(got[0], (LogRecord{"Send Stack", slot(0), 0}));
+    for (int i = 1; i < 7; i++) EXPECT_EQ(got[i], (LogRecord{"Send Stack", "E" + blanks(5), static_cast<unsigned long>(i)}));
+    EXPECT_EQ(got[7], (LogRecord{"ERROR: send_still: input string too long!", long_text, 1024}));
+    EXPECT_EQ(got[8].function, "Send Stack");
+    EXPECT_EQ(got[8].number, 7ul);
+    EXPECT_EQ(got[9], (LogRecord{"ERROR!", "ERROR#0250 Send Stack overflowed!", 7}));
+}
+
 TEST_F(SendStack, ActivateRendersEveryClosedSlotInOrder)
 {
     for (int i = 0; i < 8; i++) {

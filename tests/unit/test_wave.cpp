@@ -80,7 +80,7 @@ TEST_F(Wave, PropAndAttenuator)
     };
     const Prop cases[] = {
         {2000, 0, 1, 0}, {2000, 1, 1, -1}, {2000, 1, 2, 0}, {1000, 0, 1, 1}, {4000, 0, 1, 1}, {3999, 0, 3, 2},
-        {5000, 1, 1, 0}, {5000, 1, 0, -1},
+        {5000, 1, 1, 0}, {5000, 1, 0, -1}, {2000, 0, 0, 0}, {1001, 0, 2, 1},
     };
     for (const Prop& c : cases) {
         SCOPED_TRACE(testing::Message() << c.khz << " kHz att " << c.attenuator << " qsa " << c.strength);
@@ -109,6 +109,25 @@ TEST_F(Wave, NightLeavesTheLowBandsAlone)
     plain(20, 1000, 1);
     render("E");
     EXPECT_EQ(qsa, 1);
+}
+
+TEST_F(Wave, OnlyTheDayHoursWeakenTheLowBands)
+{
+    struct Hour {
+        uint16_t hour, minute;
+        int meter;
+    };
+    const Hour cases[] = {{5, 59, 2}, {6, 0, 1}, {17, 59, 1}, {18, 0, 2}};
+    for (const Hour& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        system_time at{2026, 6, 3, 17, c.hour, c.minute, 0, 0};
+        fix_clock(&at);
+        read_clock();
+        freq = 2000;
+        plain(20, 1000, 2);
+        render("E");
+        EXPECT_EQ(qsa, c.meter);
+    }
 }
 
 TEST_F(Wave, PausesOnlyAfterASlotThatEndedInBlanks)

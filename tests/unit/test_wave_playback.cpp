@@ -96,10 +96,21 @@ TEST_F(Playback, WorkerClosesOnlyAPassedDeadline)
 {
     sound(0);
     sound(1);
+    debug = 1;
     timer0_start(60000);
+    uint32_t before = get_tick_count();
     timer1_start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);  // already passed
+    uint32_t after = get_tick_count();
     for (int i = 0; i < 100 && slot_timer[1] != 0; i++) sleep_ms(5);
     sleep_ms(80);
+    debug = 0;
+    // One record, of the worker that found its deadline passed.
+    std::vector<LogRecord> records = read_log_records();
+    ASSERT_EQ(records.size(), size_t(1));
+    EXPECT_EQ(records[0].function, "thread1_timer1 condition STOP");
+    EXPECT_EQ(records[0].info, "");
+    EXPECT_GE(records[0].number, static_cast<unsigned long>(before - 5));
+    EXPECT_LE(records[0].number, static_cast<unsigned long>(after - 5));
     std::vector<std::string> expect = {"open: RX010.WAV -> 1", "play: 1", "open: RX011.WAV -> 2", "play: 2",
                                        "close: 2"};
     EXPECT_EQ(log(), expect);
