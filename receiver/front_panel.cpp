@@ -65,20 +65,30 @@ int create_controls(HWND w)
     return made;
 }
 
-void show_freq(HWND w)
+void freq_text(int f, char* text, int size)
 {
     char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", f);
+    std::snprintf(text, static_cast<size_t>(size), "   %s.0 kHz", digits);
+}
+
+void meter_text(int strength, char field[6])
+{
+    for (int i = 0; i < 5; i++) field[i] = i < strength ? '>' : ' ';
+    field[5] = 0;
+}
+
+void show_freq(HWND w)
+{
     char text[32];
-    std::snprintf(digits, sizeof digits, "%d", freq);
-    std::snprintf(text, sizeof text, "   %s.0 kHz", digits);
+    freq_text(freq, text, sizeof text);
     SetDlgItemTextA(w, ID_FREQ, text);
 }
 
 void smetr(HWND w)
 {
     char field[6];
-    for (int i = 0; i < 5; i++) field[i] = i < qsa ? '>' : ' ';
-    field[5] = 0;
+    meter_text(qsa, field);
     SetDlgItemTextA(w, ID_METER, field);
 }
 

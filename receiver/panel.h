@@ -39,3 +39,8 @@ LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam);
 int create_controls(HWND w);
 // "   %s.0 kHz" with freq, in the frequency display.
 void show_freq(HWND w);
+
+// The texts of the displays: the frequency and the meter field of five
+// characters (strength marks '>', then blanks).
+void freq_text(int f, char* text, int size);
+void meter_text(int strength, char field[6]);
