@@ -54,14 +54,38 @@ unsigned waveOutGetNumDevs();
 typedef void (*notify_sink)(HWND callback, unsigned device_id);
 void set_notify_sink(notify_sink sink);
 
-// Test seam: while recording, every call above is appended to the log as a
-// text line instead of being played ("string: play noise notify",
-// "open: RX010.WAV -> 1", "play: 1", "close: 1", "loop: RX019.WAV flags",
-// "loop: stop"), and devices are simulated.
+// Test seam: while recording, every call above is appended to the log as one
+// text line instead of being played, and devices are simulated: ids are handed
+// out and the open/closed state is kept (so closing by id, by alias or by path
+// and the no-stop rule behave as for real), but no file is read and nothing
+// plays, so a play never ends and nothing is notified. The lines:
+//   "string: <command>"       mciSendStringA, the command text as passed
+//   "open: <element> -> <id>"  mciSendCommandA MCI_OPEN (id 0: failed)
+//   "play: <id>"               mciSendCommandA MCI_PLAY
+//   "close: <id>"              mciSendCommandA MCI_CLOSE
+//   "command: <message> <id>"  mciSendCommandA, any other message (decimal)
+//   "loop: <name>"             sndPlaySoundA, started
+//   "loop: <name> busy"        sndPlaySoundA, not started: a sound of it plays
+//                              and SND_NOSTOP was given
+//   "loop: stop"               sndPlaySoundA with a null name
+//   "devices: <n>"             waveOutGetNumDevs and its result
+// Starting and stopping the recording closes every device and the loop and
+// restarts the device ids at 1; the log is kept until cleared.
 void sound_record_start();
 void sound_record_stop();
 const std::vector<std::string>& sound_record_log();
 void sound_record_clear();
+
+// Test seam: the mixer runs without an audio device at the given rate and its
+// output advances only through sound_test_pull (which first tops up every
+// stream). Ends with sound_shutdown.
+void sound_test_output(unsigned rate);
+// Mixes the next frames of mono output, -1..1, as the audio device would get them.
+void sound_test_pull(float* out, unsigned frames);
+// Decoded frames a device holds buffered now. A streamed source never holds
+// more than SOUND_STREAM_FRAMES frames, whatever the length of its file.
+enum : unsigned { SOUND_STREAM_FRAMES = 32768 };
+unsigned sound_test_buffered(unsigned device_id);
 
 // Releases the audio device and every source (at exit).
 void sound_shutdown();

@@ -1,0 +1,245 @@
+// The media control devices: command strings ("open", "play", "seek",
+// "close") and the slot devices opened by element and driven by id.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "platform/mixer.h"
+#include "platform/sound_internal.h"
+
+namespace {
+
+// Non-zero results; callers never read them.
+const unsigned failed_syntax = 1;     // not a command of ours
+const unsigned failed_no_device = 2;  // nothing open under that name or id
+const unsigned failed_in_use = 3;     // the alias is taken
+const unsigned failed_file = 4;       // the file cannot be opened or decoded
+const unsigned failed_params = 5;
+
+struct mci_device {
+    unsigned id;
+    std::string name;  // the alias, or the path when opened without one
+    std::string path;
+    std::shared_ptr<voice> v;  // null while recording
+};
+
+// Under the command lock.
+std::vector<mci_device> devices;
+unsigned last_id = 0;
+
+bool same_text(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Splits at blanks; a double-quoted word may hold blanks.
+std::vector<std::string> words_of(const char* command)
+{
+    std::vector<std::string> words;
+    const char* p = command;
+    for (;;) {
+        while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (!*p) break;
+        std::string w;
+        if (*p == '"') {
+            ++p;
+            while (*p && *p != '"') w += *p++;
+            if (*p) ++p;
+        } else {
+            while (*p && !std::isspace(static_cast<unsigned char>(*p))) w += *p++;
+        }
+        words.push_back(w);
+    }
+    return words;
+}
+
+mci_device* device_by_id(unsigned id)
+{
+    for (auto& d : devices)
+        if (d.id == id) return &d;
+    return nullptr;
+}
+
+// The device a command names: by its name first, then by the path it was opened with.
+mci_device* device_named(const std::string& name)
+{
+    for (auto& d : devices)
+        if (same_text(d.name, name)) return &d;
+    for (auto& d : devices)
+        if (same_text(d.path, name)) return &d;
+    return nullptr;
+}
+
+unsigned fresh_id()
+{
+    do {
+        ++last_id;
+    } while (last_id == 0 || device_by_id(last_id));
+    return last_id;
+}
+
+// Opens a device for a file; returns its id, or 0 when the file cannot be played.
+unsigned open_device(const std::string& path, const std::string& name)
+{
+    std::shared_ptr<voice> v;
+    if (!sound_recording()) {
+        v = voice_open_stream(path.c_str());
+        if (!v) return 0;
+    }
+    unsigned id = fresh_id();
+    if (v) {
+        v->device_id = id;
+        mixer_add(v);
+    }
+    devices.push_back({id, name, path, v});
+    return id;
+}
+
+void close_device(size_t index)
+{
+    if (devices[index].v) mixer_remove(devices[index].v.get());
+    devices.erase(devices.begin() + static_cast<long>(index));
+}
+
+void play_device(mci_device& d, bool notify, HWND target)
+{
+    if (d.v) mixer_play(*d.v, notify && target != nullptr, target, d.id);
+}
+
+void rewind_device(mci_device& d)
+{
+    if (!d.v) return;
+    voice_rewind(*d.v, mixer_lock());
+    voice_feed(*d.v, mixer_lock(), voice_feed_chunk);
+}
+
+unsigned string_open(const std::vector<std::string>& w)
+{
+    if (w.size() != 2 && !(w.size() == 4 && same_text(w[2], "alias"))) return failed_syntax;
+    const std::string& name = w.size() == 4 ? w[3] : w[1];
+    for (auto& d : devices)
+        if (same_text(d.name, name)) return failed_in_use;
+    return open_device(w[1], name) ? 0 : failed_file;
+}
+
+unsigned string_play(const std::vector<std::string>& w, HWND callback)
+{
+    if (w.size() != 2 && !(w.size() == 3 && same_text(w[2], "notify"))) return failed_syntax;
+    mci_device* d = device_named(w[1]);
+    if (!d) {
+        if (!open_device(w[1], w[1])) return failed_file;
+        d = &devices.back();
+    }
+    play_device(*d, w.size() == 3, callback);
+    return 0;
+}
+
+unsigned string_seek(const std::vector<std::string>& w)
+{
+    if (w.size() != 4 || !same_text(w[2], "to") || !same_text(w[3], "start")) return failed_syntax;
+    mci_device* d = device_named(w[1]);
+    if (!d) return failed_no_device;
+    rewind_device(*d);
+    return 0;
+}
+
+// Closes every device of that name or opened from that path.
+unsigned string_close(const std::vector<std::string>& w)
+{
+    if (w.size() != 2) return failed_syntax;
+    bool found = false;
+    for (size_t i = devices.size(); i-- > 0;) {
+        if (same_text(devices[i].name, w[1]) || same_text(devices[i].path, w[1])) {
+            close_device(i);
+            found = true;
+        }
+    }
+    return found ? 0 : failed_no_device;
+}
+
+unsigned command_open(unsigned flags, MCI_OPEN_PARMS* p)
+{
+    if (!p) return failed_params;
+    p->wDeviceID = 0;
+    const char* element = p->lpstrElementName;
+    unsigned id = 0;
+    if ((flags & MCI_OPEN_ELEMENT) && element) id = open_device(element, element);
+    p->wDeviceID = id;
+    if (sound_recording()) sound_record_line(std::string("open: ") + (element ? element : "") + " -> " + std::to_string(id));
+    return id ? 0 : failed_file;
+}
+
+unsigned command_play(unsigned device, unsigned flags, const MCI_PLAY_PARMS* p)
+{
+    if (sound_recording()) sound_record_line("play: " + std::to_string(device));
+    mci_device* d = device_by_id(device);
+    if (!d) return failed_no_device;
+    if (d->v && !d->v->fresh) rewind_device(*d);
+    HWND target = p ? reinterpret_cast<HWND>(p->dwCallback) : nullptr;
+    play_device(*d, (flags & MCI_NOTIFY) != 0, target);
+    return 0;
+}
+
+unsigned command_close(unsigned device)
+{
+    if (sound_recording()) sound_record_line("close: " + std::to_string(device));
+    for (size_t i = 0; i < devices.size(); ++i) {
+        if (devices[i].id == device) {
+            close_device(i);
+            return 0;
+        }
+    }
+    return failed_no_device;
+}
+
+}  // namespace
+
+unsigned mci_string(const char* command, HWND callback)
+{
+    if (!command) return failed_syntax;
+    std::vector<std::string> w = words_of(command);
+    if (w.size() < 2) return failed_syntax;
+    if (same_text(w[0], "open")) return string_open(w);
+    if (same_text(w[0], "play")) return string_play(w, callback);
+    if (same_text(w[0], "seek")) return string_seek(w);
+    if (same_text(w[0], "close")) return string_close(w);
+    return failed_syntax;
+}
+
+unsigned mci_command(unsigned device, unsigned message, unsigned flags, void* params)
+{
+    switch (message) {
+    case MCI_OPEN: return command_open(flags, static_cast<MCI_OPEN_PARMS*>(params));
+    case MCI_PLAY: return command_play(device, flags, static_cast<const MCI_PLAY_PARMS*>(params));
+    case MCI_CLOSE: return command_close(device);
+    default:
+        if (sound_recording())
+            sound_record_line("command: " + std::to_string(message) + " " + std::to_string(device));
+        return failed_syntax;
+    }
+}
+
+void mci_close_all()
+{
+    while (!devices.empty()) close_device(devices.size() - 1);
+    last_id = 0;
+}
+
+void mci_play_ended(const voice* v, unsigned id, HWND target)
+{
+    mci_device* d = device_by_id(id);
+    if (!d || d->v.get() != v) return;  // closed meanwhile
+    notify_sink sink = sound_current_sink();
+    if (sink) sink(target, id);
+}
+
+unsigned mci_buffered(unsigned id)
+{
+    mci_device* d = device_by_id(id);
+    if (!d || !d->v) return 0;
+    std::lock_guard<std::mutex> guard(mixer_lock());
+    return static_cast<unsigned>(d->v->count);
+}

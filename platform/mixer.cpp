@@ -1,0 +1,308 @@
+// The mixer over SDL's audio device. The audio callback only mixes what the
+// feeder thread has decoded; the feeder also reports the ends of plays.
+#include "platform/mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <condition_variable>
+#include <thread>
+#include <vector>
+
+#include "platform/sound_internal.h"
+
+namespace {
+
+const float mix_gain = 0.5f;    // headroom for several sources at once
+const float limit_knee = 0.75f; // above it the sum is bent softly towards 1
+const unsigned mix_block = 256; // frames mixed at a time
+const int wanted_rate = 44100;
+
+struct ended_play {
+    std::shared_ptr<voice> v;
+    unsigned plays;
+    unsigned device_id;
+    HWND target;
+};
+
+// Under mix_lock.
+std::mutex mix_lock;
+std::vector<std::shared_ptr<voice>> voices;
+std::vector<ended_play> ended;
+unsigned out_rate = 0;
+
+// Under the command lock.
+enum output_state { output_untried, output_open, output_test, output_none };
+output_state state = output_untried;
+SDL_AudioDeviceID device = 0;
+
+std::thread feeder;
+std::atomic<bool> feeder_quit{false};
+std::mutex wake_lock;
+std::condition_variable wake_cv;
+bool woken = false;
+
+float limit(float x)
+{
+    float a = std::fabs(x);
+    if (a <= limit_knee) return x;
+    float bent = limit_knee + (1.0f - limit_knee) * std::tanh((a - limit_knee) / (1.0f - limit_knee));
+    return x < 0 ? -bent : bent;
+}
+
+// Mixes n frames into out (mix_lock held).
+void mix_locked(float* out, unsigned n)
+{
+    std::fill(out, out + n, 0.0f);
+    if (out_rate == 0) return;
+    for (auto& v : voices) {
+        if (!v->playing) continue;
+        double step = static_cast<double>(v->rate) / out_rate;
+        if (voice_mix(*v, out, n, step)) continue;
+        v->playing = false;
+        if (v->notify) {
+            ended.push_back({v, v->plays, v->device_id, v->notify_target});
+            v->notify = false;
+        }
+    }
+    for (unsigned i = 0; i < n; ++i) out[i] = limit(out[i] * mix_gain);
+}
+
+void audio_callback(void*, Uint8* stream, int len)
+{
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    unsigned frames = static_cast<unsigned>(len) / sizeof(int16_t);
+    float block[mix_block];
+    std::lock_guard<std::mutex> guard(mix_lock);
+    while (frames > 0) {
+        unsigned n = std::min(frames, mix_block);
+        mix_locked(block, n);
+        for (unsigned i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::lrint(block[i] * 32767.0f));
+        out += n;
+        frames -= n;
+    }
+}
+
+void feed_all()
+{
+    static thread_local std::vector<std::shared_ptr<voice>> hungry;
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        for (auto& v : voices)
+            if (voice_wants_data(*v)) hungry.push_back(v);
+    }
+    for (auto& v : hungry) voice_feed(*v, mix_lock, SOUND_STREAM_FRAMES);
+    hungry.clear();
+}
+
+// Reports the ends of plays. The feeder only tries the command lock, so a
+// command thread that waits for the feeder never waits for itself.
+void report_ended(bool wait)
+{
+    std::unique_lock<std::recursive_mutex> commands(sound_command_lock(), std::defer_lock);
+    if (wait)
+        commands.lock();
+    else if (!commands.try_lock())
+        return;
+    std::vector<ended_play> todo;
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        todo.swap(ended);
+        todo.erase(std::remove_if(todo.begin(), todo.end(),
+                                  [](const ended_play& e) { return e.v->plays != e.plays || e.v->playing; }),
+                   todo.end());
+    }
+    for (auto& e : todo) mci_play_ended(e.v.get(), e.device_id, e.target);
+}
+
+void feeder_main()
+{
+    while (!feeder_quit) {
+        {
+            std::unique_lock<std::mutex> lk(wake_lock);
+            wake_cv.wait_for(lk, std::chrono::milliseconds(10), [] { return woken || feeder_quit.load(); });
+            woken = false;
+        }
+        feed_all();
+        report_ended(false);
+    }
+}
+
+void wake_feeder()
+{
+    {
+        std::lock_guard<std::mutex> lk(wake_lock);
+        woken = true;
+    }
+    wake_cv.notify_one();
+}
+
+// A program that ends without sound_shutdown must not leave the feeder or
+// the audio callback running into the destruction of this file's state.
+void arm_exit_hook()
+{
+    static const bool armed = [] {
+        std::atexit(sound_shutdown);
+        return true;
+    }();
+    (void)armed;
+}
+
+void close_output()
+{
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);  // waits for a running callback
+        device = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    std::lock_guard<std::mutex> guard(mix_lock);
+    out_rate = 0;
+}
+
+void open_output()
+{
+    arm_exit_hook();
+    state = output_none;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = wanted_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = audio_callback;
+    SDL_AudioSpec have{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0 || have.freq <= 0) {
+        if (device != 0) SDL_CloseAudioDevice(device);
+        device = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        out_rate = static_cast<unsigned>(have.freq);
+        ended.reserve(64);
+    }
+    state = output_open;
+    SDL_PauseAudioDevice(device, 0);
+}
+
+void start_feeder()
+{
+    arm_exit_hook();
+    if (feeder.joinable()) return;
+    feeder_quit = false;
+    feeder = std::thread(feeder_main);
+}
+
+}  // namespace
+
+std::mutex& mixer_lock() { return mix_lock; }
+
+bool mixer_output()
+{
+    if (state == output_untried) open_output();
+    return state == output_open || state == output_test;
+}
+
+unsigned mixer_device_count()
+{
+    if (!mixer_output()) return 0;
+    if (state == output_test) return 1;
+    int n = SDL_GetNumAudioDevices(0);
+    return n > 0 ? static_cast<unsigned>(n) : 1;
+}
+
+void mixer_add(const std::shared_ptr<voice>& v)
+{
+    mixer_output();
+    start_feeder();
+    voice_feed(*v, mix_lock, voice_feed_chunk);  // the first chunk at once: a play starts without a gap
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        voices.push_back(v);
+    }
+    wake_feeder();
+}
+
+void mixer_remove(const voice* v)
+{
+    std::shared_ptr<voice> gone;  // released outside the lock
+    std::lock_guard<std::mutex> guard(mix_lock);
+    auto it = std::find_if(voices.begin(), voices.end(), [v](const auto& p) { return p.get() == v; });
+    if (it != voices.end()) {
+        gone = *it;
+        voices.erase(it);
+    }
+    ended.erase(std::remove_if(ended.begin(), ended.end(), [v](const ended_play& e) { return e.v.get() == v; }),
+                ended.end());
+    if (gone) gone->playing = false;
+}
+
+void mixer_play(voice& v, bool notify, HWND target, unsigned device_id)
+{
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        v.playing = true;
+        v.fresh = false;
+        v.notify = notify;
+        v.notify_target = target;
+        v.device_id = device_id;
+        ++v.plays;
+    }
+    wake_feeder();
+}
+
+bool mixer_playing(const voice& v)
+{
+    std::lock_guard<std::mutex> guard(mix_lock);
+    return v.playing;
+}
+
+void mixer_test_output(unsigned rate)
+{
+    close_output();
+    state = output_test;
+    std::lock_guard<std::mutex> guard(mix_lock);
+    out_rate = rate;
+}
+
+void mixer_test_pull(float* out, unsigned frames)
+{
+    if (state != output_test) {
+        std::fill(out, out + frames, 0.0f);
+        return;
+    }
+    while (frames > 0) {
+        unsigned n = std::min(frames, mix_block);
+        feed_all();
+        {
+            std::lock_guard<std::mutex> guard(mix_lock);
+            mix_locked(out, n);
+        }
+        out += n;
+        frames -= n;
+    }
+    report_ended(true);
+}
+
+void mixer_shutdown()
+{
+    close_output();
+    if (feeder.joinable()) {
+        feeder_quit = true;
+        wake_feeder();
+        feeder.join();
+    }
+    std::vector<std::shared_ptr<voice>> gone;
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        gone.swap(voices);
+        ended.clear();
+    }
+    state = output_untried;
+}

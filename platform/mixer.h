@@ -1,0 +1,33 @@
+// The mixer: every playing voice summed into the one audio output, and the
+// feeder thread that keeps the streams decoded ahead. Private to the sound layer.
+#pragma once
+#include <memory>
+#include <mutex>
+
+#include "platform/sound_source.h"
+
+// Guards the shared fields of every voice and the mixer's lists.
+std::mutex& mixer_lock();
+
+// Opens the audio output on first need; false when there is none (the
+// voices are then kept but nothing is heard). Command lock held.
+bool mixer_output();
+// Output devices: 0 when the output cannot be opened.
+unsigned mixer_device_count();
+
+// Adds a voice (stopped); a streamed one is decoded ahead from now on.
+void mixer_add(const std::shared_ptr<voice>& v);
+// Stops a voice at once and forgets it; its end is never reported.
+void mixer_remove(const voice* v);
+// Starts the voice playing from where it stands; with notify its end is
+// reported to the device layer.
+void mixer_play(voice& v, bool notify, HWND target, unsigned device_id);
+// True while the voice plays.
+bool mixer_playing(const voice& v);
+
+// Test output without a device (see sound_test_output).
+void mixer_test_output(unsigned rate);
+void mixer_test_pull(float* out, unsigned frames);
+
+// Closes the output, ends the feeder and drops every voice. Command lock held.
+void mixer_shutdown();

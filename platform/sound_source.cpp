@@ -1,0 +1,175 @@
+// Decoding, buffering and resampling of one voice.
+#include "platform/sound_source.h"
+
+#include <algorithm>
+
+namespace {
+
+SNDFILE* open_file(const char* path, SF_INFO& info)
+{
+    info = SF_INFO{};
+    SNDFILE* f = sf_open(path, SFM_READ, &info);
+    if (!f) return nullptr;
+    if (info.channels < 1 || info.samplerate < 1) {
+        sf_close(f);
+        return nullptr;
+    }
+    return f;
+}
+
+// Averages the channels of n interleaved frames into the first n floats.
+void downmix(float* frames, size_t n, unsigned channels)
+{
+    if (channels == 1) return;
+    for (size_t i = 0; i < n; ++i) {
+        float sum = 0;
+        for (unsigned c = 0; c < channels; ++c) sum += frames[i * channels + c];
+        frames[i] = sum / static_cast<float>(channels);
+    }
+}
+
+// Moves the play position k frames on.
+void consume(voice& v, size_t k)
+{
+    const size_t cap = v.ring.size();
+    while (k > 0) {
+        size_t take = std::min(k, v.count);
+        if (take > 0) {
+            v.head = (v.head + take) % cap;
+            v.count -= take;
+            k -= take;
+        }
+        if (k == 0) break;
+        if (v.whole && v.looping) {
+            v.head = 0;
+            v.count = cap;
+        } else {
+            if (!v.eof) v.skip += k;  // the decoder is behind: drop what it brings next
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+voice::~voice()
+{
+    if (file) sf_close(file);
+}
+
+std::shared_ptr<voice> voice_open_stream(const char* path)
+{
+    SF_INFO info;
+    SNDFILE* f = open_file(path, info);
+    if (!f) return nullptr;
+    auto v = std::make_shared<voice>();
+    v->file = f;
+    v->channels = static_cast<unsigned>(info.channels);
+    v->rate = static_cast<unsigned>(info.samplerate);
+    v->ring.assign(SOUND_STREAM_FRAMES, 0.0f);
+    return v;
+}
+
+std::shared_ptr<voice> voice_load_whole(const char* path)
+{
+    SF_INFO info;
+    SNDFILE* f = open_file(path, info);
+    if (!f) return nullptr;
+    auto v = std::make_shared<voice>();
+    v->whole = true;
+    v->eof = true;
+    v->rate = static_cast<unsigned>(info.samplerate);
+    const unsigned ch = static_cast<unsigned>(info.channels);
+    std::vector<float> chunk(voice_feed_chunk * ch);
+    for (;;) {
+        sf_count_t got = sf_readf_float(f, chunk.data(), static_cast<sf_count_t>(voice_feed_chunk));
+        if (got <= 0) break;
+        downmix(chunk.data(), static_cast<size_t>(got), ch);
+        v->ring.insert(v->ring.end(), chunk.begin(), chunk.begin() + got);
+    }
+    sf_close(f);
+    v->count = v->ring.size();
+    return v;
+}
+
+bool voice_wants_data(const voice& v)
+{
+    return !v.whole && !v.eof && v.count < v.ring.size();
+}
+
+void voice_feed(voice& v, std::mutex& mix_lock, size_t limit)
+{
+    std::lock_guard<std::mutex> file_guard(v.file_lock);
+    if (!v.file) return;
+    while (limit > 0) {
+        size_t want;
+        {
+            std::lock_guard<std::mutex> guard(mix_lock);
+            if (!voice_wants_data(v)) return;
+            want = std::min({size_t(voice_feed_chunk), v.ring.size() - v.count, limit});
+        }
+        limit -= want;
+        v.decode.resize(want * v.channels);
+        sf_count_t got = sf_readf_float(v.file, v.decode.data(), static_cast<sf_count_t>(want));
+        size_t n = got > 0 ? static_cast<size_t>(got) : 0;
+        downmix(v.decode.data(), n, v.channels);
+
+        std::lock_guard<std::mutex> guard(mix_lock);
+        size_t from = std::min(n, v.skip);
+        v.skip -= from;
+        const size_t cap = v.ring.size();
+        for (size_t i = from; i < n; ++i) {
+            v.ring[(v.head + v.count) % cap] = v.decode[i];
+            ++v.count;
+        }
+        if (n == 0) {
+            v.eof = true;
+            return;
+        }
+    }
+}
+
+void voice_rewind(voice& v, std::mutex& mix_lock)
+{
+    std::lock_guard<std::mutex> file_guard(v.file_lock);
+    if (v.file) sf_seek(v.file, 0, SEEK_SET);
+    std::lock_guard<std::mutex> guard(mix_lock);
+    v.head = 0;
+    v.count = v.whole ? v.ring.size() : 0;
+    v.skip = 0;
+    v.eof = v.whole;
+    v.frac = 0;
+    v.playing = false;
+    v.fresh = true;
+    v.notify = false;
+    ++v.plays;
+}
+
+bool voice_mix(voice& v, float* out, unsigned n, double step)
+{
+    const size_t cap = v.ring.size();
+    for (unsigned i = 0; i < n; ++i) {
+        if (v.count == 0 && v.whole && v.looping && cap > 0) {
+            v.head = 0;
+            v.count = cap;
+        }
+        if (v.count == 0) return !v.eof;  // the end, or waiting for the decoder
+        float a = v.ring[v.head];
+        float b;
+        if (v.count > 1)
+            b = v.ring[(v.head + 1) % cap];
+        else if (v.whole && v.looping)
+            b = v.ring[0];
+        else if (v.eof)
+            b = a;  // the last frame
+        else
+            return true;  // waiting for the decoder
+        out[i] += a + (b - a) * static_cast<float>(v.frac);
+        v.frac += step;
+        size_t advance = static_cast<size_t>(v.frac);
+        v.frac -= static_cast<double>(advance);
+        consume(v, advance);
+        if (v.count == 0 && v.eof && !(v.whole && v.looping)) return false;
+    }
+    return true;
+}
