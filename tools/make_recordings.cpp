@@ -1,22 +1,27 @@
-// Placeholder: writes a short noise recording.
-#include <sndfile.h>
-#include <cstdlib>
+// Makes the recordings of fone/: the band noise and the seven background recordings.
+// Usage: make_recordings <directory>
+#include "recordings/recordings.h"
+
+#include <cstdio>
 #include <string>
-#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return 2;
-    std::string path = std::string(argv[1]) + "/noise.wav";
-    SF_INFO info{};
-    info.samplerate = 22050;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!f) return 1;
-    std::vector<short> s(22050 * 5);
-    for (auto& v : s) v = static_cast<short>((std::rand() % 4000) - 2000);
-    sf_write_short(f, s.data(), static_cast<sf_count_t>(s.size()));
-    sf_close(f);
-    return 0;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_recordings <directory>\n");
+        return 2;
+    }
+    const std::string dir = std::string(argv[1]) + "/";
+    using namespace rec;
+
+    // Teleprinter recordings: 50 baud at 170 Hz and 425 Hz shift, 75 baud at 850 Hz.
+    bool ok = write_wav(dir + "noise.wav", make_noise(24.0));
+    ok = write_wav(dir + "rtt-001.wav", make_teleprinter(1, 170.0, 50.0, 30.0)) && ok;
+    ok = write_mp3(dir + "rtt-001.mp3", make_teleprinter(2, 425.0, 50.0, 30.0)) && ok;
+    ok = write_wav(dir + "rtt-002.wav", make_teleprinter(3, 850.0, 75.0, 30.0)) && ok;
+    ok = write_wav(dir + "sitorb.wav", make_sitor(30.0)) && ok;
+    ok = write_wav(dir + "ssb-002.wav", make_voice(30.0)) && ok;
+    ok = write_wav(dir + "fax-001.wav", make_fax(20, 50)) && ok;
+    ok = write_wav(dir + "othr-001.wav", make_radar(20.0)) && ok;
+    return ok ? 0 : 1;
 }

@@ -1,0 +1,210 @@
+// The recordings the build made in the run directory's fone/: they decode, have their
+// rate and length, sound throughout, and carry what their names promise.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#ifndef FONE_DIR
+#error "FONE_DIR must name the run directory's fone/"
+#endif
+
+namespace {
+
+constexpr int rate = 22050;
+constexpr double pi = 3.14159265358979323846;
+
+struct sound {
+    int rate = 0, channels = 0;
+    std::vector<float> x;
+};
+
+sound load(const std::string& name)
+{
+    sound s;
+    SF_INFO info{};
+    SNDFILE* f = sf_open((std::string(FONE_DIR) + "/" + name).c_str(), SFM_READ, &info);
+    if (!f) return s;
+    s.rate = info.samplerate;
+    s.channels = info.channels;
+    s.x.resize(static_cast<size_t>(info.frames * info.channels));
+    s.x.resize(static_cast<size_t>(sf_readf_float(f, s.x.data(), info.frames) * info.channels));
+    sf_close(f);
+    return s;
+}
+
+double rms(const float* p, size_t n)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < n; ++i) sum += static_cast<double>(p[i]) * p[i];
+    return n ? std::sqrt(sum / static_cast<double>(n)) : 0.0;
+}
+
+struct recording { const char* name; double seconds; };
+const recording recordings[] = {
+    {"noise.wav", 24.0},   {"rtt-001.wav", 30.0}, {"rtt-001.mp3", 30.0}, {"rtt-002.wav", 30.0},
+    {"sitorb.wav", 30.0},  {"ssb-002.wav", 30.0}, {"fax-001.wav", 35.0}, {"othr-001.wav", 20.0},
+};
+
+TEST(Recordings, EachDecodesAtItsRateAndLengthAndSoundsThroughout)
+{
+    for (const recording& r : recordings) {
+        SCOPED_TRACE(r.name);
+        sound s = load(r.name);
+        ASSERT_FALSE(s.x.empty());
+        EXPECT_EQ(s.rate, rate);
+        EXPECT_EQ(s.channels, 1);
+        EXPECT_NEAR(static_cast<double>(s.x.size()) / rate, r.seconds, 0.1);
+        EXPECT_GT(rms(s.x.data(), s.x.size()), 0.03);
+        // No second of digital silence (a short render padded out, say), and no clipping.
+        for (size_t at = 0; at + rate <= s.x.size(); at += rate)
+            EXPECT_GT(rms(s.x.data() + at, rate), 0.005) << "second " << at / rate;
+        float peak = 0.0f;
+        for (float v : s.x) peak = std::max(peak, std::fabs(v));
+        EXPECT_LT(peak, 0.95f);
+    }
+}
+
+// Mean power at f of Hann-windowed blocks spread over the recording (Goertzel).
+double power_at(const std::vector<float>& x, double f, const std::vector<double>& window, int blocks)
+{
+    double k = 2.0 * std::cos(2.0 * pi * f / rate), total = 0.0;
+    size_t block = window.size(), stride = (x.size() - block) / static_cast<size_t>(blocks);
+    for (int b = 0; b < blocks; ++b) {
+        const float* p = x.data() + static_cast<size_t>(b) * stride;
+        double s1 = 0.0, s2 = 0.0;
+        for (size_t n = 0; n < block; ++n) {
+            double s0 = window[n] * p[n] + k * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        total += s1 * s1 + s2 * s2 - k * s1 * s2;
+    }
+    return total / blocks;
+}
+
+TEST(Recordings, ShiftKeyedTonesStandTheirShiftApart)
+{
+    // The shift each teleprinter recording stands for: 50 baud at 170 Hz (the recording
+    // also serves 850 Hz), 50 baud at 425 Hz, 75 baud at 850 Hz (it also serves the rest).
+    struct shifted { const char* name; double shift, baud; };
+    const shifted cases[] = {{"rtt-001.wav", 170.0, 50.0}, {"rtt-001.mp3", 425.0, 50.0}, {"rtt-002.wav", 850.0, 75.0}};
+    constexpr double lo = 300.0, hi = 3000.0, step = 5.0;
+    std::vector<double> hann(rate / 10);
+    for (size_t n = 0; n < hann.size(); ++n)
+        hann[n] = 0.5 - 0.5 * std::cos(2.0 * pi * static_cast<double>(n) / static_cast<double>(hann.size()));
+    for (const shifted& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound s = load(c.name);
+        ASSERT_GT(s.x.size(), static_cast<size_t>(rate));
+        std::vector<double> spectrum;
+        for (double f = lo; f <= hi; f += step) spectrum.push_back(power_at(s.x, f, hann, 40));
+
+        size_t first = static_cast<size_t>(std::max_element(spectrum.begin(), spectrum.end()) - spectrum.begin());
+        // The other tone: the strongest peak clear of the first tone's main lobe.
+        size_t second = first;
+        for (size_t i = 1; i + 1 < spectrum.size(); ++i) {
+            bool clear = std::fabs((static_cast<double>(i) - static_cast<double>(first)) * step) > 60.0;
+            bool peak = spectrum[i] >= spectrum[i - 1] && spectrum[i] >= spectrum[i + 1];
+            if (clear && peak && (second == first || spectrum[i] > spectrum[second])) second = i;
+        }
+        ASSERT_NE(second, first);
+        EXPECT_GT(spectrum[second], 0.2 * spectrum[first]);
+        double distance = std::fabs(static_cast<double>(second) - static_cast<double>(first)) * step;
+        // Each keyed tone spreads over about the keying speed, and the continuous phase
+        // pulls the two peaks towards each other by a part of it.
+        EXPECT_NEAR(distance, c.shift, 0.4 * c.baud);
+    }
+}
+
+TEST(Recordings, SitorKeysInBurstsEvery450Milliseconds)
+{
+    sound s = load("sitorb.wav");
+    ASSERT_GT(s.x.size(), static_cast<size_t>(5 * rate));
+    // Envelope in 10 ms frames; its strongest repeat between 100 ms and 1 s is the cycle.
+    const size_t frame = rate / 100;
+    std::vector<double> env;
+    for (size_t at = 0; at + frame <= s.x.size(); at += frame) env.push_back(rms(s.x.data() + at, frame));
+    double mean = 0.0;
+    for (double v : env) mean += v / static_cast<double>(env.size());
+    for (double& v : env) v -= mean;
+    size_t best = 0;
+    double best_score = -1e30;
+    for (size_t lag = 10; lag <= 100; ++lag) {
+        double score = 0.0;
+        for (size_t i = 0; i + lag < env.size(); ++i) score += env[i] * env[i + lag];
+        score /= static_cast<double>(env.size() - lag);
+        if (score > best_score) best_score = score, best = lag;
+    }
+    EXPECT_NEAR(static_cast<double>(best), 45.0, 1.0);
+    // Bursts of 210 ms: on for a little under half of the time.
+    size_t on = 0;
+    for (double v : env) on += v > 0.0;
+    EXPECT_NEAR(static_cast<double>(on) / static_cast<double>(env.size()), 210.0 / 450.0, 0.08);
+}
+
+// Coefficients of the linear predictor of the given order (autocorrelation method).
+std::vector<double> predictor(const std::vector<float>& x, int order)
+{
+    std::vector<double> r(static_cast<size_t>(order) + 1), a(static_cast<size_t>(order) + 1, 0.0);
+    for (int k = 0; k <= order; ++k)
+        for (size_t i = static_cast<size_t>(k); i < x.size(); ++i) r[static_cast<size_t>(k)] += static_cast<double>(x[i]) * x[i - static_cast<size_t>(k)];
+    double error = r[0];
+    for (int m = 1; m <= order; ++m) {
+        double acc = r[static_cast<size_t>(m)];
+        for (int k = 1; k < m; ++k) acc -= a[static_cast<size_t>(k)] * r[static_cast<size_t>(m - k)];
+        double reflection = acc / error;
+        std::vector<double> prev = a;
+        a[static_cast<size_t>(m)] = reflection;
+        for (int k = 1; k < m; ++k) a[static_cast<size_t>(k)] = prev[static_cast<size_t>(k)] - reflection * prev[static_cast<size_t>(m - k)];
+        error *= 1.0 - reflection * reflection;
+    }
+    return a;
+}
+
+TEST(Recordings, NoiseLoopsWithoutASeam)
+{
+    sound s = load("noise.wav");
+    ASSERT_GT(s.x.size(), static_cast<size_t>(rate));
+    const std::vector<float>& x = s.x;
+    const size_t n = x.size();
+    std::vector<float> steps;
+    for (size_t i = 0; i + 1 < n; ++i) steps.push_back(std::fabs(x[i + 1] - x[i]));
+    std::sort(steps.begin(), steps.end());
+    EXPECT_LE(std::fabs(x.front() - x.back()), steps[steps.size() * 95 / 100]);
+
+    // One sample may match by chance: the head must also go on from the tail the way the
+    // noise goes on from itself. Predict each sample from the ones before it, across the
+    // loop point too; a seam leaves a burst of prediction error there.
+    constexpr int order = 12;
+    constexpr size_t span = 32;
+    const std::vector<double> a = predictor(x, order);
+    auto error = [&](size_t i) {
+        double e = x[i];
+        for (int k = 1; k <= order; ++k) e -= a[static_cast<size_t>(k)] * x[(i + n - static_cast<size_t>(k)) % n];
+        return e * e;
+    };
+    std::vector<double> windows;
+    for (size_t at = order; at + span <= n; at += span) {
+        double sum = 0.0;
+        for (size_t i = at; i < at + span; ++i) sum += error(i);
+        windows.push_back(sum);
+    }
+    double seam = 0.0;
+    for (size_t i = 0; i < span; ++i) seam += error(i);
+    std::nth_element(windows.begin(), windows.begin() + static_cast<long>(windows.size() / 2), windows.end());
+    EXPECT_LE(seam, 4.0 * windows[windows.size() / 2]);
+
+    // Nor does the level dip at the loop point (a fade out and in would not jump either).
+    double whole = rms(x.data(), n);
+    size_t edge = rate / 5;
+    EXPECT_GT(rms(x.data(), edge), 0.4 * whole);
+    EXPECT_GT(rms(x.data() + n - edge, edge), 0.4 * whole);
+    // Hiss at a level that leaves room for the signals mixed over it.
+    EXPECT_LT(whole, 0.12);
+}
+
+} // namespace

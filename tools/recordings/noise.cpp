@@ -1,0 +1,80 @@
+// The band noise: receiver hiss with slow fading, distant static crashes and clicks,
+// made loopable by crossfading a tail past the loop point into the head.
+#include "recordings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rec {
+
+namespace {
+constexpr double crossfade_seconds = 1.0;
+constexpr double hiss_level = 0.14;       // raw hiss before the passband
+constexpr double crash_rate = 0.3;       // static crashes per second
+constexpr double click_rate = 1.5;        // lone clicks per second
+constexpr double pi = 3.14159265358979323846;
+
+// A crash is a cluster of impulses: a sharp onset, then crackle that thins out.
+void add_crash(rng& r, samples& raw, int at)
+{
+    double length = uniform(r, 0.05, 0.4), tau = length / 3.0;
+    double strength = uniform(r, 0.2, 1.0);
+    int frames = seconds_to_frames(length);
+    for (int i = 0; i < frames && at + i < static_cast<int>(raw.size()); ++i) {
+        double t = static_cast<double>(i) / rate;
+        double envelope = std::exp(-t / tau) * std::min(1.0, t / 0.003);
+        // Impulse density falls with the envelope; each impulse has its own size.
+        if (uniform(r) < 0.25 * envelope + 0.02)
+            raw[static_cast<size_t>(at + i)] += static_cast<float>(strength * envelope * gauss(r) * 3.0);
+        raw[static_cast<size_t>(at + i)] += static_cast<float>(0.3 * strength * envelope * gauss(r));
+    }
+}
+
+void add_click(rng& r, samples& raw, int at)
+{
+    double size = uniform(r, 0.5, 2.0) * (below(r, 2) ? 1.0 : -1.0);
+    raw[static_cast<size_t>(at)] += static_cast<float>(size);
+    if (at + 1 < static_cast<int>(raw.size())) raw[static_cast<size_t>(at + 1)] -= static_cast<float>(0.4 * size);
+}
+
+// Events at random times with the given mean rate (exponential gaps).
+template <typename add_event>
+void scatter(rng& r, samples& raw, double per_second, add_event add)
+{
+    double t = -std::log(1.0 - uniform(r)) / per_second;
+    while (seconds_to_frames(t) < static_cast<int>(raw.size())) {
+        add(r, raw, seconds_to_frames(t));
+        t += -std::log(1.0 - uniform(r)) / per_second;
+    }
+}
+} // namespace
+
+samples make_noise(double seconds)
+{
+    rng r = make_rng(101);
+    int loop = seconds_to_frames(seconds), tail = seconds_to_frames(crossfade_seconds);
+    int frames = loop + tail;
+
+    samples raw(static_cast<size_t>(frames));
+    samples fade = fading(r, frames, 0.35);
+    for (int i = 0; i < frames; ++i)
+        raw[static_cast<size_t>(i)] = static_cast<float>(hiss_level * fade[static_cast<size_t>(i)] * gauss(r));
+    scatter(r, raw, crash_rate, add_crash);
+    scatter(r, raw, click_rate, add_click);
+
+    // The receiver's audio stages: passband, a soft top where the AGC would act.
+    filter(raw, 250.0, 2900.0);
+    for (auto& v : raw) v = static_cast<float>(0.7 * std::tanh(v / 0.7));
+
+    // Head i takes the tail sample loop + i with an equal-power crossfade, so the sample
+    // after the last one of the loop is the stream's own continuation.
+    samples out(raw.begin(), raw.begin() + loop);
+    for (int i = 0; i < tail; ++i) {
+        double w = 0.5 * pi * static_cast<double>(i) / tail;
+        out[static_cast<size_t>(i)] = static_cast<float>(std::sin(w) * raw[static_cast<size_t>(i)] +
+                                                          std::cos(w) * raw[static_cast<size_t>(loop + i)]);
+    }
+    return out;
+}
+
+} // namespace rec
