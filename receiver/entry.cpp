@@ -76,8 +76,8 @@ int WinMain(int argc, char** argv)
         return 0;
     }
 
-    // The fixed fields of the wave-header template are filled here, once the
-    // signal engine provides its initialiser.
+    // The fixed fields of the wave-header template: init_wave_header() of
+    // engine/wave.h goes here when the signal engine is merged.
 
     hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, rx_class, rx_title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
                            CW_USEDEFAULT, WINDOW_WIDTH, WINDOW_HEIGHT, nullptr, 0);
