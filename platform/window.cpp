@@ -91,8 +91,11 @@ unsigned virtual_key(int key)
 int main_window::handle(int event)
 {
     switch (event) {
-    case FL_KEYBOARD:
     case FL_SHORTCUT:
+        // Not the keys of another window (a message box) that it left unused.
+        if (Fl::focus() && Fl::focus() != this && Fl::focus()->window() != this) return 0;
+        [[fallthrough]];
+    case FL_KEYBOARD:
         // Every key is the window's: none moves the focus between buttons.
         PostMessageA(rec, WM_KEYDOWN, virtual_key(Fl::event_key()), 0);
         return 1;
