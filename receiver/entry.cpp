@@ -1,0 +1,108 @@
+// The entry: options, start-up, the message loop with the scan step, the end.
+#include "receiver/entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/playback.h"
+#include "engine/send_stack.h"
+#include "platform/kernel.h"
+#include "platform/window.h"
+#include "receiver/debug_log.h"
+#include "receiver/panel.h"
+#include "receiver/receiver.h"
+#include "receiver/tuning.h"
+#include "schedule/schedule.h"
+
+const char rx_class[] = "RX1";
+const char rx_title[] =
+    " RX 1               1000 - 10000 kHz                               ZELVARIN                    Q7QQQQ/Q9QQ";
+
+namespace {
+
+const int WINDOW_WIDTH = 810;
+const int WINDOW_HEIGHT = 295;
+
+// Only --debug is known; it turns the log RX_LOG.TXT on.
+int read_options(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--debug") == 0) {
+            debug = 1;
+            continue;
+        }
+        std::fprintf(stderr, "usage: %s [--debug]\n", argc > 0 ? argv[0] : "zelvarin");
+        return 0;
+    }
+    return 1;
+}
+
+void error_box(const char* text)
+{
+    MessageBoxA(nullptr, text, "Error!", MB_ICONEXCLAMATION | MB_OK);
+}
+
+// One kHz up after every message while scanning.
+void scan_step()
+{
+    freq += 1;
+    sleep_ms(200);
+    if (freq > 10000) freq = 1000;
+    dsp_freq(hwnd);
+}
+
+}  // namespace
+
+int WinMain(int argc, char** argv)
+{
+    if (!read_options(argc, argv)) return 2;
+    if (!open_display()) {
+        const char* name = std::getenv("DISPLAY");
+        std::fprintf(stderr, "%s: cannot open the X display \"%s\"\n", argc > 0 ? argv[0] : "zelvarin",
+                     name ? name : "");
+        return 1;
+    }
+    if (FindWindowA(rx_class, rx_title)) return 0;
+
+    WNDCLASSEX wc{};
+    wc.style = 0;
+    wc.lpfnWndProc = WndProc;
+    wc.hCursor = IDC_ARROW;
+    wc.hbrBackground = BLACK_BRUSH;
+    wc.lpszClassName = rx_class;
+    if (!RegisterClassExA(&wc)) {
+        error_box("Window Registration Failed!");
+        return 0;
+    }
+
+    // The fixed fields of the wave-header template: init_wave_header() of
+    // engine/wave.h goes here when the signal engine is merged.
+
+    hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, rx_class, rx_title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                           CW_USEDEFAULT, WINDOW_WIDTH, WINDOW_HEIGHT, nullptr, 0);
+    if (!hwnd) {
+        error_box("Window Creation Failed!");
+        return 0;
+    }
+    create_controls(hwnd);
+    read_clock();
+    get_statistics();
+    freq = first_frequency();
+    show_freq(hwnd);
+    clr_smetr(hwnd);
+    DefWindowProcA(hwnd, WM_PAINT, 0, 0);
+    stop_all_devs();
+    stn();
+    noise_generation();
+    if (waveOutGetNumDevs() == 0) error_box("Cannot Find Device Driver!");
+
+    MSG msg;
+    while (GetMessageA(&msg) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        if (scan) scan_step();
+    }
+    sound_shutdown();
+    return static_cast<int>(msg.wParam);
+}

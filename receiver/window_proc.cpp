@@ -1,0 +1,128 @@
+// The window procedure: the noise, the buttons, the keys and the exit.
+#include "engine/playback.h"
+#include "platform/kernel.h"
+#include "receiver/panel.h"
+#include "receiver/receiver.h"
+#include "receiver/tuning.h"
+
+namespace {
+
+void start_noise(HWND w)
+{
+    mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
+    mciSendStringA("play noise notify", nullptr, 0, w);
+}
+
+// OFF and the destruction of the window.
+void end_receiver()
+{
+    stop_all_devs();
+    mciSendStringA("close fone/noise.wav", nullptr, 0, nullptr);
+    close_files();
+    PostQuitMessage(0);
+}
+
+void button(unsigned id, HWND w)
+{
+    if (id >= ID_M1 && id <= ID_M12) {
+        add_memory(static_cast<int>(id) - ID_M1, w);
+        return;
+    }
+    if (tuning_button(static_cast<int>(id), w)) return;
+    switch (id) {
+    case ID_SCAN:
+        scan = !scan;
+        return;
+    case ID_ATT:
+        att = !att;
+        break;
+    case ID_FLT:
+        if (filter == 1) {
+            filter = 0;
+            SetDlgItemTextA(w, ID_FLT, "FLT2");
+        } else {
+            SetDlgItemTextA(w, ID_FLT, "FLT1");
+            filter = 1;
+        }
+        break;
+    case ID_LOW:
+        scan = 0;
+        freq = 1000;
+        break;
+    case ID_MID:
+        scan = 0;
+        freq = 5000;
+        break;
+    case ID_HIGH:
+        scan = 0;
+        freq = 10000;
+        break;
+    case ID_HIST:
+        hist = !hist;
+        break;
+    case ID_CLIP:
+        clips = !clips;
+        break;
+    case ID_BGND:
+        bkgnd = !bkgnd;
+        break;
+    case ID_QRN:
+        if (qrn) {
+            qrn = 0;
+            mciSendStringA("close fone/noise.wav", nullptr, 0, nullptr);
+        } else {
+            qrn = 1;
+            start_noise(w);
+        }
+        break;
+    case ID_INFO:
+        info(w);
+        return;
+    case ID_SMPL:
+        sampling = sampling == 4 ? 2 : 4;
+        break;
+    default:
+        return;
+    }
+    dsp_freq(w);
+}
+
+}  // namespace
+
+LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        if (qrn) start_noise(w);
+        return 0;
+    case MM_MCINOTIFY:
+        // Whatever ended, the noise starts again while it is on.
+        if (qrn) {
+            mciSendStringA("seek noise to start", nullptr, 0, w);
+            mciSendStringA("play noise notify", nullptr, 0, w);
+        }
+        return 0;
+    case WM_DESTROY:
+        end_receiver();
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == ID_OFF) {
+            end_receiver();
+            return 0;
+        }
+        button(LOWORD(wParam), w);
+        break;
+    case WM_KEYDOWN:
+        tuning_key(static_cast<unsigned>(wParam), w);
+        break;
+    }
+    return DefWindowProcA(w, message, wParam, lParam);
+}
+
+void close_files()
+{
+    static const char* const names[] = {"RX010.WAV", "RX011.WAV", "RX012.WAV", "RX013.WAV", "RX014.WAV",
+                                        "RX015.WAV", "RX016.WAV", "RX017.WAV", "RX018.WAV", "RX019.WAV"};
+    stop_all_devs();
+    for (const char* name : names) delete_file(name);
+}

@@ -1,0 +1,219 @@
+# Shared part of the end-to-end tests. A test script is run as
+#   bash test_NAME.sh <path-to-zelvarin> <fone-dir>
+# and starts with:
+#   source "$(dirname "$0")/lib.sh"; e2e_init "$@"
+# The receiver runs in a fresh temporary working directory holding a link
+# to the fone directory; every process started here is ended on exit.
+
+set -euo pipefail
+
+# Client coordinates (x y) of the 50 x 25 buttons.
+declare -A BUTTON=(
+    [OFF]="20 30"
+    [M1]="600 90" [M2]="660 90" [M3]="720 90" [M4]="600 130" [M5]="660 130" [M6]="720 130"
+    [M7]="600 170" [M8]="660 170" [M9]="720 170" [M10]="600 210" [M11]="660 210" [M12]="720 210"
+    [SCAN]="20 90" [ATT]="80 90" [FLT]="140 90" [LOW]="20 130" [MID]="80 130" [HIGH]="140 130"
+    [HIST]="20 170" [CLIP]="80 170" [BGND]="140 170" [QRN]="20 210" [INFO]="80 210" [SMPL]="140 210"
+    ["< 1k"]="345 90" ["1k >"]="405 90" ["< 10k"]="345 130" ["10k >"]="405 130"
+    ["<100k"]="345 170" ["100k>"]="405 170" ["< 1M"]="345 210" ["1M >"]="405 210"
+)
+
+RX_TITLE=" RX 1               1000 - 10000 kHz                               ZELVARIN                    Q7QQQQ/Q9QQ"
+TIMEOUT=${E2E_TIMEOUT:-20}  # seconds for anything awaited
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${WORK:-}" ]; then
+        for f in stdout stderr; do
+            [ -s "$WORK/$f" ] && { echo "--- receiver $f:" >&2; tail -n 20 "$WORK/$f" >&2; }
+        done
+    fi
+    exit 1
+}
+
+log() { echo "# $*"; }
+
+# Needs an X display big enough for the window: starts a virtual one when
+# there is none (or a small one), by running the script again under it.
+ensure_display() {
+    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+        local dims
+        dims=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+        if [ "${dims%x*}" -ge 1000 ] && [ "${dims#*x}" -ge 700 ]; then return 0; fi
+    fi
+    [ -z "${E2E_OWN_DISPLAY:-}" ] || fail "no usable X display"
+    command -v xvfb-run >/dev/null || fail "no X display and no xvfb-run"
+    export E2E_OWN_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$SCRIPT" "$@"
+}
+
+PIDS=()
+# The receiver's sound library takes SIGTERM for itself: processes left at
+# the end are killed outright.
+cleanup() {
+    local p
+    for p in "${PIDS[@]}"; do
+        kill -KILL "$p" 2>/dev/null || true
+    done
+    for p in "${PIDS[@]}"; do
+        wait "$p" 2>/dev/null || true
+    done
+    [ -n "${WORK:-}" ] && rm -rf "$WORK"
+    return 0
+}
+
+# e2e_init <zelvarin> <fone-dir> [--no-display]
+e2e_init() {
+    SCRIPT=$(readlink -f "$0")
+    [ $# -ge 2 ] || { echo "usage: bash $0 <path-to-zelvarin> <fone-dir>" >&2; exit 2; }
+    RX_BIN=$(readlink -f "$1")
+    FONE=$(readlink -f "$2")
+    [ -x "$RX_BIN" ] || fail "no program at $1"
+    [ -f "$FONE/noise.wav" ] || fail "no noise recording in $2"
+    if [ "${3:-}" != "--no-display" ]; then ensure_display "$1" "$2"; fi
+    WORK=$(mktemp -d /tmp/zelvarin-e2e.XXXXXX)
+    ln -s "$FONE" "$WORK/fone"
+    trap cleanup EXIT
+    RX_ENV=(SDL_AUDIODRIVER=dummy)
+    RX_PREFIX=()
+}
+
+# start_rx [args...]: starts the receiver in $WORK with the environment in
+# RX_ENV, under the command in RX_PREFIX (an array, may be empty); sets RX_PID.
+start_rx() {
+    (cd "$WORK" && exec env "${RX_ENV[@]}" "${RX_PREFIX[@]}" "$RX_BIN" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
+    RX_PID=$!
+    PIDS+=("$RX_PID")
+}
+
+# wait_until <what> <condition>: polls until the condition (a shell
+# command line, evaluated afresh each time) holds; fails after TIMEOUT s.
+wait_until() {
+    local what=$1 condition=$2
+    local end=$((SECONDS + TIMEOUT))
+    until eval "$condition"; do
+        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+rx_windows() { xdotool search --onlyvisible --class '^RX1$' 2>/dev/null || true; }
+
+# Waits for the receiver's window; sets RX_WIN.
+wait_window() {
+    local end=$((SECONDS + TIMEOUT))
+    RX_WIN=""
+    while [ -z "$RX_WIN" ]; do
+        kill -0 "$RX_PID" 2>/dev/null || fail "the receiver ended before its window showed"
+        [ $SECONDS -lt $end ] || fail "timed out waiting for the receiver's window"
+        RX_WIN=$(rx_windows | sed -n 1p)
+        [ -n "$RX_WIN" ] || sleep 0.1
+    done
+}
+
+# Waits for the receiver to end; sets RX_RC.
+wait_exit() {
+    local end=$((SECONDS + TIMEOUT))
+    while kill -0 "$RX_PID" 2>/dev/null; do
+        [ $SECONDS -lt $end ] || fail "timed out waiting for the receiver to end"
+        sleep 0.1
+    done
+    RX_RC=0
+    wait "$RX_PID" || RX_RC=$?
+}
+
+# The frequencies of the band plans' start records in the debug log, in order.
+band_freqs() {
+    [ -f "$WORK/RX_LOG.TXT" ] || return 0
+    awk '/Function: band start/ {want = 1; next} want && /^ freq:/ {print $2; want = 0}' "$WORK/RX_LOG.TXT"
+}
+band_count() { band_freqs | wc -l; }
+log_has() { [ -f "$WORK/RX_LOG.TXT" ] && grep -q -- "$1" "$WORK/RX_LOG.TXT"; }
+
+focus_rx() { xdotool windowfocus --sync "$RX_WIN"; }
+
+# click <caption>: a click in the middle of the button.
+click() {
+    local pos=${BUTTON[$1]:-}
+    [ -n "$pos" ] || fail "no button $1"
+    set -- $pos
+    xdotool mousemove --window "$RX_WIN" $(($1 + 25)) $(($2 + 12)) click 1
+}
+
+# expect_bands <action...> -- <freq...>: the action makes exactly these band
+# records (none when the list is empty: then a later expectation shows it).
+expect_bands() {
+    local action=() expected=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do action+=("$1"); shift; done
+    shift || true
+    expected=("$@")
+    local before
+    before=$(band_count)
+    "${action[@]}"
+    [ ${#expected[@]} -gt 0 ] || { EXPECT_NOTHING_FROM=$before; return 0; }
+    local from=${EXPECT_NOTHING_FROM:-$before}
+    unset EXPECT_NOTHING_FROM
+    wait_until "band records after '${action[*]}'" '[ "$(band_count)" -ge '$((from + ${#expected[@]}))' ]'
+    local got
+    got=$(band_freqs | tail -n +$((from + 1)) | tr '\n' ' ')
+    [ "$got" = "${expected[*]} " ] || fail "after '${action[*]}': band records '$got', expected '${expected[*]}'"
+    log "${action[*]} -> ${expected[*]}"
+}
+
+# next_band <action...>: runs the action and prints the frequency of the one
+# band record it makes.
+next_band() {
+    local before
+    before=$(band_count)
+    "$@" >/dev/null
+    wait_until "a band record after '$*'" '[ "$(band_count)" -gt '"$before"' ]'
+    band_freqs | tail -n 1
+}
+
+# Waits until no band record has come for a while (scanning has stopped).
+settle() {
+    local end=$((SECONDS + TIMEOUT)) last now quiet=0
+    last=$(band_count)
+    while [ $quiet -lt 8 ]; do
+        [ $SECONDS -lt $end ] || fail "band records keep coming"
+        sleep 0.1
+        now=$(band_count)
+        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; last=$now; fi
+    done
+}
+
+# Closes the window the way a window manager does (WM_DELETE_WINDOW).
+close_window() {
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 24)]
+
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit("cannot open the display")
+win = int(sys.argv[1])
+ev = ClientMessage()
+ev.type = 33  # ClientMessage
+ev.display = d
+ev.window = win
+ev.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+ev.format = 32
+ev.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+ev.data[1] = 0  # CurrentTime
+x.XSendEvent(d, win, 0, 0, ctypes.byref(ev))
+x.XFlush(d)
+x.XCloseDisplay(d)
+EOF
+}

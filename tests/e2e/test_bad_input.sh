@@ -1,0 +1,35 @@
+# Bad input: an unknown option (a usage line, non-zero), no X display (said
+# on stderr, non-zero), no fone directory (runs without noise).
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+for args in "--bogus" "--debug extra" "-d"; do
+    rc=0
+    (cd "$WORK" && exec env SDL_AUDIODRIVER=dummy timeout -s KILL "$TIMEOUT" "$RX_BIN" $args) \
+        >"$WORK/stdout" 2>"$WORK/stderr" || rc=$?
+    [ "$rc" -ne 0 ] && [ "$rc" -ne 137 ] || fail "'$args': exit code $rc"
+    grep -q "^usage: .*--debug" "$WORK/stderr" || fail "'$args': no usage line"
+    [ ! -e "$WORK/RX_LOG.TXT" ] || fail "'$args': the receiver ran"
+done
+[ -z "$(rx_windows)" ] || fail "a window showed for a bad option"
+log "unknown options: usage, non-zero"
+
+rc=0
+(cd "$WORK" && exec env -u DISPLAY SDL_AUDIODRIVER=dummy timeout -s KILL "$TIMEOUT" "$RX_BIN") \
+    >"$WORK/stdout" 2>"$WORK/stderr" || rc=$?
+[ "$rc" -ne 0 ] && [ "$rc" -ne 137 ] || fail "no display: exit code $rc"
+grep -qi "display" "$WORK/stderr" || fail "no display: not said on stderr"
+log "no display: said on stderr, non-zero"
+
+# No recordings: the receiver tunes and ends as usual.
+rm "$WORK/fone"
+start_rx --debug
+wait_window
+expect_bands click MID -- 5000
+expect_bands click QRN -- 5000
+expect_bands click QRN -- 5000
+click OFF
+wait_exit
+[ "$RX_RC" -eq 0 ] || fail "without fone: exit code $RX_RC"
+[ ! -s "$WORK/stderr" ] || fail "without fone: wrote to stderr"
+log "without fone/ it runs and ends with 0"

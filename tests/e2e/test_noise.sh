@@ -1,0 +1,75 @@
+# The noise through SDL's disk audio driver: not silent, and still going
+# after the length of one noise loop (the end of each play restarts it);
+# QRN switches it off and on again.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+length=$(python3 -c 'import sys, wave
+w = wave.open(sys.argv[1])
+print(int(w.getnframes() / w.getframerate() + 0.999))' "$FONE/noise.wav")
+log "one noise loop: ${length} s"
+TIMEOUT=$((length + 40))
+
+out=$WORK/out.raw
+RX_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out")
+start_rx --debug
+wait_window
+start=$SECONDS
+size() { stat -c %s "$out" 2>/dev/null || echo 0; }
+
+# level <from-second> <to-second> <rate>: the lowest RMS over the seconds of
+# the output in that span (16-bit samples; silence is all zero).
+level() {
+    python3 - "$out" "$1" "$2" "$3" <<'PY'
+import array, math, sys
+path, first, last, rate = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
+data = open(path, "rb").read()
+step = rate - rate % 2
+lowest = None
+t = first
+while t + 1 <= last:
+    a = int(t * rate) & ~1
+    chunk = array.array("h", data[a:a + step])
+    if len(chunk) * 2 < step:
+        break
+    rms = math.sqrt(sum(s * s for s in chunk) / len(chunk))
+    lowest = rms if lowest is None else min(lowest, rms)
+    t += 1
+print(int(lowest) if lowest is not None else -1)
+PY
+}
+
+# The output's bytes per second, from its growth.
+wait_until "the sound output" '[ "$(size)" -gt 0 ]'
+s1=$(size); t1=$(date +%s.%N)
+sleep 2
+s2=$(size); t2=$(date +%s.%N)
+rate=$(python3 -c "print(int(($s2 - $s1) / ($t2 - $t1)))")
+[ "$rate" -gt 1000 ] || fail "the output does not grow ($rate bytes/s)"
+log "output: $rate bytes/s"
+
+wait_until "one noise loop and more" '[ $((SECONDS - start)) -ge $((length + 4)) ]'
+total=$(python3 -c "print($(size) / $rate)")
+low=$(level 1 "$total" "$rate")
+[ "$low" -gt 100 ] || fail "a silent second in the noise (lowest RMS $low over ${total} s)"
+log "noise over ${total} s, lowest RMS $low"
+
+# At 10000 kHz no station plays: QRN off leaves silence, on brings it back.
+expect_bands click HIGH --
+click QRN
+sleep 1.5
+at=$(python3 -c "print($(size) / $rate)")
+sleep 1.5
+quiet=$(level "$at" "$(python3 -c "print($(size) / $rate)")" "$rate")
+[ "$quiet" -ge 0 ] && [ "$quiet" -lt 20 ] || fail "QRN off: still sound (RMS $quiet)"
+click QRN
+sleep 1.5
+at=$(python3 -c "print($(size) / $rate)")
+sleep 1.5
+back=$(level "$at" "$(python3 -c "print($(size) / $rate)")" "$rate")
+[ "$back" -gt 100 ] || fail "QRN on: no noise (RMS $back)"
+log "QRN off: RMS $quiet, on again: RMS $back"
+
+click OFF
+wait_exit
+[ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"

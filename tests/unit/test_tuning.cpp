@@ -1,0 +1,291 @@
+// Tuning steps and their wraps, the keys, the memories, the switches, the
+// band dispatch and the front panel texts. No display: the window handle is
+// null, so the panel writes go nowhere and only the receiver state is seen.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/send_stack.h"
+#include "platform/kernel.h"
+#include "platform/sound.h"
+#include "receiver/debug_log.h"
+#include "receiver/panel.h"
+#include "receiver/receiver.h"
+#include "receiver/tuning.h"
+#include "schedule/schedule.h"
+
+namespace {
+
+const int NOT_TUNED = -1;  // band before any retune
+
+// Runs in a fresh temporary directory (a retune may write wave files and the
+// log) with sound recorded instead of played, and the receiver at rest.
+class Receiver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char here[PATH_MAX];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        old_dir_ = here;
+        char templ[] = "/tmp/zelvarin-tuning-XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        dir_ = templ;
+        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        sound_record_start();
+        freq = 5000;
+        band = NOT_TUNED;
+        scan = att = filter = 0;
+        hist = clips = bkgnd = qrn = 1;
+        sampling = 4;
+        for (int& m : mem) m = 0;
+    }
+    void TearDown() override
+    {
+        debug = 0;
+        close_files();
+        sound_record_stop();
+        sound_record_clear();
+        EXPECT_EQ(chdir(old_dir_.c_str()), 0);
+        std::filesystem::remove_all(dir_);
+    }
+    static std::string read_log()
+    {
+        std::ifstream in("RX_LOG.TXT");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    std::string old_dir_, dir_;
+};
+
+struct step_case {
+    int from;
+    int button;
+    int to;
+};
+
+TEST(TuningSteps, WrapToTheOtherEndOutsideTheirRange)
+{
+    const step_case cases[] = {
+        // Downwards: applied above the bound, else 10000.
+        {1001, ID_DOWN_1K, 1000}, {1000, ID_DOWN_1K, 10000}, {10000, ID_DOWN_1K, 9999},
+        {1011, ID_DOWN_10K, 1001}, {1010, ID_DOWN_10K, 10000},
+        {1101, ID_DOWN_100K, 1001}, {1100, ID_DOWN_100K, 10000},
+        {2001, ID_DOWN_1M, 1001}, {2000, ID_DOWN_1M, 10000}, {1500, ID_DOWN_1M, 10000},
+        {10000, ID_DOWN_1M, 9000},
+        // Upwards: applied up to the bound, else 1000.
+        {9999, ID_UP_1K, 10000}, {10000, ID_UP_1K, 1000},
+        {9989, ID_UP_10K, 9999}, {9990, ID_UP_10K, 1000},
+        {9899, ID_UP_100K, 9999}, {9900, ID_UP_100K, 1000},
+        {8999, ID_UP_1M, 9999}, {9000, ID_UP_1M, 1000}, {1000, ID_UP_1M, 2000},
+        // Not a tuning button.
+        {5000, ID_LOW, 5000}, {5000, ID_M1, 5000},
+    };
+    for (const step_case& c : cases)
+        EXPECT_EQ(stepped_freq(c.from, c.button), c.to) << "button " << c.button << " from " << c.from;
+}
+
+TEST_F(Receiver, KeysStepLikeTheirButtonsAndStopTheScan)
+{
+    const struct { unsigned key; int button; } keys[] = {
+        {VK_LEFT, ID_DOWN_1K}, {VK_RIGHT, ID_UP_1K}, {VK_DOWN, ID_DOWN_10K},
+        {VK_UP, ID_UP_10K}, {VK_NEXT, ID_DOWN_100K}, {VK_PRIOR, ID_UP_100K},
+    };
+    for (const auto& k : keys)
+        for (int from : {1000, 1010, 1100, 4321, 9899, 9989, 9999, 10000}) {
+            freq = from;
+            scan = 1;
+            band = NOT_TUNED;
+            EXPECT_EQ(tuning_key(k.key, nullptr), 1);
+            EXPECT_EQ(freq, stepped_freq(from, k.button)) << "key " << k.key << " from " << from;
+            EXPECT_EQ(scan, 0);
+            EXPECT_EQ(band, freq / 1000) << "retuned";
+        }
+}
+
+TEST_F(Receiver, OtherKeysDoNothing)
+{
+    scan = 1;
+    for (unsigned key : {unsigned(VK_HOME), unsigned(VK_END), unsigned(VK_RETURN), unsigned(VK_SPACE), unsigned('A'), 0u}) {
+        EXPECT_EQ(tuning_key(key, nullptr), 0);
+        EXPECT_EQ(freq, 5000);
+        EXPECT_EQ(scan, 1);
+        EXPECT_EQ(band, NOT_TUNED);
+    }
+}
+
+TEST_F(Receiver, TuningButtonRetunesAtTheWrappedFrequency)
+{
+    freq = 1000;
+    scan = 1;
+    EXPECT_EQ(tuning_button(ID_DOWN_1K, nullptr), 1);
+    EXPECT_EQ(freq, 10000);
+    EXPECT_EQ(scan, 0);
+    EXPECT_EQ(band, 10);  // no band plan for 10000 kHz
+    EXPECT_EQ(tuning_button(ID_SCAN, nullptr), 0);
+}
+
+TEST_F(Receiver, EmptyMemoryStoresAndStopsTheScanWithoutRetuning)
+{
+    freq = 7042;
+    scan = 1;
+    add_memory(0, nullptr);
+    EXPECT_EQ(mem[0], 7042);
+    EXPECT_EQ(scan, 0);
+    EXPECT_EQ(freq, 7042);
+    EXPECT_EQ(band, NOT_TUNED);
+    for (int i = 1; i < 12; i++) EXPECT_EQ(mem[i], 0) << "memory " << i;
+
+    // Pressed again it recalls and retunes.
+    freq = 3000;
+    add_memory(0, nullptr);
+    EXPECT_EQ(freq, 7042);
+    EXPECT_EQ(band, 7);
+}
+
+TEST_F(Receiver, StoredMemoryIsNeverOverwritten)
+{
+    freq = 3555;
+    add_memory(11, nullptr);
+    for (int other : {8000, 1000, 10000}) {
+        freq = other;
+        scan = 1;
+        band = NOT_TUNED;
+        add_memory(11, nullptr);
+        EXPECT_EQ(mem[11], 3555);
+        EXPECT_EQ(freq, 3555);
+        EXPECT_EQ(scan, 0);
+        EXPECT_EQ(band, 3);
+    }
+    // The other memories stay independent.
+    freq = 9999;
+    add_memory(5, nullptr);
+    EXPECT_EQ(mem[5], 9999);
+    EXPECT_EQ(mem[11], 3555);
+}
+
+TEST_F(Receiver, SwitchesToggleAndRetuneExceptScan)
+{
+    struct switch_case {
+        int id;
+        int* value;
+        int first, second;  // after one and after two presses
+        bool retunes;
+    };
+    const switch_case cases[] = {
+        {ID_SCAN, &scan, 1, 0, false}, {ID_ATT, &att, 1, 0, true},     {ID_FLT, &filter, 1, 0, true},
+        {ID_HIST, &hist, 0, 1, true},  {ID_CLIP, &clips, 0, 1, true},  {ID_BGND, &bkgnd, 0, 1, true},
+        {ID_QRN, &qrn, 0, 1, true},    {ID_SMPL, &sampling, 2, 4, true},
+    };
+    for (const switch_case& c : cases) {
+        for (int expected : {c.first, c.second}) {
+            band = NOT_TUNED;
+            WndProc(nullptr, WM_COMMAND, static_cast<WPARAM>(c.id), 0);
+            EXPECT_EQ(*c.value, expected) << "button " << c.id;
+            EXPECT_EQ(freq, 5000);
+            EXPECT_EQ(band, c.retunes ? 5 : NOT_TUNED) << "button " << c.id;
+        }
+    }
+}
+
+TEST_F(Receiver, LowMidHighTuneAndStopTheScan)
+{
+    const struct { int id; int to; } cases[] = {{ID_LOW, 1000}, {ID_MID, 5000}, {ID_HIGH, 10000}};
+    for (const auto& c : cases) {
+        freq = 4321;
+        scan = 1;
+        WndProc(nullptr, WM_COMMAND, static_cast<WPARAM>(c.id), 0);
+        EXPECT_EQ(freq, c.to);
+        EXPECT_EQ(scan, 0);
+        EXPECT_EQ(band, c.to / 1000);
+    }
+}
+
+TEST_F(Receiver, BandDispatchRunsThePlanOfTheMegahertz)
+{
+    debug = 1;
+    const struct { int f; const char* record; } cases[] = {
+        {1000, "band start 1 MHz"}, {4321, "band start 4 MHz"}, {5999, "band start 5 MHz"},
+        {9999, "band start 9 MHz"}, {10000, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::remove("RX_LOG.TXT");
+        freq = c.f;
+        dsp_freq(nullptr);
+        std::string log = read_log();
+        if (c.record) {
+            EXPECT_NE(log.find(std::string("Function: ") + c.record), std::string::npos) << c.f;
+            EXPECT_NE(log.find("freq: " + std::to_string(c.f) + " "), std::string::npos) << c.f;
+        } else {
+            EXPECT_EQ(log.find("band start"), std::string::npos) << "no band plan at 10000 kHz";
+        }
+    }
+}
+
+TEST_F(Receiver, CloseFilesDeletesTheTenTemporaryNamesOnly)
+{
+    const char* keep[] = {"RX009.WAV", "RX020.WAV", "rx010.wav"};
+    for (int n = 10; n <= 19; n++) std::ofstream("RX0" + std::to_string(n) + ".WAV") << "x";
+    for (const char* k : keep) std::ofstream(k) << "x";
+    close_files();
+    for (int n = 10; n <= 19; n++)
+        EXPECT_FALSE(std::filesystem::exists("RX0" + std::to_string(n) + ".WAV")) << n;
+    for (const char* k : keep) EXPECT_TRUE(std::filesystem::exists(k)) << k;
+    close_files();  // names that are gone are no error
+}
+
+TEST(FirstFrequency, DayAndNightRanges)
+{
+    const struct { int hour; int low, high; } cases[] = {
+        {0, 2000, 6999}, {5, 2000, 6999}, {6, 6000, 9999}, {12, 6000, 9999},
+        {17, 6000, 9999}, {18, 2000, 6999}, {23, 2000, 6999},
+    };
+    for (const auto& c : cases) {
+        system_time fixed{2026, 12, 2, 15, static_cast<uint16_t>(c.hour), 30, 0, 0};
+        fix_clock(&fixed);
+        read_clock();
+        int lowest = 100000, highest = 0;
+        for (int i = 0; i < 400; i++) {
+            int f = first_frequency();
+            lowest = std::min(lowest, f);
+            highest = std::max(highest, f);
+        }
+        EXPECT_GE(lowest, c.low) << "hour " << c.hour;
+        EXPECT_LE(highest, c.high) << "hour " << c.hour;
+        EXPECT_GT(highest - lowest, (c.high - c.low) / 2) << "spread at hour " << c.hour;
+    }
+    fix_clock(nullptr);
+}
+
+TEST(FrontPanel, FrequencyAndMeterTexts)
+{
+    char text[32];
+    freq_text(7042, text, sizeof text);
+    EXPECT_STREQ(text, "   7042.0 kHz");
+    freq_text(10000, text, sizeof text);
+    EXPECT_STREQ(text, "   10000.0 kHz");
+
+    const struct { int strength; const char* field; } meters[] = {
+        {0, "     "}, {1, ">    "}, {3, ">>>  "}, {5, ">>>>>"}, {6, ">>>>>"}, {-1, "     "},
+    };
+    char field[6];
+    for (const auto& m : meters) {
+        meter_text(m.strength, field);
+        EXPECT_STREQ(field, m.field) << m.strength;
+    }
+    qsa = 4;
+    clr_smetr(nullptr);
+    EXPECT_EQ(qsa, 0);
+}
+
+}  // namespace
