@@ -167,6 +167,8 @@ void open_output()
 {
     arm_exit_hook();
     state = output_none;
+    // The program's own signals stay the program's: SDL must not catch them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
     want.freq = wanted_rate;

@@ -7,6 +7,7 @@
 
 #include "engine/playback.h"
 #include "engine/send_stack.h"
+#include "engine/wave.h"
 #include "platform/kernel.h"
 #include "platform/window.h"
 #include "receiver/debug_log.h"
@@ -76,8 +77,7 @@ int WinMain(int argc, char** argv)
         return 0;
     }
 
-    // The fixed fields of the wave-header template: init_wave_header() of
-    // engine/wave.h goes here when the signal engine is merged.
+    init_wave_header();
 
     hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, rx_class, rx_title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
                            CW_USEDEFAULT, WINDOW_WIDTH, WINDOW_HEIGHT, nullptr, 0);

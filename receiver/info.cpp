@@ -1,8 +1,9 @@
 // The information box.
 #include <cstdio>
 
-#include "receiver/receiver.h"
 #include "platform/window.h"
+#include "receiver/receiver.h"
+#include "traffic/toolkit.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ const char info_text[] =
 
 void info(HWND w)
 {
-    static char text[4096];
-    std::snprintf(text, sizeof text, "Zelvarin\n\nVersion:  %d.%02d\n\n%s", ZELVARIN_VERSION_MAJOR,
+    std::snprintf(str, sizeof str, "Zelvarin\n\nVersion:  %d.%02d\n\n%s", ZELVARIN_VERSION_MAJOR,
                   ZELVARIN_VERSION_MINOR, info_text);
-    MessageBoxA(w, text, info_title, MB_OK);
+    MessageBoxA(w, str, info_title, MB_OK);
 }
