@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
@@ -242,6 +243,41 @@ TEST_F(Receiver, CloseFilesDeletesTheTenTemporaryNamesOnly)
         EXPECT_FALSE(std::filesystem::exists("RX0" + std::to_string(n) + ".WAV")) << n;
     for (const char* k : keep) EXPECT_TRUE(std::filesystem::exists(k)) << k;
     close_files();  // names that are gone are no error
+}
+
+TEST_F(Receiver, DiagnosticRecordsAndTheEmptyRecordingFile)
+{
+    // With the switch off nothing reaches the log.
+    Log("Fn", "", 0);
+    get_statistics();
+    List_Resources();
+    Error_Code(110);
+    EXPECT_FALSE(std::filesystem::exists("RX_LOG.TXT"));
+
+    debug = 1;
+    get_statistics();
+    char statistics[128];
+    std::snprintf(statistics, sizeof statistics,
+                  "\n RX1 Version: %d.%02d\n Resource statistics\n Background: 0\n Beacons: 0",
+                  ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR);
+    EXPECT_EQ(read_log(), statistics);
+
+    std::remove("RX_LOG.TXT");
+    List_Resources();
+    std::string list = read_log();
+    EXPECT_EQ(list.rfind("\n Main Vessel Database\n\n 0000  PIXY MARZO/2ETI8 \n 0001  ", 0), 0u);
+    EXPECT_NE(list.find("\n 1856  "), std::string::npos);
+    EXPECT_EQ(list.find("\n 1857  "), std::string::npos);
+
+    // Named by the frequency and the UTC minute; written whatever the switch.
+    debug = 0;
+    system_time fixed{2026, 3, 3, 4, 5, 6, 7, 8};
+    fix_clock(&fixed);
+    freq = 700;
+    save_file();
+    fix_clock(nullptr);
+    EXPECT_TRUE(std::filesystem::exists("00700kHz_202603040506.wav"));
+    EXPECT_EQ(std::filesystem::file_size("00700kHz_202603040506.wav"), 0u);
 }
 
 TEST(FirstFrequency, DayAndNightRanges)
