@@ -64,6 +64,7 @@ void List_Resources()
     if (!f) return;
     std::fputs("\n Main Vessel Database\n", f);
     for (int row = 0; row < VSL_ROWS; row++) std::fprintf(f, "\n %04d  %.24s/%.5s ", row, qra[row], vsl[row]);
+    // The amateur rows and the navy counts join the listing with their tables.
     std::fputs("\n Amateur Database\n", f);
     std::fclose(f);
 }
