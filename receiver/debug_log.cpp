@@ -5,6 +5,7 @@
 #include "engine/send_stack.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "stations/maritime/vessels.h"
 
 int debug = 0;
 
@@ -59,8 +60,13 @@ void get_statistics()
 void List_Resources()
 {
     if (!debug) return;
-    append("\n Main Vessel Database\n");
-    append("\n Amateur Database\n");
+    FILE* f = std::fopen("RX_LOG.TXT", "a");
+    if (!f) return;
+    std::fputs("\n Main Vessel Database\n", f);
+    for (int row = 0; row < VSL_ROWS; row++) std::fprintf(f, "\n %04d  %.24s/%.5s ", row, qra[row], vsl[row]);
+    // The amateur rows and the navy counts join the listing with their tables.
+    std::fputs("\n Amateur Database\n", f);
+    std::fclose(f);
 }
 
 void save_file()

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
@@ -242,6 +243,100 @@ TEST_F(Receiver, CloseFilesDeletesTheTenTemporaryNamesOnly)
         EXPECT_FALSE(std::filesystem::exists("RX0" + std::to_string(n) + ".WAV")) << n;
     for (const char* k : keep) EXPECT_TRUE(std::filesystem::exists(k)) << k;
     close_files();  // names that are gone are no error
+}
+
+// The noise's command strings: at creation, at each notification, by QRN
+// and at the end, each only while the noise switch allows it.
+TEST_F(Receiver, NoiseCommandsFollowTheSwitch)
+{
+    const std::string open = "string: open fone/noise.wav alias noise", play = "string: play noise notify",
+                      seek = "string: seek noise to start", close = "string: close fone/noise.wav";
+    const struct {
+        int qrn_before;
+        unsigned message;
+        WPARAM id;
+        std::vector<std::string> first;  // the first commands sent
+    } cases[] = {
+        {1, WM_CREATE, 0, {open, play}},
+        {0, WM_CREATE, 0, {}},
+        {1, MM_MCINOTIFY, 0, {seek, play}},
+        {0, MM_MCINOTIFY, 0, {}},
+        {1, WM_COMMAND, ID_QRN, {close}},
+        {0, WM_COMMAND, ID_QRN, {open, play}},
+    };
+    for (const auto& c : cases) {
+        qrn = c.qrn_before;
+        sound_record_clear();
+        WndProc(nullptr, c.message, c.id, 0);
+        const std::vector<std::string>& got = sound_record_log();
+        std::vector<std::string> strings;
+        for (const std::string& line : got)
+            if (line.rfind("string: ", 0) == 0 && line.find("noise") != std::string::npos) strings.push_back(line);
+        EXPECT_EQ(strings, c.first) << "message " << c.message << " with qrn " << c.qrn_before;
+        if (!c.first.empty()) {
+            ASSERT_GE(got.size(), c.first.size());
+            EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + c.first.size()), c.first)
+                << "sent first, message " << c.message;
+        }
+    }
+}
+
+// One record: every field in its place, the clock read afresh.
+TEST_F(Receiver, DebugRecordLayout)
+{
+    debug = 1;
+    system_time fixed{2026, 3, 3, 4, 13, 7, 5, 42};
+    fix_clock(&fixed);
+    t = system_time{};
+    freq = 7042;
+    spd = 20, ton = 1234, qsa = 3, qrh = 1, rto = 0, _f1 = 1, sz = 0, hand = 1, spacing = 2;
+    Log("Fn", "Some info", 77);
+    fix_clock(nullptr);
+    EXPECT_EQ(t.wHour, 13);
+    EXPECT_EQ(t.wMilliseconds, 42);
+
+    std::string log = read_log();
+    size_t at = log.find("Ticks:");
+    ASSERT_NE(at, std::string::npos);
+    std::string ticks = log.substr(at + 6, log.find(' ', at) - at - 6);
+    EXPECT_EQ(log, "\n Function: Fn \n Info: Some info \n Time: 13:07:05:42  Ticks:" + ticks +
+                       " \n freq: 7042  \n spd: 20  \n ton: 1234 \n qsa: 3 \n qrh: 1 \n rto: 0 \n f1: 1 \n"
+                       " sz: 0 \n hand: 1 \n  spacing: 2 \n additional param: 77\n");
+}
+
+TEST_F(Receiver, DiagnosticRecordsAndTheEmptyRecordingFile)
+{
+    // With the switch off nothing reaches the log.
+    Log("Fn", "", 0);
+    get_statistics();
+    List_Resources();
+    Error_Code(110);
+    EXPECT_FALSE(std::filesystem::exists("RX_LOG.TXT"));
+
+    debug = 1;
+    get_statistics();
+    char statistics[128];
+    std::snprintf(statistics, sizeof statistics,
+                  "\n RX1 Version: %d.%02d\n Resource statistics\n Background: 0\n Beacons: 0",
+                  ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR);
+    EXPECT_EQ(read_log(), statistics);
+
+    std::remove("RX_LOG.TXT");
+    List_Resources();
+    std::string list = read_log();
+    EXPECT_EQ(list.rfind("\n Main Vessel Database\n\n 0000  PIXY MARZO/2ETI8 \n 0001  ", 0), 0u);
+    EXPECT_NE(list.find("\n 1856  "), std::string::npos);
+    EXPECT_EQ(list.find("\n 1857  "), std::string::npos);
+
+    // Named by the frequency and the UTC minute; written whatever the switch.
+    debug = 0;
+    system_time fixed{2026, 3, 3, 4, 5, 6, 7, 8};
+    fix_clock(&fixed);
+    freq = 700;
+    save_file();
+    fix_clock(nullptr);
+    EXPECT_TRUE(std::filesystem::exists("00700kHz_202603040506.wav"));
+    EXPECT_EQ(std::filesystem::file_size("00700kHz_202603040506.wav"), 0u);
 }
 
 TEST(FirstFrequency, DayAndNightRanges)
