@@ -16,6 +16,7 @@ void start_noise(HWND w)
 // OFF and the destruction of the window.
 void end_receiver()
 {
+    scan = 0;  // no scan step may retune once the files are gone
     stop_all_devs();
     mciSendStringA("close fone/noise.wav", nullptr, 0, nullptr);
     close_files();

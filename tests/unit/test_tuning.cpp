@@ -245,6 +245,17 @@ TEST_F(Receiver, CloseFilesDeletesTheTenTemporaryNamesOnly)
     close_files();  // names that are gone are no error
 }
 
+// OFF while scanning: the loop's scan step after the click must not retune
+// and write slot files again once they have been deleted.
+TEST_F(Receiver, OffWhileScanningEndsTheScan)
+{
+    scan = 1;
+    std::ofstream("RX010.WAV") << "x";
+    WndProc(nullptr, WM_COMMAND, static_cast<WPARAM>(ID_OFF), 0);
+    EXPECT_EQ(scan, 0);
+    EXPECT_FALSE(std::filesystem::exists("RX010.WAV"));
+}
+
 // The noise's command strings: at creation, at each notification, by QRN
 // and at the end, each only while the noise switch allows it.
 TEST_F(Receiver, NoiseCommandsFollowTheSwitch)
