@@ -15,6 +15,7 @@
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
+#include "fixed_clock.h"
 
 namespace {
 
@@ -142,13 +143,7 @@ TEST_F(Carrier, SecondCarrierOfAPassIsNotStarted)
 
 TEST_F(Carrier, CarrierOnlyOnMatchingSeconds)
 {
-    system_time st{};
-    st.wYear = 2026;
-    st.wMonth = 12;
-    st.wDay = 7;
-    st.wSecond = 21;
-    fix_clock(&st);
-    read_clock();
+    fix_utc(2026, 12, 7, 0, 0, 21);
     n0n_cond(1000, 10);
     EXPECT_TRUE(carrier_file().empty());
     n0n_cond(1000, 7);

@@ -14,6 +14,7 @@
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/toolkit.h"
+#include "fixed_clock.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ const int TAPE_SPD = 20, TAPE_TON = 1000, TAPE_QSA = 3;
 
 void at(int minute, int second, int ms)
 {
-    system_time st{1987, 6, 2, 16, 8, static_cast<uint16_t>(minute), static_cast<uint16_t>(second),
-                   static_cast<uint16_t>(ms)};
-    fix_clock(&st);
-    read_clock();
+    fix_utc(1987, 6, 16, 8, minute, second, ms);
 }
 
 std::string params(int s, int tone, int strength)

@@ -13,6 +13,7 @@
 #include "schedule/schedule.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
+#include "fixed_clock.h"
 
 class MaritimeTest : public ::testing::Test {
 protected:
@@ -26,15 +27,7 @@ protected:
     // Fixes the clock, the random source and an empty send stack.
     static void at(int hour, int minute, int second, int day = 15, int month = 6, int year = 1985)
     {
-        system_time st{};
-        st.wYear = static_cast<uint16_t>(year);
-        st.wMonth = static_cast<uint16_t>(month);
-        st.wDay = static_cast<uint16_t>(day);
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        fix_clock(&st);
-        read_clock();
+        fix_utc(year, month, day, hour, minute, second);
         rand_seed = 52183;
         std::srand(1);
         stn();

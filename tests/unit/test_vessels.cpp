@@ -13,6 +13,7 @@
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
+#include "fixed_clock.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ int row_of(const char* call)
 
 void at(int hour, int minute, int second, int ms)
 {
-    system_time st{1987, 6, 2, 16, static_cast<uint16_t>(hour), static_cast<uint16_t>(minute),
-                   static_cast<uint16_t>(second), static_cast<uint16_t>(ms)};
-    fix_clock(&st);
-    read_clock();
+    fix_utc(1987, 6, 16, hour, minute, second, ms);
 }
 
 class Vessels : public ::testing::Test {

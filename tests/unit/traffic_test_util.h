@@ -8,6 +8,7 @@
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
+#include "fixed_clock.h"
 
 namespace traffic_test {
 
@@ -15,16 +16,7 @@ namespace traffic_test {
 // and reads it into t.
 inline void set_clock(int hour, int minute, int second, int ms, int mday = 7)
 {
-    system_time st{};
-    st.wYear = 2026;
-    st.wMonth = 12;
-    st.wDay = static_cast<uint16_t>(mday);
-    st.wHour = static_cast<uint16_t>(hour);
-    st.wMinute = static_cast<uint16_t>(minute);
-    st.wSecond = static_cast<uint16_t>(second);
-    st.wMilliseconds = static_cast<uint16_t>(ms);
-    fix_clock(&st);
-    read_clock();
+    fix_utc(2026, 12, mday, hour, minute, second, ms);
 }
 
 // The text of slot k, and of the open slot.

@@ -1,0 +1,20 @@
+// Fixes the platform clock at one UTC moment and reads it into t.
+#pragma once
+#include <cstdint>
+
+#include "platform/kernel.h"
+#include "schedule/schedule.h"
+
+inline void fix_utc(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
+{
+    system_time st{};
+    st.wYear = static_cast<uint16_t>(year);
+    st.wMonth = static_cast<uint16_t>(month);
+    st.wDay = static_cast<uint16_t>(day);
+    st.wHour = static_cast<uint16_t>(hour);
+    st.wMinute = static_cast<uint16_t>(minute);
+    st.wSecond = static_cast<uint16_t>(second);
+    st.wMilliseconds = static_cast<uint16_t>(ms);
+    fix_clock(&st);
+    read_clock();
+}
