@@ -22,6 +22,7 @@
 #include "receiver/debug_log.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "wave_bytes.h"
 
 // Runs the test in its own temporary directory (tests run in parallel).
 class TempDirTest : public ::testing::Test {
@@ -72,18 +73,6 @@ private:
     std::filesystem::path old_dir_, dir_;
 };
 
-inline std::vector<unsigned char> read_file(const char* name)
-{
-    std::ifstream f(name, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline uint32_t le32(const std::vector<unsigned char>& b, size_t at)
-{
-    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
-
-inline uint32_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
 
 // The expected sample stream, built from the waveforms as listed.
 struct Samples {

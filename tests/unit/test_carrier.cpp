@@ -16,6 +16,7 @@
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
 #include "fixed_clock.h"
+#include "wave_bytes.h"
 
 namespace {
 
@@ -50,21 +51,7 @@ protected:
         fix_clock(nullptr);
     }
 
-    static std::vector<unsigned char> carrier_file()
-    {
-        std::vector<unsigned char> bytes;
-        FILE* f = std::fopen("RX019.WAV", "rb");
-        if (!f) return bytes;
-        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
-        std::fclose(f);
-        return bytes;
-    }
-
-    static uint32_t u32(const std::vector<unsigned char>& b, size_t at)
-    {
-        return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-    }
-    static unsigned u16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+    static std::vector<unsigned char> carrier_file() { return read_file("RX019.WAV"); }
 
     // The loop requests of the sound seam, or none when it does not record.
     static std::vector<std::string> loops()
@@ -84,19 +71,8 @@ TEST_F(Carrier, SamplesAndHeader)
     n0n(1000);
     std::vector<unsigned char> b = carrier_file();
     ASSERT_EQ(b.size(), 48u + 60000u);
-    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
-    EXPECT_EQ(u32(b, 4), b.size() - 8);
-    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(u32(b, 16), 16u);
-    EXPECT_EQ(u16(b, 20), 1u);
-    EXPECT_EQ(u16(b, 22), 1u);
-    EXPECT_EQ(u32(b, 24), 4000u);
-    EXPECT_EQ(u32(b, 28), 4000u);
-    EXPECT_EQ(u16(b, 32), 1u);
-    EXPECT_EQ(u16(b, 34), 8u);
-    EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
-    EXPECT_EQ(u32(b, 40), 60004u);
-    for (size_t i = 44; i < 48; i++) EXPECT_EQ(b[i], 0x80);
+    expect_wave_header(b, 4000);
+    EXPECT_EQ(le32(b, 40), 60004u);
     for (size_t i = 48; i < b.size(); i += 2) {
         ASSERT_EQ(b[i], 254);
         ASSERT_EQ(b[i + 1], 2);
@@ -119,8 +95,8 @@ TEST_F(Carrier, AmplitudeByStrength)
         emit_sound(700, 10);
         std::vector<unsigned char> b = carrier_file();
         ASSERT_EQ(b.size(), 68u);
-        EXPECT_EQ(u32(b, 24), 2800u);
-        EXPECT_EQ(u32(b, 40), 24u);
+        EXPECT_EQ(le32(b, 24), 2800u);
+        EXPECT_EQ(le32(b, 40), 24u);
         EXPECT_EQ(b[48], c.high) << c.att << " " << c.qsa;
         EXPECT_EQ(b[49], c.low) << c.att << " " << c.qsa;
         EXPECT_EQ(qsa, c.qsa_after);
@@ -138,7 +114,7 @@ TEST_F(Carrier, SecondCarrierOfAPassIsNotStarted)
     EXPECT_EQ(loops(), (std::vector<std::string>{"loop: RX019.WAV", "loop: RX019.WAV busy"}));
     std::vector<unsigned char> b = carrier_file();
     ASSERT_EQ(b.size(), 48u + 60000u);
-    EXPECT_EQ(u32(b, 24), 6000u);
+    EXPECT_EQ(le32(b, 24), 6000u);
 }
 
 TEST_F(Carrier, CarrierOnlyOnMatchingSeconds)
