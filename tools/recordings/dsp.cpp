@@ -161,4 +161,14 @@ double rms(const samples& s)
     return s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size()));
 }
 
+samples keyed_fsk(samples& freq, const samples& amp, rng& r, double baud)
+{
+    smooth(freq, 0.08 / baud);  // the transmitter's keying filter
+    samples s = fm_tone(freq, amp);
+    mix(s, band_noise(r, static_cast<int>(freq.size()), 300.0, 2800.0, 0.05));
+    fade_ends(s, 0.02);
+    scale_peak(s, 0.5);
+    return s;
+}
+
 } // namespace rec

@@ -54,12 +54,7 @@ samples make_teleprinter(uint64_t seed, double shift, double baud, double second
         int level = halves[static_cast<size_t>(i / half_frames)];
         freq[static_cast<size_t>(i)] = static_cast<float>(centre + (level ? -shift / 2 : shift / 2));
     }
-    smooth(freq, 0.08 / baud);            // the transmitter's keying filter
-    samples s = fm_tone(freq, amp);
-    mix(s, band_noise(r, frames, 300.0, 2800.0, 0.05));
-    fade_ends(s, 0.02);
-    scale_peak(s, 0.5);
-    return s;
+    return keyed_fsk(freq, amp, r, baud);
 }
 
 } // namespace rec

@@ -47,6 +47,10 @@ void smooth(samples& s, double tau);
 void mix(samples& dst, const samples& src, double gain = 1.0);
 void fade_ends(samples& s, double seconds);
 void scale_peak(samples& s, double peak);
+
+// A shift-keyed tone from its frequency and amplitude tracks: the keying
+// filter, the tone over a soft band noise, faded ends, peak 0.5.
+samples keyed_fsk(samples& freq, const samples& amp, rng& r, double baud);
 double rms(const samples& s);
 
 // The makers of the eight recordings.

@@ -48,12 +48,7 @@ samples make_sitor(double seconds)
             amp[at] = static_cast<float>((edge < 1.0 ? edge : 1.0) * fade[at]);
         }
     }
-    smooth(freq, 0.08 / baud);
-    samples s = fm_tone(freq, amp);
-    mix(s, band_noise(r, frames, 300.0, 2800.0, 0.05));
-    fade_ends(s, 0.02);
-    scale_peak(s, 0.5);
-    return s;
+    return keyed_fsk(freq, amp, r, baud);
 }
 
 } // namespace rec
