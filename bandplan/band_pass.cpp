@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
-#include "receiver/debug_log.h"
-
-int marine_band = 4;
+#include "state/debug_log.h"
+#include "state/receiver_state.h"
 
 void band_pass_start(int mhz, int marine)
 {

@@ -1,8 +1,6 @@
 // The band plans, one per megahertz.
 #pragma once
 
-extern int marine_band;  // 4, 6 or 8: the maritime band of the current pass
-
 void band_1();
 void band_2();
 void band_3();

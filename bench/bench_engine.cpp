@@ -83,10 +83,8 @@ void queue_seven_full_slots()
 
 long rendered_samples(int k)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "RX01%d.WAV", k);
     struct stat st;
-    return stat(name, &st) == 0 ? static_cast<long>(st.st_size) - WAVE_HEADER_SIZE : 0;
+    return stat(slot_file_name(k), &st) == 0 ? static_cast<long>(st.st_size) - WAVE_HEADER_SIZE : 0;
 }
 
 void render_slot0(benchmark::State& state)

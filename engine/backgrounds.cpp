@@ -5,10 +5,10 @@
 
 #include "engine/send_stack.h"
 #include "platform/sound.h"
-#include "receiver/receiver.h"
 #include "schedule/schedule.h"
-#include "traffic/procedures.h"
-#include "traffic/toolkit.h"
+#include "state/meter.h"
+#include "state/receiver_state.h"
+#include "state/text_buffers.h"
 
 static void play(const char* file)
 {
@@ -105,7 +105,7 @@ void sitor_marker(int tone, int speed, const char* text)
     format_text(marker, "%s", text);  // the text may be str2
     ton = tone;
     spd = speed;
-    wait(static_cast<int>(myrand() % 3));
+    wait(rnd(3));
     format_text(str2, "%s%37s", marker, "");
     send_times(str2, 50);
     send_stack("");
@@ -127,7 +127,7 @@ void qyt4()
 
 void rtlx_stack(const char*, int)
 {
-    wait(4 + static_cast<int>(myrand() % 5));
+    wait(4 + rnd(5));
     send_stack("");
 }
 

@@ -6,20 +6,19 @@
 #include "engine/send_stack.h"
 #include "engine/wave.h"
 #include "platform/sound.h"
-#include "receiver/debug_log.h"
-#include "receiver/receiver.h"
 #include "schedule/schedule.h"
-#include "traffic/procedures.h"
-#include "traffic/toolkit.h"
+#include "state/debug_log.h"
+#include "state/meter.h"
+#include "state/receiver_state.h"
+#include "state/text_buffers.h"
 
 const int qsa_tab[6] = {1, 8, 16, 32, 64, 126};
 
-static const char carrier_file[] = "RX019.WAV";
 
 void emit_sound(int tone, int n)
 {
     uint32_t rate = static_cast<uint32_t>(sampling * tone);
-    FILE* f = fopen(carrier_file, "wb");
+    FILE* f = fopen(slot_file_name(CARRIER_FILE), "wb");
     if (f) fseek(f, WAVE_HEADER_SIZE, SEEK_SET);
     Log("SOUND", "ton", static_cast<unsigned long>(tone));
 
@@ -54,7 +53,7 @@ void emit_sound(int tone, int n)
 void n0n(int tone)
 {
     emit_sound(tone, 30000);
-    sndPlaySoundA(carrier_file, SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC);
+    sndPlaySoundA(slot_file_name(CARRIER_FILE), SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC);
 }
 
 void n0n_cond(int tone, int n)
@@ -67,10 +66,10 @@ void tuning()
     stn();
     str[0] = 0x04;
     str[1] = 0;
-    send_times(str, 3 + static_cast<int>(myrand() % 10));
-    wait(1 + static_cast<int>(myrand() % 3));
+    send_times(str, 3 + rnd(10));
+    wait(1 + rnd(3));
     str[0] = 0x04;
     str[1] = 0;
-    send_times(str, 5 + static_cast<int>(myrand() % 10));
+    send_times(str, 5 + rnd(10));
     send_stack("");
 }

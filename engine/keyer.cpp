@@ -119,17 +119,10 @@ void spark_set(int q, int k, int extra)
         put_periods(spark_wave[q].data(), burst_len, static_cast<long>(dot_size / 2) * k + extra);
 }
 
-// A random 0..range-1; an empty range adds nothing and draws nothing.
-int random_below(int range)
-{
-    if (range <= 0) return 0;
-    return static_cast<int>(myrand() % static_cast<uint32_t>(range));
-}
-
 // The random extra length of a hand-keyed element or gap of n periods.
 int hand_extra(int n)
 {
-    return hand ? random_below(n / 2) : 0;
+    return hand ? rnd(n / 2) : 0;
 }
 
 // A gap of n periods as the keying mode sounds it.
@@ -215,9 +208,9 @@ void dash(int n)
 {
     int extra = hand_extra(n);
     if (rto >= 1 && rto <= 20)
-        extra = n / 2 > 0 ? n + random_below(n / 2) : 0;
+        extra = n / 2 > 0 ? n + rnd(n / 2) : 0;
     else if (rto > 20)
-        extra = n > 0 ? n + random_below(n) : 0;
+        extra = n > 0 ? n + rnd(n) : 0;
     if (spark) {
         spark_dash(extra);
         space(n);

@@ -5,9 +5,10 @@
 #include <atomic>
 #include <cstdio>
 
+#include "engine/wave.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
-#include "receiver/debug_log.h"
+#include "state/debug_log.h"
 
 char fbuf[256];
 
@@ -25,7 +26,6 @@ unsigned long loopthrid;
 
 namespace {
 
-char element_name[PLAY_BLOCKS][16];
 // The device each block has open (0: none). Taken with an exchange, so the
 // worker thread and the stop never close one id twice.
 std::atomic<unsigned> open_device[PLAY_BLOCKS];
@@ -110,12 +110,11 @@ void loopthread(void*)
 void sound(int k)
 {
     if (k < 0 || k > 8) return;
-    std::snprintf(element_name[k], sizeof element_name[k], "RX01%d.WAV", k);
     MCI_OPEN_PARMS& open = MciOpenParm[k];
     open.dwCallback = 0;
     open.wDeviceID = 0;
     open.lpstrDeviceType = nullptr;
-    open.lpstrElementName = element_name[k];
+    open.lpstrElementName = slot_file_name(k);
     open.lpstrAlias = nullptr;
     mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
     open_device[k] = open.wDeviceID;

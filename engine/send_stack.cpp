@@ -7,15 +7,8 @@
 #include "engine/keyer.h"
 #include "engine/playback.h"
 #include "engine/wave.h"
-#include "receiver/debug_log.h"
 #include "schedule/schedule.h"
-
-int spd, ton, qsa;
-int _f1, rto, sz, katokana, hand, spark, spacing = 2, qrh, qsb, bw;
-int spd1, spd2, spd3, spd4, spd5;
-int ton1, ton2, ton3, ton4, ton5;
-int qsa1, qsa2, qsa3, qsa4, qsa5;
-int nr = 24, gr = 20;
+#include "state/debug_log.h"
 
 char send_buf[SEND_SLOTS + 1][SLOT_SIZE];
 int send_len[SEND_SLOTS + 1];
@@ -82,6 +75,19 @@ void voice(int s, int t_, int q)
     create_params();
 }
 
+// Each signal parameter beside its per-slot table: saved at the close,
+// loaded before rendering.
+struct slot_param {
+    int* value;
+    int* table;
+};
+const slot_param slot_params[] = {
+    {&spd, spd_table},           {&qsa, qsa_table},   {&ton, ton_table},         {&rto, rto_table},
+    {&_f1, f1_table},            {&sz, sz_table},     {&qrh, qrh_table},         {&qsb, qsb_table},
+    {&katokana, katokana_table}, {&bw, bw_table},     {&hand, hand_table},       {&spark, spark_table},
+    {&spacing, spacing_table},
+};
+
 typedef void (*timer_start_fn)(unsigned long ms);
 const timer_start_fn slot_timer_start[SEND_SLOTS] = {
     timer0_start, timer1_start, timer2_start, timer3_start, timer4_start, timer5_start, timer6_start,
@@ -98,6 +104,11 @@ void clear_send_stack()
 void send(const char* text)
 {
     append(text, static_cast<int>(std::strlen(text)));
+}
+
+void send_times(const char* text, int n)
+{
+    for (int i = 0; i < n; i++) send(text);
 }
 
 int wait(int n)
@@ -140,20 +151,7 @@ void send_stack(const char* text)
     if (pauses > 5) wait(40);
     Log("Send Stack", send_buf[slot], static_cast<unsigned long>(send_call));
     if (send_call <= SEND_SLOTS - 1) {
-        int k = send_call;
-        spd_table[k] = spd;
-        qsa_table[k] = qsa;
-        ton_table[k] = ton;
-        rto_table[k] = rto;
-        f1_table[k] = _f1;
-        sz_table[k] = sz;
-        qrh_table[k] = qrh;
-        qsb_table[k] = qsb;
-        katokana_table[k] = katokana;
-        bw_table[k] = bw;
-        hand_table[k] = hand;
-        spark_table[k] = spark;
-        spacing_table[k] = spacing;
+        for (const slot_param& p : slot_params) p.table[send_call] = *p.value;
         send_call++;
     } else {
         Log("ERROR!", "ERROR#0250 Send Stack overflowed!", static_cast<unsigned long>(send_call));
@@ -164,7 +162,7 @@ void send_stack(const char* text)
 
 void send_stack_bug(const char* text)
 {
-    rto = static_cast<int>(myrand() % 40);  // the bug key: 0 straight, 1..39 lengthened dashes
+    rto = rnd(40);  // the bug key: 0 straight, 1..39 lengthened dashes
     send_stack(text);
 }
 
@@ -176,7 +174,7 @@ void send_still(const char* text)
     if (len > 1023) Log("ERROR: send_still: input string too long!", text, static_cast<unsigned long>(len));
     // An empty text has no loop to tune into: only the closing pauses go out.
     if (len > 0) {
-        int offset = static_cast<int>(myrand() % static_cast<uint32_t>(len));
+        int offset = rnd(len);
         append(text + offset, len - offset);
         for (int i = 0; i < 20; i++) append(text, len);
     }
@@ -185,7 +183,7 @@ void send_still(const char* text)
 
 void send_cond(const char* text)
 {
-    wait(static_cast<int>(myrand() & 1));
+    wait(rnd_mask(1));
     if (t.wMilliseconds & 1) send(text);
     hand = 1;
     send_stack("");
@@ -198,17 +196,17 @@ void send_cond_par(const char* text, int n)
 
 void stn()
 {
-    spd1 = 18 + static_cast<int>(myrand() & 7);
+    spd1 = 18 + rnd_mask(7);
     spd = spd1;
-    ton1 = 800 + static_cast<int>(myrand() % 1200);
+    ton1 = 800 + rnd(1200);
     ton = ton1;
-    qsa1 = 1 + static_cast<int>(myrand() % 3);
+    qsa1 = 1 + rnd(3);
     qsa = qsa1;
-    spd2 = 18 + static_cast<int>(myrand() & 7);
-    ton2 = 800 + 10 * static_cast<int>(myrand() % 120);
-    qsa2 = 1 + static_cast<int>(myrand() % 3);
-    nr = 10 + static_cast<int>(myrand() % 989);
-    gr = 15 + static_cast<int>(myrand() % 20);
+    spd2 = 18 + rnd_mask(7);
+    ton2 = 800 + 10 * rnd(120);
+    qsa2 = 1 + rnd(3);
+    nr = 10 + rnd(989);
+    gr = 15 + rnd(20);
     rto = _f1 = qrh = sz = katokana = bw = spark = hand = 0;
     spacing = 2;
 }
@@ -220,28 +218,15 @@ void stn_ext()
     int* tons[3] = {&ton3, &ton4, &ton5};
     int* qsas[3] = {&qsa3, &qsa4, &qsa5};
     for (int i = 0; i < 3; i++) {
-        *spds[i] = 18 + static_cast<int>(myrand() & 7);
-        *tons[i] = 700 + 10 * static_cast<int>(myrand() % 130);
-        *qsas[i] = 1 + static_cast<int>(myrand() % 3);
+        *spds[i] = 18 + rnd_mask(7);
+        *tons[i] = 700 + 10 * rnd(130);
+        *qsas[i] = 1 + rnd(3);
     }
 }
 
 void load_cw_param()
 {
-    int k = emission_nr;
-    spd = spd_table[k];
-    qsa = qsa_table[k];
-    ton = ton_table[k];
-    rto = rto_table[k];
-    _f1 = f1_table[k];
-    sz = sz_table[k];
-    qrh = qrh_table[k];
-    qsb = qsb_table[k];
-    katokana = katokana_table[k];
-    bw = bw_table[k];
-    hand = hand_table[k];
-    spark = spark_table[k];
-    spacing = spacing_table[k];
+    for (const slot_param& p : slot_params) *p.value = p.table[emission_nr];
 }
 
 void Activate_Send_Stack()

@@ -1,13 +1,6 @@
 // The send stack and the signal parameters of the signal being composed.
 #pragma once
-
-// Signal parameters.
-extern int spd, ton, qsa;
-extern int _f1, rto, sz, katokana, hand, spark, spacing, qrh, qsb, bw;
-extern int spd1, spd2, spd3, spd4, spd5;
-extern int ton1, ton2, ton3, ton4, ton5;
-extern int qsa1, qsa2, qsa3, qsa4, qsa5;
-extern int nr, gr;
+#include "state/signal_params.h"
 
 // Seven slots and the overflow area (index 7), each at most 9999 bytes of text.
 const int SEND_SLOTS = 7;
@@ -31,6 +24,7 @@ void clear_send_stack();
 
 // Append only.
 void send(const char* text);
+void send_times(const char* text, int n);  // the text n times
 int wait(int n);
 void create_params();
 void stn1();

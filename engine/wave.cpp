@@ -6,8 +6,9 @@
 
 #include "engine/keyer.h"
 #include "engine/send_stack.h"
-#include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "state/meter.h"
+#include "state/receiver_state.h"
 
 unsigned char wavehdr[WAVE_HEADER_SIZE];
 FILE* wavefile;
@@ -90,6 +91,13 @@ void flush_samples()
     out_pos = 0;
 }
 
+const char* slot_file_name(int k)
+{
+    static const char names[TEMP_FILES][10] = {"RX010.WAV", "RX011.WAV", "RX012.WAV", "RX013.WAV", "RX014.WAV",
+                                               "RX015.WAV", "RX016.WAV", "RX017.WAV", "RX018.WAV", "RX019.WAV"};
+    return k >= 0 && k < TEMP_FILES ? names[k] : nullptr;
+}
+
 void init_wave_header()
 {
     std::memset(wavehdr, 0, sizeof wavehdr);
@@ -164,9 +172,7 @@ int CreateWave(int k, const char* text, int len)
     uint32_t rate = static_cast<uint32_t>(sampling * ton);
     uint32_t byte_rate = rate * static_cast<uint32_t>(block_align);
 
-    char name[16];
-    std::snprintf(name, sizeof name, "RX01%d.WAV", k);
-    wavefile = std::fopen(name, "wb");
+    wavefile = std::fopen(slot_file_name(k), "wb");
     if (!wavefile) {
         restore_spark_filter();
         return 0;

@@ -17,6 +17,12 @@ extern FILE* wavefile;  // the file being written
 extern int dot_size;    // periods of the mark waveform per Morse unit
 extern int old_flt;     // the listener's filter while a spark signal forces the 1 kHz one
 
+// The temporary wave files: "RX010.WAV".."RX016.WAV" of the slots 0..6,
+// RX017 and RX018 (never written) and "RX019.WAV" of the carrier (9).
+const int TEMP_FILES = 10;
+const int CARRIER_FILE = 9;
+const char* slot_file_name(int k);  // k 0..9; nullptr otherwise
+
 // Renders slot k (0..6) from its `len` bytes of text into "RX01k.WAV".
 // Returns the duration in ms, or 0 when the attenuator drops the signal.
 int CreateWave(int k, const char* text, int len);

@@ -10,11 +10,12 @@
 #include "engine/wave.h"
 #include "platform/kernel.h"
 #include "platform/window.h"
-#include "receiver/debug_log.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
+#include "receiver/resources.h"
 #include "receiver/tuning.h"
 #include "schedule/schedule.h"
+#include "state/debug_log.h"
 
 const char rx_class[] = "RX1";
 const char rx_title[] =

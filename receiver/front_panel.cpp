@@ -1,7 +1,6 @@
 // The front panel: the 35 controls, the frequency display and the meter.
 #include <cstdio>
 
-#include "engine/send_stack.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
 
@@ -72,28 +71,9 @@ void freq_text(int f, char* text, int size)
     std::snprintf(text, static_cast<size_t>(size), "   %s.0 kHz", digits);
 }
 
-void meter_text(int strength, char field[6])
-{
-    for (int i = 0; i < 5; i++) field[i] = i < strength ? '>' : ' ';
-    field[5] = 0;
-}
-
 void show_freq(HWND w)
 {
     char text[32];
     freq_text(freq, text, sizeof text);
     SetDlgItemTextA(w, ID_FREQ, text);
-}
-
-void smetr(HWND w)
-{
-    char field[6];
-    meter_text(qsa, field);
-    SetDlgItemTextA(w, ID_METER, field);
-}
-
-void clr_smetr(HWND w)
-{
-    qsa = 0;
-    smetr(w);
 }

@@ -6,24 +6,10 @@
 #include "bandplan/bandplan.h"
 #include "engine/playback.h"
 #include "engine/send_stack.h"
-#include "receiver/debug_log.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
-
-int freq;
-int band;
-int scan;
-int att;
-int filter;
-int hist = 1;
-int clips = 1;
-int bkgnd = 1;
-int qrn = 1;
-int sampling = 4;
-int channel = 1;
-int mem[12];
-HWND hwnd;
+#include "state/debug_log.h"
 
 namespace {
 
@@ -92,8 +78,8 @@ int tuning_key(unsigned vk, HWND w)
 
 int first_frequency()
 {
-    if (day()) return 6000 + static_cast<int>(myrand() % 4000);
-    return 2000 + static_cast<int>(myrand() % 5000);
+    if (day()) return 6000 + rnd(4000);
+    return 2000 + rnd(5000);
 }
 
 void dsp_freq(HWND w)

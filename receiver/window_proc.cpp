@@ -1,5 +1,6 @@
 // The window procedure: the noise, the buttons, the keys and the exit.
 #include "engine/playback.h"
+#include "engine/wave.h"
 #include "platform/kernel.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
@@ -122,8 +123,6 @@ LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam)
 
 void close_files()
 {
-    static const char* const names[] = {"RX010.WAV", "RX011.WAV", "RX012.WAV", "RX013.WAV", "RX014.WAV",
-                                        "RX015.WAV", "RX016.WAV", "RX017.WAV", "RX018.WAV", "RX019.WAV"};
     stop_all_devs();
-    for (const char* name : names) delete_file(name);
+    for (int k = 0; k < TEMP_FILES; k++) delete_file(slot_file_name(k));
 }

@@ -1,5 +1,5 @@
-#include "receiver/debug_log.h"
 #include "schedule/schedule.h"
+#include "state/debug_log.h"
 
 namespace {
 int hour() { return t.wHour; }

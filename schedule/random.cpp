@@ -13,6 +13,17 @@ uint32_t myrand()
     return rand_seed;
 }
 
+int rnd(int n)
+{
+    if (n <= 0) return 0;
+    return static_cast<int>(myrand() % static_cast<uint32_t>(n));
+}
+
+int rnd_mask(unsigned mask)
+{
+    return static_cast<int>(myrand() & mask);
+}
+
 // cond(0) has no chance to speak of: it draws like the others and never holds.
 int cond(int n)
 {

@@ -1,15 +1,17 @@
-// The shared UTC clock, the random source and the schedule predicates.
+// The random source and the schedule predicates over the shared clock.
 #pragma once
 #include <cstdint>
-#include "platform/kernel.h"
 
-extern system_time t;      // the clock as last refreshed
+#include "state/clock.h"
+
 extern uint32_t rand_seed; // running sum of the random source
-
-void read_clock();         // refreshes t from the system time
 
 uint32_t myrand();
 int cond(int n);
+// Named draws from myrand: 0..n-1 (n <= 0 draws nothing and gives 0), and
+// the bits of mask.
+int rnd(int n);
+int rnd_mask(unsigned mask);
 int next_day();
 
 int day();

@@ -6,8 +6,9 @@
 
 #include "engine/playback.h"
 #include "engine/send_stack.h"
-#include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "state/meter.h"
+#include "state/receiver_state.h"
 #include "traffic/toolkit.h"
 
 // ---- greetings ----------------------------------------------------------
@@ -28,7 +29,7 @@ void french_hello()
 
 // ---- keying switches ----------------------------------------------------
 
-void bug() { rto = static_cast<int>(myrand() % 40); }
+void bug() { rto = rnd(40); }
 void bug_off() { rto = 0; }
 
 void f1()
@@ -222,7 +223,7 @@ void send_vvv(const char* call)
 
 static unsigned strength_3_or_4()
 {
-    return 3 + myrand() % 2;
+    return 3 + static_cast<unsigned>(rnd(2));
 }
 
 void qsa_exchange(const char* a, const char* b, int mode)
@@ -241,7 +242,7 @@ void qsa_exchange(const char* a, const char* b, int mode)
     dialog1(str);
     if (t.wSecond % 10 == 0) return;
 
-    wait(static_cast<int>(myrand() % 3));
+    wait(rnd(3));
     bool v = mode == 200;
     if (v) format_text(str, "%s V %s K", cb, ca);
     else format_text(str, "%s DE %s %s K", cb, ca, str2);
@@ -287,11 +288,6 @@ void qsa_qra_qso(const char* a, const char* b, const char* name_a, const char* n
 
 // ---- repetition and correction ------------------------------------------
 
-void send_times(const char* text, int n)
-{
-    for (int i = 0; i < n; i++) send(text);
-}
-
 // Position of the last blank before `from` in text, or -1.
 static int blank_before(const char* text, int from)
 {
@@ -309,13 +305,13 @@ void qtc_qsk(const char* text)
 
     // A text of under four characters leaves no room for a cut: cut at 0.
     int span = 2 * (len / 2) - 2;
-    int c = span > 0 ? static_cast<int>(myrand() % static_cast<unsigned>(span)) : 0;
+    int c = span > 0 ? rnd(span) : 0;
 
     memcpy(str2, copy, STR_SIZE);
     memcpy(str3, copy, STR_SIZE);
     str3[c] = 0;
     send(str3);
-    format_text(str3, "%c", static_cast<char>('A' + myrand() % 26));
+    format_text(str3, "%c", static_cast<char>('A' + rnd(26)));
     send(str3);
     wait(1);
     if (cond(2)) {
@@ -396,5 +392,5 @@ void stn_list_cond(const char*, int) {}
 // Draws an entry; str is left as it was.
 void stn_list_cond_par(const char*, int n)
 {
-    if (n > 0) (void)(myrand() % static_cast<unsigned>(n));
+    (void)rnd(n);
 }

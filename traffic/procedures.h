@@ -2,6 +2,7 @@
 // calls, V runs, strength exchanges, repetition and correction, time
 // signals, tuning inside an exchange and station lists.
 #pragma once
+#include "engine/send_stack.h"  // send_times
 
 // Greetings: left in str2, nothing sent.
 void hello();
@@ -40,7 +41,6 @@ void qsa_exchange(const char* a, const char* b, int mode);
 void qsa_qra_qso(const char* a, const char* b, const char* name_a, const char* name_b);
 
 // Repetition and correction (the signal stays open).
-void send_times(const char* text, int n);
 void qtc_qsk(const char* text);
 
 // Time signals (each ends the signal).

@@ -1,19 +1,9 @@
 #include "traffic/toolkit.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
-
-char str[STR_SIZE];
-char str2[STR_SIZE];
-char str3[STR_SIZE];
-
-const char months[12][4] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-const char mon_rus[12][10] = {"!NWARI!", "FEWRAL!", "MARTA",    "APRIL!",  "MAJA",   "I@N!",
-                              "I@L!",    "AWGUSTA", "SENTABR!", "OKTABR!", "NO!BR!", "DEKABR!"};
 
 // The four letters past Z of the 30-letter alphabet, as the Morse table keys them.
 static const char extra_letters[4] = {'!', '@', '#', '$'};
@@ -24,12 +14,12 @@ static const char check_letters[3][11] = {"PQWERTYUIO", "ZMKHSDNVXL", "PQWERTYUI
 
 char rand_lat()
 {
-    return static_cast<char>('A' + myrand() % 26);
+    return static_cast<char>('A' + rnd(26));
 }
 
 char rand_fig()
 {
-    return static_cast<char>('0' + myrand() % 10);
+    return static_cast<char>('0' + rnd(10));
 }
 
 // n random characters from `draw` and one blank.
@@ -98,7 +88,7 @@ char* group_mix_mw()
 void nato_call3()
 {
     char first = rand_lat();
-    char digit = static_cast<char>('1' + myrand() % 9);
+    char digit = static_cast<char>('1' + rnd(9));
     char last = rand_lat();
     format_text(str2, "%c%c%c", first, digit, last);
 }
@@ -157,13 +147,4 @@ void qtc5f(int number, int groups)
     for (int i = 0; i < groups - 1; i++) send(group5f());
     format_text(str, "%02d%03d ", t.wDay, groups - 1);
     send(str);
-}
-
-int format_text(char* buf, const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = vsnprintf(buf, STR_SIZE, format, args);
-    va_end(args);
-    return n;
 }

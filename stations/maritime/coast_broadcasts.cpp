@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "state/receiver_state.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
@@ -21,34 +21,13 @@ namespace {
 const int LISTED_ROWS = VSL_ROWS - 1;  // the lists walk rows 0..1855
 const int GM_REDRAWS = 200;            // bound of gkb_opchat's search for a British ship
 
-int rnd(uint32_t n) { return static_cast<int>(myrand() % n); }
-int rnd_mask(uint32_t mask) { return static_cast<int>(myrand() & mask); }
-
 int british(int row) { return vsl[row][0] == 'G' || vsl[row][0] == 'M'; }
-
-void send_times_n(const char* text, int n)
-{
-    for (int i = 0; i < n; i++) send(text);
-}
-
-void make_current(int row)
-{
-    std::memcpy(__vsl, vsl[row], sizeof vsl[row]);
-    std::memcpy(__qra, qra[row], sizeof qra[row]);
-}
-
-// The greeting between the coast and the current ship, left in str2.
-void coast_greeting(const char* coast)
-{
-    if (__vsl[0] == 'F') french_hello();
-    else international_hello(coast, __vsl);
-}
 
 }  // namespace
 
 void tfc_anmt(const char* text)
 {
-    send_times_n(text, 2);
+    send_times(text, 2);
     anm_sent = 1;
 }
 
@@ -57,7 +36,7 @@ void tfc_list(int style, int n, const char* call)
     if (n < 1) n = 1;
     if (!anm_sent) {
         format_text(str, "CQ CQ CQ DE %s %s %s TFC LIST *            ", call, call, call);
-        send_times_n(str, 3);
+        send_times(str, 3);
         wait(2);
     }
     send("HR TFC LIST = QTC FOR ");
@@ -83,7 +62,7 @@ void tfc_list(int style, int n, const char* call)
 
 void gkb_tfc_list()
 {
-    send_times_n("CQ CQ CQ DE GKB GKB GKB QSX 4 6 8 12 16 AND 22 = TFC LIST =            ", 2);
+    send_times("CQ CQ CQ DE GKB GKB GKB QSX 4 6 8 12 16 AND 22 = TFC LIST =            ", 2);
     wait(2);
     send("= TFC LIST =  ");
     int even_hour = t.wHour % 2 == 0;
@@ -118,7 +97,7 @@ void gkb_tfc_list()
 void gkb_opchat(const char* cq)
 {
     int d = marine_band / 2;
-    if (t.wMinute & 1) send_times_n(cq, 2);
+    if (t.wMinute & 1) send_times(cq, 2);
     hello();
     int q = 2 + rnd(30);
     for (int k = 0; k < 5; k++) {
@@ -133,7 +112,7 @@ void gkb_opchat(const char* cq)
         send("tu ee");
         wait(5);
     }
-    send_times_n(cq, 5);
+    send_times(cq, 5);
     send_stack("");
 }
 
@@ -169,7 +148,7 @@ void send_cq_anm_2x2(const char* call, const char* text)
 void nav_wng_anm(const char* call)
 {
     format_text(str, "CQ CQ CQ DE %s %s %s NX *            ", call, call, call);
-    send_times_n(str, 3);
+    send_times(str, 3);
     send_stack("");
 }
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "state/receiver_state.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
@@ -21,11 +21,6 @@ namespace {
 
 const int DIALOGS = 33;
 
-int draw(int n)
-{
-    return static_cast<int>(myrand() % static_cast<uint32_t>(n));
-}
-
 // Copies at most size - 1 bytes of src, NUL-terminated.
 void copy_text(char* dst, size_t size, const char* src)
 {
@@ -35,8 +30,8 @@ void copy_text(char* dst, size_t size, const char* src)
 }
 
 // A pause of a + r % b, and one of a + (r & mask).
-void pause_mod(int a, int b) { wait(a + draw(b)); }
-void pause_and(int a, int mask) { wait(a + static_cast<int>(myrand() & static_cast<uint32_t>(mask))); }
+void pause_mod(int a, int b) { wait(a + rnd(b)); }
+void pause_and(int a, int mask) { wait(a + rnd_mask(static_cast<unsigned>(mask))); }
 
 // Formats one line into str and sends it.
 __attribute__((format(printf, 1, 2))) void line(const char* fmt, ...)
@@ -76,7 +71,7 @@ void dialog(int d, const char* call)
 
     switch (d) {
     case 0:
-        line(" %s DE %s %s QSA%d K", s, call, g, 2 + draw(3));
+        line(" %s DE %s %s QSA%d K", s, call, g, 2 + rnd(3));
         pause_mod(3, 3);
         send("GA");
         pause_mod(30, 40);
@@ -85,7 +80,7 @@ void dialog(int d, const char* call)
         send("NIL GB 73 SU EE");
         break;
     case 1:
-        line(" %s %s %s QSA%d NIL QRU? K", s, s, g, 2 + draw(3));
+        line(" %s %s %s QSA%d NIL QRU? K", s, s, g, 2 + rnd(3));
         pause_mod(3, 3);
         send("OK UP?");
         pause_and(3, 1);
@@ -141,8 +136,8 @@ void dialog(int d, const char* call)
         break;
     }
     case 6: {
-        int cc = draw(99);
-        int ll = draw(99);
+        int cc = rnd(99);
+        int ll = rnd(99);
         line("QSJ CC 3.%d GFS LL 0.%d GFS K", cc, ll);
         pause_and(2, 1);
         ship_known(s, g);
@@ -229,7 +224,7 @@ void dialog(int d, const char* call)
         pause_and(3, 1);
         line("^ NW %s %s %s AGN NW QRV PSE K", s, s, g);
         pause_and(12, 7);
-        line("ii ii  %01dtt ??k", draw(23));
+        line("ii ii  %01dtt ??k", rnd(23));
         pause_and(12, 7);
         send("OK QSL  73 TU SU EE");
         break;
@@ -278,7 +273,7 @@ void dialog(int d, const char* call)
     case 19:
         send("ii QRC? K");
         pause_and(2, 3);
-        line("ii UR QRC %s ? K", qrc[draw(11)]);
+        line("ii UR QRC %s ? K", qrc[rnd(11)]);
         pause_mod(2, 3);
         send("R GA");
         break;
@@ -292,7 +287,7 @@ void dialog(int d, const char* call)
         pause_and(4, 7);
         break;
     case 23:
-        nr = 1 + draw(10);
+        nr = 1 + rnd(10);
         line("QSL NR %d K", nr);
         nr++;
         pause_and(3, 1);
@@ -361,15 +356,15 @@ void get_channel(int band)
     const char* brief;
     int ch;
     if (band == 4) {
-        ch = 87 + draw(12);
+        ch = 87 + rnd(12);
         full = "41%d";
         brief = "1%d";
     } else if (band == 6) {
-        ch = 85 + draw(14);
+        ch = 85 + rnd(14);
         full = "62%d";
         brief = "2%d";
     } else if (band == 8) {
-        ch = 42 + draw(21);
+        ch = 42 + rnd(21);
         full = "83%d";
         brief = "3%d";
     } else {
@@ -383,15 +378,14 @@ void coast_ans_vsl(int band, const char* call, const char* place)
     if (cond(2)) get_vsl();
     else find_fleet(call);
     spd = spd > 16 ? spd + 3 : 18;
-    int d = static_cast<int>(myrand() % DIALOGS);
+    int d = rnd(DIALOGS);
     if (t.wMilliseconds % 5 == 0) {
         coast_qtc(vsl_nr, call, place);
         return;
     }
     get_channel(band);
-    if (__vsl[0] == 'F') french_hello();
-    else international_hello(call, __vsl);
-    wait(draw(3));
+    coast_greeting(call);
+    wait(rnd(3));
     dialog(d, call);
 }
 
@@ -404,7 +398,7 @@ void coast_station_ex(const char* cq, const char* call, const char* place)
         return;
     }
     if (t.wMilliseconds % 3 == 0) {
-        int k = 1 + static_cast<int>(myrand() & 3);
+        int k = 1 + rnd_mask(3);
         for (int i = 0; i < k; i++) send(cq);
     }
     spd += 4;

@@ -8,8 +8,8 @@
 #include <strings.h>
 
 #include "engine/send_stack.h"
-#include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "state/receiver_state.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -93,7 +93,7 @@ int ship_value(const char* c, int len, fill_value* v)
     else if (is_code(c, len, "S1")) v->text = sf.s1;
     else if (is_code(c, len, "S2")) v->text = sf.s2;
     else if (is_code(c, len, "O")) v->text = sf.o;
-    else if (is_code(c, len, "F")) v->text = fname[myrand() % FNAME_ROWS];
+    else if (is_code(c, len, "F")) v->text = fname[rnd(FNAME_ROWS)];
     else if (is_code(c, len, "d")) v->number = t.wDay;
     else if (is_code(c, len, "m")) v->number = t.wMonth;
     else if (is_code(c, len, "h")) v->number = t.wHour;
@@ -174,8 +174,8 @@ int ship_message_number(int k, int type)
     const char* s = __vsl;
     if (cond(2)) {
         if (s[0] == 'D' && s[1] >= 'A' && s[1] <= 'R') k = 70;
-        if (s[0] == 'S' && (s[1] == 'P' || s[1] == 'Q')) k = 80 + static_cast<int>(myrand() % 3);
-        if (s[0] == 'T' && s[1] == 'C') k = 90 + static_cast<int>(myrand() & 1);
+        if (s[0] == 'S' && (s[1] == 'P' || s[1] == 'Q')) k = 80 + rnd(3);
+        if (s[0] == 'T' && s[1] == 'C') k = 90 + rnd_mask(1);
     }
     if (type == VSL_MOTORPASSANGER || type == VSL_STEAMPASSANGER) k = 38;
     return k;
@@ -183,8 +183,8 @@ int ship_message_number(int k, int type)
 
 void preamble(const char* pfx, int k)
 {
-    int form = static_cast<int>(myrand() % 6);
-    int number = 1 + static_cast<int>(myrand() % 9);
+    int form = rnd(6);
+    int number = 1 + rnd(9);
     unsigned ck = static_cast<unsigned>(qtc_ck[k]);
     unsigned d = t.wDay, m = t.wMonth, hh = t.wHour, mm = t.wMinute;
     switch (form) {
@@ -212,7 +212,7 @@ void preamble(const char* pfx, int k)
 
 void ship_ending()
 {
-    switch (myrand() % 6) {
+    switch (rnd(6)) {
     case 0: format_text(str, "%s + K", str3); break;
     case 1: format_text(str, "%s + HW", str3); break;
     case 2: format_text(str, "%s + HW? K", str3); break;
@@ -306,26 +306,26 @@ void vsl_qtc(const char* coast)
         int type = find_specialistic_vsl();
         const char* pfx = type_prefix(coast, type);
         arrival_date(&sf.d1, &sf.m1, &sf.d4, &sf.m4);
-        sf.hour = static_cast<int>(myrand() % 23);
-        int p1 = static_cast<int>(myrand() % 81);
-        int p2 = static_cast<int>(myrand() % 81);
+        sf.hour = rnd(23);
+        int p1 = rnd(81);
+        int p2 = rnd(81);
         if (p1 == p2) {
             p1 = 1;
             p2 = 0;
         }
         sf.p1 = next_port[p1];
         sf.p2 = next_port[p2];
-        int s1 = static_cast<int>(myrand() % NAME_ROWS);
-        int s2 = static_cast<int>(myrand() % NAME_ROWS);
+        int s1 = rnd(NAME_ROWS);
+        int s2 = rnd(NAME_ROWS);
         if (s1 == s2) {
             s1 = 1;
             s2 = 2;
         }
         sf.s1 = name[s1];
         sf.s2 = name[s2];
-        const char* address = adr[myrand() % ADR_ROWS];
-        sf.o = origin[myrand() % ORIGIN_ROWS];
-        int k = ship_message_number(static_cast<int>(myrand() % 53), type);
+        const char* address = adr[rnd(ADR_ROWS)];
+        sf.o = origin[rnd(ORIGIN_ROWS)];
+        int k = ship_message_number(rnd(53), type);
 
         fill_telegram(str2, STR_SIZE, qtc_table[k], qtc_fields[k], ship_value);
         preamble(pfx, k);
@@ -335,7 +335,7 @@ void vsl_qtc(const char* coast)
     ship_ending();
     if (cond(3)) send_with_qsk(str);
     else send(str);
-    wait(4 + static_cast<int>(myrand() % 3));
+    wait(4 + rnd(3));
     maritime_bye(__vsl);
     send_stack("");
 }
@@ -343,28 +343,27 @@ void vsl_qtc(const char* coast)
 void coast_qtc(int, const char* call, const char* place)
 {
     get_vsl();
-    if (__vsl[0] == 'F') french_hello();
-    else international_hello(call, __vsl);
+    coast_greeting(call);
 
-    int k = static_cast<int>(myrand() % 25);
+    int k = rnd(25);
     const char* s = __vsl;
     if (s[0] == 'L' && call[0] == 'L' && s[1] <= 'N' && call[1] <= 'N') k = COAST_QTC_NORWEGIAN;
     if (s[0] == 'O' && call[0] == 'O' && s[1] > 'T' && call[1] > 'T') k = COAST_QTC_DANISH;
     if (s[0] == 'P' && call[0] == 'P' && s[1] <= 'J' && call[1] <= 'J') k = COAST_QTC_DUTCH;
 
-    cf.port = next_port[myrand() % NEXT_PORT_ROWS];
-    cf.o = origin[myrand() % ORIGIN_ROWS];
-    opchat_nr = static_cast<int>(myrand() % 7);
-    cf.s1 = name[myrand() % NAME_ROWS];
-    cf.s2 = name[myrand() % NAME_ROWS];
-    cf.f = fname[myrand() % FNAME_ROWS];
+    cf.port = next_port[rnd(NEXT_PORT_ROWS)];
+    cf.o = origin[rnd(ORIGIN_ROWS)];
+    opchat_nr = rnd(7);
+    cf.s1 = name[rnd(NAME_ROWS)];
+    cf.s2 = name[rnd(NAME_ROWS)];
+    cf.f = fname[rnd(FNAME_ROWS)];
 
     format_text(str, "%s %s QTC1 GA?", __vsl, str2);
     if (t.wSecond & 1) spacing = 3;
     if (spd <= 16) spd = 20;
     else if (spd > 27) spd -= 3;
     send(str);
-    wait(2 + static_cast<int>(myrand() & 1));
+    wait(2 + rnd_mask(1));
 
     if (place[0]) format_text(str2, " %sRADIO ", place);
     else format_text(str2, " %s ", call);
@@ -374,7 +373,7 @@ void coast_qtc(int, const char* call, const char* place)
     format_text(str2, "%s %s ", str, opchat_tail[opchat_nr]);
     if (cond(3)) send_with_qsk(str2);
     else send(str2);
-    wait(4 + static_cast<int>(myrand() & 3));
+    wait(4 + rnd_mask(3));
 
     maritime_bye(call);
     spd -= 3;
@@ -385,39 +384,39 @@ void maritime_bye(const char* call)
 {
     char own[16];
     std::snprintf(own, sizeof own, "%s", call);
-    int i = static_cast<int>(myrand() % MARITIME_BYE_COUNT);
+    int i = rnd(MARITIME_BYE_COUNT);
     format_text(str, maritime_bye_table[i], own);
     send(str);
     if (maritime_bye_repeat[i]) {
-        wait(3 + static_cast<int>(myrand() & 3));
+        wait(3 + rnd_mask(3));
         send(maritime_bye_repeat[i] == 1 ? "ee" : "e e");
     }
 }
 
 void rcvg_qtc()
 {
-    wait(7 + static_cast<int>(myrand() & 3));
+    wait(7 + rnd_mask(3));
     int m = t.wMinute;
     if (m % 3 == 0) {
         format_text(str, "%c RPT PBL K", error_sign);
         send(str);
-        wait(4 + static_cast<int>(myrand() & 3));
+        wait(4 + rnd_mask(3));
     }
-    wait(8 + static_cast<int>(myrand() & 7));
+    wait(8 + rnd_mask(7));
     if (m % 5 == 0) {
         format_text(str, "%c RPT ADS K", error_sign);
         send(str);
-        wait(8 + static_cast<int>(myrand() & 7));
+        wait(8 + rnd_mask(7));
     }
     const char* form = cond(2) ? "%c ii %s ?" : "%c ii AA %s ?";
-    format_text(str, form, error_sign, rcvg_words[myrand() & 15]);
+    format_text(str, form, error_sign, rcvg_words[rnd_mask(15)]);
     send(str);
-    wait(8 + static_cast<int>(myrand() & 7));
+    wait(8 + rnd_mask(7));
     if (m % 4 == 0) {
         format_text(str, "%c RPT SIG K", error_sign);
         send(str);
     }
-    wait(8 + static_cast<int>(myrand() & 7));
+    wait(8 + rnd_mask(7));
     send(t.wSecond & 1 ? "qsl " : "rr qsl1 ");
 }
 
@@ -448,8 +447,8 @@ void old_vsl_qtc()
     if (!hist) return;
     int m = t.wMinute;
     if (((m >= 15 && m <= 17) || (m >= 45 && m <= 47)) && t.wSecond % 6 != 0) return;
-    int s = static_cast<int>(myrand() % OLD_VSL_ROWS);
-    int c = static_cast<int>(myrand() & 3);
+    int s = rnd(OLD_VSL_ROWS);
+    int c = rnd_mask(3);
     stn();
     spd -= 2;
     if (cond(2)) hand = 1;
@@ -463,7 +462,7 @@ void old_vsl_qtc()
                   old_qra[s], qtc_ck[36], t.wDay, t.wMonth, t.wHour, t.wMinute, qtc_table[36],
                   ship);
     send(str);
-    wait(4 + static_cast<int>(myrand() & 3));
+    wait(4 + rnd_mask(3));
     format_text(str, "] %s", ship);
     send_stack(str);
 }

@@ -40,17 +40,6 @@ bool starts_range(const char* s, char c0, char lo, char hi)
     return s[0] == c0 && s[1] != 0 && s[1] >= lo && s[1] <= hi;
 }
 
-void make_current(int row)
-{
-    std::memcpy(__vsl, vsl[row], sizeof __vsl);
-    std::memcpy(__qra, qra[row], sizeof __qra);
-}
-
-int draw(int n)
-{
-    return static_cast<int>(myrand() % static_cast<uint32_t>(n));
-}
-
 // Fleet table: a coast call whose first character is c0 and whose second lies
 // from lo to hi works ships of block (px, n); with a second block a coin decides.
 struct fleet_rule {
@@ -172,10 +161,16 @@ const char* const arab_ships[] = {"5A", "7T", "9K", "A4", "A7", "A9", "HN", "HZ"
 
 }  // namespace
 
+void make_current(int row)
+{
+    std::memcpy(__vsl, vsl[row], sizeof __vsl);
+    std::memcpy(__qra, qra[row], sizeof __qra);
+}
+
 void get_vsl()
 {
-    coast_nr = draw(COAST_ROWS - 1);
-    vsl_nr = draw(VSL_ROWS - 1);
+    coast_nr = rnd(COAST_ROWS - 1);
+    vsl_nr = rnd(VSL_ROWS - 1);
     make_current(vsl_nr);
 }
 
@@ -224,12 +219,12 @@ void russian_fleet(const char* coast_call, const char*, int n)
     const int table_rows = static_cast<int>(sizeof rus_vsl_cs / sizeof rus_vsl_cs[0]);
     if (n < 1) n = 1;
     if (n > table_rows) n = table_rows;
-    int row = draw(n);
+    int row = rnd(n);
     if (n == 19) row += 119;
     const char* ship = rus_vsl_cs[row];
 
-    spd = 23 + draw(11);
-    switch (draw(5)) {
+    spd = 23 + rnd(11);
+    switch (rnd(5)) {
     case 0:
         std::snprintf(str, STR_SIZE, "%s %s de %s %s k", coast_call, coast_call, ship, ship);
         send(str);
@@ -241,7 +236,7 @@ void russian_fleet(const char* coast_call, const char*, int n)
     case 3:
         if (t.wSecond % 3 == 0) send("VVV     ");
         if (t.wMilliseconds & 1) {
-            int k = 1 + draw(11);
+            int k = 1 + rnd(11);
             std::snprintf(str, STR_SIZE, "%s DE %s %d K", coast_call, ship, k);
         } else {
             std::snprintf(str, STR_SIZE, "%s %s %s DE %s %s QTC K", coast_call, coast_call, coast_call,
@@ -249,17 +244,17 @@ void russian_fleet(const char* coast_call, const char*, int n)
         }
         send(str);
         if (cond(4)) {
-            wait(3 + draw(3));
+            wait(3 + rnd(3));
             send(str);
         }
-        wait(3 + draw(3));
+        wait(3 + rnd(3));
         send_stack("");
         break;
     default:
         send(" ii ii");
-        wait(8 + draw(10));
+        wait(8 + rnd(10));
         send("R QSL K");
-        wait(2 + static_cast<int>(myrand() & 1));
+        wait(2 + rnd_mask(1));
         send("R TKS HR NIL 73 SU EE");
         wait(2);
         send_stack("EE");
@@ -273,8 +268,8 @@ void assigned_series(int series)
     for (const series_calls& s : assigned) {
         if (s.series != series) continue;
         int k = 0;
-        if (s.count == 2) k = static_cast<int>(myrand() & 1);
-        else if (s.count == 3) k = draw(3);
+        if (s.count == 2) k = rnd_mask(1);
+        else if (s.count == 3) k = rnd(3);
         std::snprintf(__vsl, sizeof __vsl, "%s", s.calls[k]);
         break;
     }
@@ -325,6 +320,12 @@ void international_hello(const char* coast_call, const char* ship)
     }
 }
 
+void coast_greeting(const char* coast)
+{
+    if (__vsl[0] == 'F') french_hello();
+    else international_hello(coast, __vsl);
+}
+
 void fleet_style(const char* call)
 {
     read_clock();
@@ -341,40 +342,40 @@ void fleet_style(const char* call)
     static const char* const egypt[] = {"SS", "SU"};
 
     if (starts2(s, "3E") || starts2(s, "3F")) {
-        spd = 21 + draw(6);
+        spd = 21 + rnd(6);
     } else if (starts2(s, "4J")) {
         spd += 4;
     } else if (starts2(s, "5A")) {
         spd -= 4;
-        ton = 500 + draw(300);
+        ton = 500 + rnd(300);
     } else if (starts2(s, "9H")) {
-        spd = 21 + draw(6);
+        spd = 21 + rnd(6);
     } else if (starts_any(s, korea_6, 4) || starts_any(s, korea_d, 2) || starts2(s, "HL")) {
         bug();
     } else if (s[0] == 'I') {
-        spd = 16 + draw(7);
+        spd = 16 + rnd(7);
     } else if (starts_any(s, south_asia, 4)) {
-        spd = 15 + draw(6);
-        ton = 500 + draw(200);
+        spd = 15 + rnd(6);
+        ton = 500 + rnd(200);
         hand = 1;
         qrh = 2;
     } else if (starts_any(s, iran, 2)) {
-        spd = 16 + draw(6);
-        ton = 500 + draw(300);
+        spd = 16 + rnd(6);
+        ton = 500 + rnd(300);
     } else if (s[0] != 0 && std::strchr("FGMKWZ", s[0]) && t.wSecond % 3 != 0) {
         bug();
     } else if (s[0] == 'G' || s[0] == 'M') {
-        spd = 16 + static_cast<int>(myrand() & 7);
+        spd = 16 + rnd_mask(7);
     } else if (starts2(s, "HN") || starts2(s, "HZ")) {
-        spd = 18 + draw(6);
+        spd = 18 + rnd(6);
     } else if ((call[0] == 'R' || call[0] == 'U') && s[0] == 'U') {
         spd += 5;
     } else if (starts_any(s, poland, 2)) {
-        spd = 20 + draw(5);
+        spd = 20 + rnd(5);
     } else if (starts_any(s, egypt, 2)) {
         spd -= 4;
-        ton = 500 + draw(200);
+        ton = 500 + rnd(200);
     } else if (starts_range(s, 'S', 'V', 'Z')) {
-        spd = 20 + draw(9);
+        spd = 20 + rnd(9);
     }
 }

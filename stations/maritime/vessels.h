@@ -80,5 +80,9 @@ int find_specialistic_vsl();
 int find_qrc(const char* call);
 // The greeting between coast and ship, left in str2.
 void international_hello(const char* coast, const char* ship);
+// The greeting of `coast` to the current ship (French to a French ship), in str2.
+void coast_greeting(const char* coast);
+// Row `row` of the vessel table becomes the current ship (vsl_nr is left as it was).
+void make_current(int row);
 // The keying style of the current ship's nation for the signal being composed.
 void fleet_style(const char* call);

@@ -19,9 +19,9 @@
 #include "engine/send_stack.h"
 #include "engine/wave.h"
 #include "platform/kernel.h"
-#include "receiver/debug_log.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "state/debug_log.h"
 #include "wave_bytes.h"
 
 // Runs the test in its own temporary directory (tests run in parallel).

@@ -10,12 +10,12 @@
 #include "engine/carrier.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
-#include "fixed_clock.h"
 #include "wave_bytes.h"
 
 namespace {

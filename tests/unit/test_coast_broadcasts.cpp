@@ -1,5 +1,6 @@
 // Coast broadcasts on a fixed clock: CQ calls, announcements and traffic lists,
 // the GKB operator, port and small coast stations and weather observations.
+#include "state/receiver_state.h"
 #include "test_radiotelegram_fixture.h"
 
 #include <functional>

@@ -9,12 +9,13 @@
 
 #include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
+#include "state/receiver_state.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/toolkit.h"
-#include "fixed_clock.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/send_stack.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
-#include "fixed_clock.h"
 
 class MaritimeTest : public ::testing::Test {
 protected:

@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "receiver/debug_log.h"
 #include "schedule/schedule.h"
+#include "state/debug_log.h"
 
 namespace {
 

@@ -17,11 +17,12 @@
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
-#include "receiver/debug_log.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
+#include "receiver/resources.h"
 #include "receiver/tuning.h"
 #include "schedule/schedule.h"
+#include "state/debug_log.h"
 
 namespace {
 

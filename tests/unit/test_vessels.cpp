@@ -8,12 +8,12 @@
 #include <strings.h>
 
 #include "engine/send_stack.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
-#include "fixed_clock.h"
 
 namespace {
 

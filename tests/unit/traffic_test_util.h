@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/send_stack.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
-#include "fixed_clock.h"
 
 namespace traffic_test {
 

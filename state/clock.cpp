@@ -1,4 +1,4 @@
-#include "schedule/schedule.h"
+#include "state/clock.h"
 
 system_time t;
 

@@ -5,7 +5,5 @@ extern int debug;
 
 void Log(const char* function, const char* info, unsigned long number);
 void Error_Code(int code);
-void get_statistics();
-void List_Resources();
 void save_file();
 void noise_generation();

@@ -1,28 +1,13 @@
-#include "receiver/debug_log.h"
+#include "state/debug_log.h"
 
 #include <cstdio>
 
-#include "engine/send_stack.h"
-#include "receiver/receiver.h"
-#include "schedule/schedule.h"
-#include "stations/maritime/vessels.h"
+#include "platform/kernel.h"
+#include "state/clock.h"
+#include "state/receiver_state.h"
+#include "state/signal_params.h"
 
 int debug = 0;
-
-namespace {
-// Counts reported by the statistics record.
-const int background_entries = 0;
-const int beacon_count = 0;
-
-// Appends text to the log; a log that cannot be opened is simply lost.
-void append(const char* text)
-{
-    FILE* f = std::fopen("RX_LOG.TXT", "a");
-    if (!f) return;
-    std::fputs(text, f);
-    std::fclose(f);
-}
-}  // namespace
 
 void Log(const char* function, const char* info, unsigned long number)
 {
@@ -46,27 +31,6 @@ void Error_Code(int code)
     char text[32];
     std::snprintf(text, sizeof text, "Error code: %d", code);
     Log("ERROR", text, static_cast<unsigned long>(code));
-}
-
-void get_statistics()
-{
-    if (!debug) return;
-    char text[160];
-    std::snprintf(text, sizeof text, "\n RX1 Version: %d.%02d\n Resource statistics\n Background: %d\n Beacons: %d",
-                  ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_entries, beacon_count);
-    append(text);
-}
-
-void List_Resources()
-{
-    if (!debug) return;
-    FILE* f = std::fopen("RX_LOG.TXT", "a");
-    if (!f) return;
-    std::fputs("\n Main Vessel Database\n", f);
-    for (int row = 0; row < VSL_ROWS; row++) std::fprintf(f, "\n %04d  %.24s/%.5s ", row, qra[row], vsl[row]);
-    // The amateur rows and the navy counts join the listing with their tables.
-    std::fputs("\n Amateur Database\n", f);
-    std::fclose(f);
 }
 
 void save_file()

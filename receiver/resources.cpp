@@ -1,0 +1,35 @@
+// The statistics record and the resource listing of the debug log.
+#include "receiver/resources.h"
+
+#include <cstdio>
+
+#include "state/debug_log.h"
+#include "stations/maritime/vessels.h"
+
+namespace {
+// Counts reported by the statistics record.
+const int background_entries = 0;
+const int beacon_count = 0;
+}  // namespace
+
+void get_statistics()
+{
+    if (!debug) return;
+    FILE* f = std::fopen("RX_LOG.TXT", "a");
+    if (!f) return;
+    std::fprintf(f, "\n RX1 Version: %d.%02d\n Resource statistics\n Background: %d\n Beacons: %d",
+                 ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_entries, beacon_count);
+    std::fclose(f);
+}
+
+void List_Resources()
+{
+    if (!debug) return;
+    FILE* f = std::fopen("RX_LOG.TXT", "a");
+    if (!f) return;
+    std::fputs("\n Main Vessel Database\n", f);
+    for (int row = 0; row < VSL_ROWS; row++) std::fprintf(f, "\n %04d  %.24s/%.5s ", row, qra[row], vsl[row]);
+    // The amateur rows and the navy counts join the listing with their tables.
+    std::fputs("\n Amateur Database\n", f);
+    std::fclose(f);
+}

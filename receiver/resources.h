@@ -1,0 +1,5 @@
+// Debug-log records that read the tables of every layer.
+#pragma once
+
+void get_statistics();  // version and table counts
+void List_Resources();  // the rows of the vessel table
