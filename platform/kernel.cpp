@@ -73,6 +73,7 @@ struct platform_event {
     std::mutex m;
     std::condition_variable cv;
     bool signalled = false;
+    std::atomic<int> refs{1};
 };
 
 platform_event* create_event()
@@ -99,7 +100,12 @@ int wait_event(platform_event* e, unsigned ms)
     return ok ? 1 : 0;
 }
 
+void retain_event(platform_event* e)
+{
+    if (e) e->refs.fetch_add(1);
+}
+
 void close_event(platform_event* e)
 {
-    delete e;
+    if (e && e->refs.fetch_sub(1) == 1) delete e;
 }

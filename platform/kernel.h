@@ -25,13 +25,15 @@ typedef void (*thread_entry)(void* arg);
 // Returns a thread id (never 0) or 0 when no thread could be started.
 unsigned long start_thread(thread_entry fn, void* arg);
 
-// Auto-reset events.
+// Auto-reset events, reference counted: each holder retains the event and
+// releases it with close_event; the last release frees it.
 struct platform_event;
-platform_event* create_event();  // not signalled
+platform_event* create_event();  // not signalled, one reference
+void retain_event(platform_event* e);
 void set_event(platform_event* e);
 // Waits at most ms for the event; returns 1 when it was signalled (and resets it).
 int wait_event(platform_event* e, unsigned ms);
-void close_event(platform_event* e);
+void close_event(platform_event* e);  // releases one reference
 
 // Test seam: a fixed clock. While set, get_system_time returns exactly it.
 void fix_clock(const system_time* fixed);  // nullptr: the real clock again

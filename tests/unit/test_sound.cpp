@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,12 +24,21 @@ const unsigned loop_flags = SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT
 HWND const window = reinterpret_cast<HWND>(0x1234);
 
 std::mutex told_lock;
+std::condition_variable told_cv;
 std::vector<std::pair<HWND, unsigned>> told;
 
 void sink(HWND target, unsigned id)
 {
     std::lock_guard<std::mutex> g(told_lock);
     told.emplace_back(target, id);
+    told_cv.notify_all();
+}
+
+// Waits until n notifications have come, at most 5 s.
+void wait_told(size_t n)
+{
+    std::unique_lock<std::mutex> g(told_lock);
+    told_cv.wait_for(g, std::chrono::seconds(5), [n] { return told.size() >= n; });
 }
 
 size_t told_count()
@@ -421,7 +431,7 @@ TEST_F(Sound, DiskDriverPlaysAndNotifies)
     ASSERT_GE(waveOutGetNumDevs(), 1u);
     ASSERT_EQ(str("open tone.wav alias tone"), 0u);
     ASSERT_EQ(str("play tone notify", window), 0u);
-    for (int i = 0; i < 300 && told_count() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_told(1);
     ASSERT_EQ(told_count(), 1u);  // told by the sound layer's own thread
     EXPECT_EQ(told[0].first, window);
     sound_shutdown();
