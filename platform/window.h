@@ -94,8 +94,10 @@ HWND CreateWindowExA(unsigned long ex_style, const char* class_name, const char*
 int DestroyWindow(HWND w);
 
 HWND GetDlgItem(HWND parent, int id);
-// Sets a window's title or a control's caption. Controls paint themselves,
-// as the Windows controls do: no WM_PAINT is queued for them.
+// Sets a window's title or a control's caption. As on Windows, the change
+// leaves the window to be painted: GetMessageA then returns one WM_PAINT for
+// it once no posted message is waiting (a control paints itself; its
+// WM_PAINT is only taken from the queue).
 int SetWindowTextA(HWND w, const char* text);
 int SetDlgItemTextA(HWND parent, int id, const char* text);
 
@@ -106,7 +108,8 @@ HWND FindWindowA(const char* class_name, const char* title);
 
 // The message loop. GetMessageA waits for the next message: first those
 // posted (buttons, key presses and releases, pointer moves, notifications,
-// close boxes), then the quit message (result 0). It returns -1 when no
+// close boxes), then the quit message (result 0), then WM_PAINT of a window
+// whose text changed. It returns -1 when no
 // message can ever come (no display).
 int GetMessageA(MSG* msg);
 void TranslateMessage(const MSG* msg);

@@ -12,12 +12,17 @@ struct window_rec {
     window_rec* parent;  // null for a main window
     int id;              // control id
     char caption[256];   // the title or caption shown (labels point here)
+    bool needs_paint;    // its text changed since its last WM_PAINT
 };
 
 extern bool display_is_open;
 
 // The record behind a live handle, or null.
 window_rec* live_window(HWND w);
+
+// A WM_PAINT for a window whose text changed, which is then painted; false
+// when none is waiting.
+bool take_paint_message(MSG* msg);
 
 // The queue of posted messages.
 bool take_posted_message(MSG* msg);

@@ -113,6 +113,7 @@ int GetMessageA(MSG* msg)
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(take_quit()), 0};
             return 0;
         }
+        if (take_paint_message(msg)) return 1;
         if (!display_is_open) {
             *msg = MSG{nullptr, 0, 0, 0};
             return -1;
