@@ -230,6 +230,7 @@ int open_display()
     Fl::visible_focus(0);
     display_is_open = true;
     install_notification_sink();
+    watch_termination();
     return 1;
 }
 
@@ -301,6 +302,12 @@ int SetWindowTextA(HWND w, const char* text)
 int SetDlgItemTextA(HWND parent, int id, const char* text)
 {
     return SetWindowTextA(GetDlgItem(parent, id), text);
+}
+
+void close_main_windows()
+{
+    for (int i = 0; i < window_count; i++)
+        if (!windows[i].parent && live_window(&windows[i])) PostMessageA(&windows[i], WM_CLOSE, 0, 0);
 }
 
 bool take_paint_message(MSG* msg)

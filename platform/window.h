@@ -75,6 +75,11 @@ struct MSG {
 // display. Installs the sound layer's notification sink.
 int open_display();
 
+// After SIGTERM, SIGINT or SIGHUP every main window receives WM_CLOSE from
+// the loop, as from its close box. When the X server goes away, `hook` is
+// called, and then the program ends (the display cannot be used again).
+void set_display_lost_hook(void (*hook)());
+
 // Registers a window class; fails (0) on a name already registered.
 // "button" and "static" are known without registration.
 int RegisterClassExA(const WNDCLASSEX* wc);
@@ -106,7 +111,8 @@ int SetDlgItemTextA(HWND parent, int id, const char* text);
 // good for a test against null.
 HWND FindWindowA(const char* class_name, const char* title);
 
-// The message loop. GetMessageA waits for the next message: first those
+// The message loop. GetMessageA waits for the next message: first a
+// WM_CLOSE of each main window after a terminating signal, then those
 // posted (buttons, key presses and releases, pointer moves, notifications,
 // close boxes), then the quit message (result 0), then WM_PAINT of a window
 // whose text changed. It returns -1 when no

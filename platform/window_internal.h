@@ -33,5 +33,14 @@ int take_quit();
 // message is posted (the loop of a message box).
 void dispatch_pending();
 
+// Set up by open_display: SIGTERM, SIGINT and SIGHUP only set a flag that
+// wakes the loop, and the loss of the display calls the hook of
+// set_display_lost_hook.
+void watch_termination();
+// True once after such a signal came.
+bool take_end_request();
+// Every main window gets WM_CLOSE (the end that a signal asks for).
+void close_main_windows();
+
 // Set up by open_display: the sound thread's notifications reach the queue.
 void install_notification_sink();

@@ -66,6 +66,7 @@ int WinMain(int argc, char** argv)
         return 1;
     }
     if (FindWindowA(rx_class, rx_title)) return 0;
+    set_display_lost_hook(display_lost);
 
     WNDCLASSEX wc{};
     wc.style = 0;

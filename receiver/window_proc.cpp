@@ -14,13 +14,19 @@ void start_noise(HWND w)
     mciSendStringA("play noise notify", nullptr, 0, w);
 }
 
-// OFF and the destruction of the window.
-void end_receiver()
+// Every sound stops and the temporary files go.
+void end_sounds_and_files()
 {
     scan = 0;  // no scan step may retune once the files are gone
     stop_all_devs();
     mciSendStringA("close fone/noise.wav", nullptr, 0, nullptr);
     close_files();
+}
+
+// OFF and the destruction of the window (also by a terminating signal).
+void end_receiver()
+{
+    end_sounds_and_files();
     PostQuitMessage(0);
 }
 
@@ -119,6 +125,12 @@ LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcA(w, message, wParam, lParam);
+}
+
+void display_lost()
+{
+    end_sounds_and_files();
+    sound_shutdown();
 }
 
 void close_files()
