@@ -8,6 +8,10 @@
 #include <thread>
 #include <atomic>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 bool clock_fixed = false;
 system_time fixed_time;
@@ -57,6 +61,15 @@ void sleep_ms(unsigned ms)
 int delete_file(const char* path)
 {
     return std::remove(path) == 0 ? 1 : 0;
+}
+
+int hold_instance_lock(const char* path)
+{
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return 1;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;  // kept open until the end
+    close(fd);
+    return 0;
 }
 
 unsigned long start_thread(thread_entry fn, void* arg)

@@ -20,6 +20,11 @@ void sleep_ms(unsigned ms);
 // Deletes a file; a missing file is not an error. Returns 1 on success.
 int delete_file(const char* path);
 
+// Takes an exclusive lock on the file `path` (made when missing) for the
+// rest of the run. 0 when another process holds it; 1 when taken, or when
+// the file cannot be made at all (nothing to share it with).
+int hold_instance_lock(const char* path);
+
 // Detached worker thread running fn(arg) once.
 typedef void (*thread_entry)(void* arg);
 // Returns a thread id (never 0) or 0 when no thread could be started.

@@ -5,12 +5,15 @@
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
 #include "receiver/tuning.h"
+#include "state/debug_log.h"
 
 namespace {
 
 void start_noise(HWND w)
 {
-    mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
+    unsigned error = mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
+    // A missing, unreadable or empty recording leaves the noise off.
+    if (error) Log("noise", "fone/noise.wav cannot be opened: no noise", error);
     mciSendStringA("play noise notify", nullptr, 0, w);
 }
 

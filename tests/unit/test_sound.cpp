@@ -10,6 +10,8 @@
 #include <fstream>
 #include <condition_variable>
 #include <mutex>
+
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -349,6 +351,21 @@ TEST_F(SoundPulled, LoopCallNoStopAndStop)
     EXPECT_EQ(sndPlaySoundA("missing.wav", loop_flags), 0);
     EXPECT_EQ(sndPlaySoundA("RX019.WAV", loop_flags), 1);  // nothing loops after a failed one
     expect_all(pull(100), 0.75f * gain, "the rewritten file");
+}
+
+// Only regular files with frames open: a FIFO would block, an empty
+// recording would end (and be told) at once, again and again.
+TEST_F(Sound, OnlyRegularFilesWithFramesOpen)
+{
+    ASSERT_EQ(mkfifo("fifo.wav", 0644), 0);
+    write_wave("empty.wav", 8000, std::vector<float>{});
+    write_wave("one.wav", 8000, std::vector<float>(1, 0.5f));
+    EXPECT_NE(str("open fifo.wav alias a"), 0u);
+    EXPECT_NE(str("open empty.wav alias b"), 0u);
+    EXPECT_EQ(open_slot("empty.wav"), 0u);
+    EXPECT_EQ(sndPlaySoundA("fifo.wav", loop_flags), 0);
+    EXPECT_EQ(str("open one.wav alias c"), 0u);
+    EXPECT_EQ(str("close c"), 0u);
 }
 
 TEST_F(Sound, RecordingSeamLogsAndSimulates)
