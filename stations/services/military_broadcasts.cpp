@@ -83,12 +83,15 @@ void air_defence_rows(int a, int b, const char* form)
     send_stack("");
 }
 
-// A wartime aircraft call: the prefix and two digits, the first below `first`.
-void aircraft_call(char* call, const char* p, int first)
+// A wartime air-force signal: fresh parameters, a speed of base + 0..5 and
+// the aircraft's call, the prefix and two digits, the first below `first`.
+void wartime_signal(int base, char* acft, const char* p, int first)
 {
+    stn();
+    spd = base + std::rand() % 6;
     char d1 = static_cast<char>('1' + std::rand() % first);
     char d2 = static_cast<char>('1' + std::rand() % 8);
-    format_text(call, "%s%c%c", p, d1, d2);
+    format_text(acft, "%s%c%c", p, d1, d2);
 }
 
 }  // namespace
@@ -349,10 +352,8 @@ void cluster_beacon()
 
 void vvs_2ww_ground(const char* p, const char* g)
 {
-    stn();
-    spd = 19 + std::rand() % 6;
     char acft[STR_SIZE], line[STR_SIZE];
-    aircraft_call(acft, p, 4);
+    wartime_signal(19, acft, p, 4);
     int s = t.wSecond;
     if (s % 4 == 0) format_text(line, "PPPP %s DE %s QTR %02d%02d QSL? +", acft, g, t.wHour, t.wMinute);
     else if (s % 3 == 0) format_text(line, "PPPP %s DE %s AAA %03d OK? +", acft, g, std::rand() % 359);
@@ -366,10 +367,8 @@ void vvs_2ww_ground(const char* p, const char* g)
 
 void vvs_2ww_aircraft(const char* g, const char* p)
 {
-    stn();
-    spd = 18 + std::rand() % 6;
     char acft[STR_SIZE], line[STR_SIZE];
-    aircraft_call(acft, p, 3);
+    wartime_signal(18, acft, p, 3);
     int s = t.wSecond;
     if (s % 3 == 0) {
         format_text(line, "PPPPPPPPPP  %s DE %s QTR? +", g, acft);

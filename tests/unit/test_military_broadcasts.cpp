@@ -5,7 +5,6 @@
 #include <cstring>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "queued_signal_fixture.h"
@@ -32,15 +31,6 @@ std::vector<voice> voices(const std::string& s)
     return out;
 }
 
-std::vector<std::string> words(const std::string& s)
-{
-    std::vector<std::string> out;
-    std::istringstream in(s);
-    std::string w;
-    while (in >> w) out.push_back(w);
-    return out;
-}
-
 }  // namespace
 
 TEST_F(MilitaryBroadcast, CutFiguresOfStr)
@@ -60,13 +50,7 @@ TEST_F(MilitaryBroadcast, VdeGroupsEachTwiceZerosCut)
     std::string head = "VVV VVV DE VDE VDE VVV VVV DE VDE VDE = = 09 09 20 20 03 03 1405 1405 = = ";
     std::string s = body(0);
     ASSERT_TRUE(starts(s, head)) << s;
-    std::vector<std::string> g = words(s.substr(head.size()));
-    ASSERT_EQ(g.size(), 41u);
-    for (int i = 0; i < 20; i++) {
-        EXPECT_TRUE(matches(g[2 * i], "[0-9]{5}"));
-        EXPECT_EQ(g[2 * i], g[2 * i + 1]);
-    }
-    EXPECT_EQ(g[40], "+");
+    EXPECT_TRUE(matches(s.substr(head.size()), "(([0-9]{5}) \\2 ){20}\\+")) << s;
     EXPECT_EQ(sz_table[0], 1);  // the header's zeros are cut as well
     EXPECT_EQ(spd_table[0], 20);
     EXPECT_EQ(ton_table[0], 1500);
