@@ -74,6 +74,34 @@ protected:
         return out;
     }
 
+    // The speed, tone and strength that slot k carries.
+    static void expect_voice(int k, int speed, int tone, int strength)
+    {
+        EXPECT_EQ(spd_table[k], speed);
+        EXPECT_EQ(ton_table[k], tone);
+        EXPECT_EQ(qsa_table[k], strength);
+    }
+
+    // Runs a chance-gated generator over seeds 1..40 until it has queued
+    // `want` signals, checking each; returns how often it queued nothing.
+    template <class Run, class Check>
+    static int until_queued(int want, Run run, Check check)
+    {
+        int queued = 0, skipped = 0;
+        for (int seed = 1; seed <= 40 && queued < want; seed++) {
+            at(12, 30, 15, 500, seed);
+            run();
+            if (send_call == 0) {
+                skipped++;
+                continue;
+            }
+            queued++;
+            check();
+        }
+        EXPECT_EQ(queued, want);
+        return skipped;
+    }
+
     static bool matches(const std::string& s, const std::string& pattern)
     {
         return std::regex_match(s, std::regex(pattern));

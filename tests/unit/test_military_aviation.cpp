@@ -140,9 +140,7 @@ TEST_F(AirForce, SynopticBroadcastKeepsTheCallersKeying)
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(slot(0), "REA4 REA4 = 07120 99900 11150 27627 64660 63206 10240 20169 70202 83530 93311 = REA4 K" +
                            pauses(45));
-    EXPECT_EQ(spd_table[0], 21);
-    EXPECT_EQ(ton_table[0], 1000);
-    EXPECT_EQ(qsa_table[0], 4);
+    expect_voice(0, 21, 1000, 4);
     EXPECT_EQ(sz_table[0], 1);
     EXPECT_EQ(f1_table[0], 1);
     EXPECT_EQ(hand_table[0], 1);
@@ -151,15 +149,7 @@ TEST_F(AirForce, SynopticBroadcastKeepsTheCallersKeying)
 
 TEST_F(AirForce, FrenchExchangeInThreeVoices)
 {
-    int queued = 0, skipped = 0;
-    for (int seed = 1; seed <= 40 && queued < 2; seed++) {
-        at(12, 30, 15, 500, seed);
-        faf();
-        if (send_call == 0) {
-            skipped++;
-            continue;
-        }
-        queued++;
+    int skipped = until_queued(2, faf, [] {
         auto seg = segments(slot(0));
         ASSERT_EQ(seg.size(), 5u);
         EXPECT_EQ(seg[1].text, "FDC de FDC22 ZKE ZUI ZUH QSO FDC9 DJ3 ZBO 1 P FDC9 ii 1R FDC 21 K   ");
@@ -167,9 +157,8 @@ TEST_F(AirForce, FrenchExchangeInThreeVoices)
         EXPECT_EQ(seg[3].text, "FDC de FDC 9 ZKE ZUI QRN4 DJ3 ZGN FDC 22 K   ");
         EXPECT_EQ(seg[4].text, "FDC 9 FDC22 DE FDC R QMH DJ5 +   " + pauses(5));
         EXPECT_EQ(seg[2].ton, seg[4].ton);
-    }
-    EXPECT_EQ(queued, 2);
-    EXPECT_GT(skipped, 0);
+    });
+    EXPECT_GT(skipped, 0);  // cond(5) fails about four times in five
 }
 
 TEST_F(AirForce, AustralianCalls)
@@ -178,9 +167,7 @@ TEST_F(AirForce, AustralianCalls)
     raaf_a2g();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(slot(0), "^ 2YB 2YB 2YB v WN8A +" + pauses(8) + raafqtc001 + pauses(45));
-    EXPECT_EQ(spd_table[0], 15);
-    EXPECT_EQ(ton_table[0], 1700);
-    EXPECT_EQ(qsa_table[0], 1);
+    expect_voice(0, 15, 1700, 1);
 
     std::set<std::string> called;
     for (int i = 0; i < 200; i++) {

@@ -71,9 +71,7 @@ TEST_F(MilitaryTraffic, IndicatorMessages)
     EXPECT_EQ(m[1], m[3]);
     EXPECT_EQ(m[1], std::string(str2));
     EXPECT_EQ(std::string(str3), std::string(m[1]).substr(0, 6));
-    EXPECT_EQ(spd_table[0], 21);
-    EXPECT_EQ(ton_table[0], 1234);
-    EXPECT_EQ(qsa_table[0], 2);
+    expect_voice(0, 21, 1234, 2);
 
     for (const char* word : {"KAMOZ", "BAWAR"}) {
         at(12, 30, 15, 500);
@@ -106,9 +104,7 @@ TEST_F(MilitaryTraffic, Fav22SundayToThursday)
             continue;
         }
         ASSERT_EQ(send_call, 1);
-        EXPECT_EQ(spd_table[0], 24);
-        EXPECT_EQ(ton_table[0], 900);
-        EXPECT_EQ(qsa_table[0], 4);
+        expect_voice(0, 24, 900, 4);
         std::string s = plain(0);
         std::string messages;
         for (int k = 1; k <= 4; k++) messages += "  BT NR 0" + std::to_string(k) + " J 13 21:05:09 1983 BT (?:[A-Z]{5} ){100}";
@@ -158,15 +154,7 @@ TEST_F(MilitaryTraffic, SimplexQtcOnEvenMilliseconds)
 
 TEST_F(MilitaryTraffic, PolishMessageIsHandKeyedWithLongGaps)
 {
-    int queued = 0, skipped = 0;
-    for (int seed = 1; seed <= 40 && queued < 5; seed++) {
-        at(12, 30, 15, 500, seed);
-        pol_mil_qtc5l();
-        if (send_call == 0) {
-            skipped++;
-            continue;
-        }
-        queued++;
+    int skipped = until_queued(5, pol_mil_qtc5l, [] {
         std::smatch m;
         std::string s = plain(0);
         ASSERT_TRUE(std::regex_match(s, m, std::regex("[A-Z0-9]{4}  ([0-9]{3}) ([0-9]+) 07 12 1230 \\1 = Z[A-Z]{2} "
@@ -182,8 +170,7 @@ TEST_F(MilitaryTraffic, PolishMessageIsHandKeyedWithLongGaps)
         EXPECT_EQ(spacing_table[0], 3);
         EXPECT_EQ(qsa_table[0], 4);
         EXPECT_LE(spd_table[0], 23);
-    }
-    EXPECT_EQ(queued, 5);
+    });
     EXPECT_GT(skipped, 0);  // cond(3) fails about two times in three
 }
 

@@ -102,13 +102,12 @@ TEST_F(RadioCheck, DuplexF1KeepsTheCallersKeying)
     duplex_fix_ncs_f1(3, russian_af_net_1, 3);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(mask(plain(0)), ncs_expected(russian_af_net_1, 3, 3) + pauses(40));
-    EXPECT_EQ(f1_table[0], 1);
-    EXPECT_EQ(ton_table[0], 1300);
-    EXPECT_EQ(qsa_table[0], 3);
-    EXPECT_EQ(hand_table[0], 1);
-    EXPECT_EQ(sz_table[0], 1);
     EXPECT_GE(spd_table[0], 18);
     EXPECT_LE(spd_table[0], 23);
+    expect_voice(0, spd_table[0], 1300, 3);
+    EXPECT_EQ(f1_table[0], 1);
+    EXPECT_EQ(hand_table[0], 1);
+    EXPECT_EQ(sz_table[0], 1);
 }
 
 TEST_F(RadioCheck, DuplexOutstationsAnswerInTheirOwnVoices)
