@@ -36,12 +36,13 @@ protected:
     {
         return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
     }
-    // The slot text without its closing pauses.
+    // The slot text without its opening and closing pauses.
     static std::string body(int k)
     {
         std::string s = text(k);
-        size_t e = s.find_last_not_of(' ');
-        return e == std::string::npos ? "" : s.substr(0, e + 1);
+        size_t a = s.find_first_not_of(' ');
+        if (a == std::string::npos) return "";
+        return s.substr(a, s.find_last_not_of(' ') - a + 1);
     }
     // The blank-separated words of s.
     static std::vector<std::string> words(const std::string& s)
