@@ -32,6 +32,16 @@ void kana_call(char (&c)[4])
     c[3] = 0;
 }
 
+// cond(6): 10 to 49 figure groups, zeros keyed as T.
+void figure_run(group_maker group)
+{
+    if (!cond(6)) return;
+    stn();
+    sz = 1;
+    send_group_run_bounded(group, 10, 40);
+    send_stack(" K");
+}
+
 // The message of the army broadcasts: letters (mode 3) or figures.
 void broadcast_message(int mode, int flags, int speed_up)
 {
@@ -198,20 +208,12 @@ void aussie_tng_net(const char* call)
 
 void qtc_5f()
 {
-    if (!cond(6)) return;
-    stn();
-    sz = 1;
-    send_group_run_bounded(group5f, 10, 40);
-    send_stack(" K");
+    figure_run(group5f);
 }
 
 void qtc_4f()
 {
-    if (!cond(6)) return;
-    stn();
-    sz = 1;
-    send_group_run_bounded(group4f, 10, 40);
-    send_stack(" K");
+    figure_run(group4f);
 }
 
 void qtc_5f_undef()

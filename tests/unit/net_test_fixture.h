@@ -14,7 +14,7 @@
 #include "schedule/schedule.h"
 #include "traffic_test_util.h"
 
-class NetTest : public ::testing::Test {
+class NetFamilyTest : public ::testing::Test {
 protected:
     void SetUp() override { at(10, 7, 14); }
     void TearDown() override { fix_clock(nullptr); }

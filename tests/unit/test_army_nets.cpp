@@ -7,7 +7,7 @@
 
 namespace {
 
-class ArmyNet : public NetTest {
+class ArmyNet : public NetFamilyTest {
 protected:
     // Runs `gen` over seeds 1..n and returns the seeds on which it queued a signal.
     template <class F>

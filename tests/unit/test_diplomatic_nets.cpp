@@ -9,7 +9,7 @@
 
 namespace {
 
-class DiplomaticNet : public NetTest {
+class DiplomaticNet : public NetFamilyTest {
 protected:
     template <class F>
     static std::vector<unsigned> firing(int hour, int minute, int second, F gen, int n = 40, int ms = 0)

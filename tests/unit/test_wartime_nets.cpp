@@ -9,7 +9,7 @@
 
 namespace {
 
-class WartimeNet : public NetTest {};
+class WartimeNet : public NetFamilyTest {};
 
 // The filled rows of each army net as the band plans need them.
 const int army_rows[WEHRMACHT_NETS] = {
