@@ -12,7 +12,7 @@ namespace {
 
 using traffic_test::pauses;
 
-class ArmyNet : public MilitaryTest {
+class UsArmyNet : public MilitaryTest {
 protected:
     // The first text of station 1 in a slot.
     static std::string first_line(const std::string& s)
@@ -29,7 +29,7 @@ struct net5 {
     int n;
 };
 
-TEST_F(ArmyNet, StoredTextsAndTables)
+TEST_F(UsArmyNet, StoredTextsAndTables)
 {
     EXPECT_EQ(std::strlen(usarmy_wvt_001), 273u);
     EXPECT_EQ(std::strlen(usarmy_qtc_001), 67u);
@@ -56,7 +56,7 @@ TEST_F(ArmyNet, StoredTextsAndTables)
     EXPECT_STREQ(usarmy_fixed_net_37[0], "WVB");
 }
 
-TEST_F(ArmyNet, OnlyWhenTheSecondIsDivisibleByThree)
+TEST_F(UsArmyNet, OnlyWhenTheSecondIsDivisibleByThree)
 {
     at(12, 30, 16, 500);
     usarmy_fixed_net(usarmy_fixed_net_31, 1);
@@ -66,7 +66,7 @@ TEST_F(ArmyNet, OnlyWhenTheSecondIsDivisibleByThree)
     EXPECT_EQ(send_call, 0);
 }
 
-TEST_F(ArmyNet, SingleStationBroadcastForms)
+TEST_F(UsArmyNet, SingleStationBroadcastForms)
 {
     // A net without WVT queues nothing in the three cases of eight that go to
     // the special message; WVT alone sends its stored message there.
@@ -104,7 +104,7 @@ TEST_F(ArmyNet, SingleStationBroadcastForms)
     }
 }
 
-TEST_F(ArmyNet, OutstationRows)
+TEST_F(UsArmyNet, OutstationRows)
 {
     const struct {
         net5 net;
@@ -143,7 +143,7 @@ TEST_F(ArmyNet, OutstationRows)
     EXPECT_EQ(seen.count("WZP"), 0u);
 }
 
-TEST_F(ArmyNet, MessageCaseAndKeying)
+TEST_F(UsArmyNet, MessageCaseAndKeying)
 {
     int messages = 0;
     for (int seed = 1; seed <= 120 && messages < 3; seed++) {
@@ -182,7 +182,7 @@ TEST_F(ArmyNet, MessageCaseAndKeying)
     EXPECT_EQ(messages, 3);
 }
 
-TEST_F(ArmyNet, SpecialMessageOnlyForWvt)
+TEST_F(UsArmyNet, SpecialMessageOnlyForWvt)
 {
     for (const char* call : {"WVT", "wvt", "WvT"}) {
         at(12, 30, 15, 500);
@@ -197,7 +197,7 @@ TEST_F(ArmyNet, SpecialMessageOnlyForWvt)
     }
 }
 
-TEST_F(ArmyNet, TrainingTrafficExchanges)
+TEST_F(UsArmyNet, TrainingTrafficExchanges)
 {
     at(12, 30, 15, 500);
     us_mil_tng_tfc();
@@ -237,7 +237,7 @@ TEST_F(ArmyNet, TrainingTrafficExchanges)
     EXPECT_EQ(openings.size(), 3u);
 }
 
-TEST_F(ArmyNet, UncalledFourStationNet)
+TEST_F(UsArmyNet, UncalledFourStationNet)
 {
     usarmy_net();
     ASSERT_EQ(send_call, 1);
