@@ -50,14 +50,6 @@ const beacon beacons[] = {
     {hours(21, 23), 1600, 1, "    A"},
 };
 
-int month_days(int month, int year)
-{
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 31;
-    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
-    return days[month - 1];
-}
-
 // The air-defence rows: ten times the two cut-number groups of lengths a and
 // b and the local time (UTC+8) in cut figures, read afresh for each row.
 void air_defence_rows(int a, int b, const char* form)
@@ -425,7 +417,7 @@ void japanese_msg()
     int minute = t.wMinute;
     if (hour > 23) {
         hour -= 24;
-        day = day >= month_days(t.wMonth, t.wYear) ? 1 : day + 1;
+        day = day >= days_in_month(t.wMonth, t.wYear) ? 1 : day + 1;
     }
     char line[STR_SIZE];
     int id = 100 + rnd(900);
