@@ -22,6 +22,7 @@ protected:
     void SetUp() override { at(10, 7, 14); }
     void TearDown() override { fix_clock(nullptr); }
 
+public:
     // Fixes the clock (June 1985 unless given), the random sources, fresh
     // parameters and an empty send stack.
     static void at(int hour, int minute, int second, int ms = 0, int day = 15, int month = 6)
@@ -60,12 +61,12 @@ protected:
     }
     static bool matches(const std::string& s, const std::string& re) { return std::regex_match(s, std::regex(re)); }
 
-    // Runs `gen` with seeds 0, 1, ... on an empty stack until it queues a
-    // signal; the text of slot 0, or "" when none of `tries` queued one.
+    // Runs `gen` with seeds first, first + 1, ... on an empty stack until it
+    // queues a signal; the text of slot 0, or "" when none of `tries` queued one.
     template <class F>
-    static std::string until_queued(F gen, int tries = 400)
+    static std::string until_queued(F gen, int tries = 400, int first = 0)
     {
-        for (int k = 0; k < tries; k++) {
+        for (int k = first; k < first + tries; k++) {
             seed(k);
             stn();
             clear_send_stack();
