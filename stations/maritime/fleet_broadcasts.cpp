@@ -276,9 +276,7 @@ void turkish_naval(const char* tape_in, const char*)
 void rcn_df()
 {
     static const char marker[] = "F         ";
-    spd = 17;
-    ton = 800;
-    qsa = 4;
+    station_params(17, 800, 4);
     if (t.wSecond % 3 != 0) {
         send_still(marker);
         return;
@@ -315,9 +313,7 @@ void brasilian_navy(const char* call)
 
 void venezuelian_navy()
 {
-    spd = 18;
-    ton = 900;
-    qsa = 2;
+    station_params(18, 900, 2);
     nr = 11;
     send_times("VVV VVV VVV DE YWX YWX YWX HR TFC FOR ALL            ", 3);
     for (int k = 0; k < 5; k++) {

@@ -356,9 +356,7 @@ void jap_coast_guard(const char* coast)
 
 void bangladesh_navy()
 {
-    spd = 16;
-    ton = 1800;
-    qsa = 1;
+    station_params(16, 1800, 1);
     send(cond(2) ? "KI KI KI DE LU LU LU K" : "LU LU LU DE KI KI KI K");
     send_stack("");
 }
@@ -374,9 +372,7 @@ void ftg()
 
 void courier()
 {
-    spd = 600;
-    ton = 1500;
-    qsa = 4;
+    station_params(600, 1500, 4);
     wait(1 + rnd(4));
     send_stack("NQF PQT   ");
 }

@@ -44,9 +44,7 @@ void end_4xz()
 void _4xz()
 {
     if (cond(13)) return;
-    spd = 24;
-    ton = 1000;
-    qsa = 4;
+    station_params(24, 1000, 4);
     nr = t.wDay * 42;
     if (t.wHour & 1) {
         send_still(marker_4xz);
@@ -131,9 +129,7 @@ void fm46_4xz_msg(int first)
 
 void hfv_tfclist(int first, int count)
 {
-    spd = 24;
-    ton = 900;
-    qsa = 4;
+    station_params(24, 900, 4);
     read_clock();
     if (count > HFV_MAX_ROWS) count = HFV_MAX_ROWS;
     int groups[HFV_MAX_ROWS];
@@ -163,8 +159,6 @@ void hfv_tfclist(int first, int count)
 
 void hfv_tape()
 {
-    spd = 26;
-    ton = 900;
-    qsa = 4;
+    station_params(26, 900, 4);
     send_still(marker_hfv);
 }

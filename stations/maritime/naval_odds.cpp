@@ -177,9 +177,7 @@ void korean_maritime()
     if (t.wMinute % 5 == 0) {
         for (const korean_cq& q : korean_cqs)
             if (q.minute == t.wMinute) {
-                spd = 27;
-                ton = 1800;
-                qsa = 2;
+                station_params(27, 1800, 2);
                 send_cq_anm_bug(q.call, q.text);
                 break;
             }
@@ -381,9 +379,7 @@ void spw(const char* qsx)
 
 void time_strings()
 {
-    spd = 27;
-    ton = 800;
-    qsa = 4;
+    station_params(27, 800, 4);
     sz = 1;
     format_text(str, "%02u%02u", unsigned{t.wHour}, unsigned{t.wMinute});
     send(str);

@@ -30,6 +30,13 @@ void qsa_or_qtc_call(const char* to, const char* from, bool odd)
         format_text(str, "%s %s %s DE %s %s %s QTC K", to, to, to, from, from, from);
 }
 
+void station_params(int speed, int tone, int strength)
+{
+    spd = speed;
+    ton = tone;
+    qsa = strength;
+}
+
 char* letter_group() { return group5l(2); }
 
 char rand_lat_std() { return static_cast<char>('A' + std::rand() % 26); }

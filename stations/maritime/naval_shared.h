@@ -11,5 +11,7 @@ void qsa_or_qtc_call(const char* to, const char* from, bool odd);
 void send_redrawn_groups(char* (*group)(), int base, int spread);
 // Five letters and a blank in str (group5l of the 26-letter alphabet).
 char* letter_group();
+// Speed, tone and strength of the signal being composed.
+void station_params(int speed, int tone, int strength);
 // A random letter from the standard library generator (the clock is not read).
 char rand_lat_std();

@@ -1,48 +1,29 @@
-// Shared fixture of the naval generator tests: a fixed clock (milliseconds
-// included), a fixed random source, and readers of the queued slots.
+// Fixture of the naval generator tests: the queued-signal fixture with
+// numbered seeds, runs over many seeds and readers of slot texts.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <regex>
 #include <set>
-#include <string>
 #include <vector>
 
-#include "engine/send_stack.h"
-#include "fixed_clock.h"
-#include "platform/kernel.h"
-#include "schedule/schedule.h"
-#include "state/receiver_state.h"
-#include "traffic_test_util.h"
+#include "queued_signal_fixture.h"
 
-class NavalTest : public ::testing::Test {
-protected:
-    void SetUp() override { at(10, 7, 14); }
-    void TearDown() override { fix_clock(nullptr); }
-
+class NavalTest : public QueuedSignalTest {
 public:
-    // Fixes the clock (June 1985 unless given), the random sources, fresh
-    // parameters and an empty send stack.
-    static void at(int hour, int minute, int second, int ms = 0, int day = 15, int month = 6)
-    {
-        fix_utc(1985, month, day, hour, minute, second, ms);
-        seed(0);
-        stn();
-        clear_send_stack();
-    }
+    using QueuedSignalTest::at;
+    using QueuedSignalTest::count;
+    using QueuedSignalTest::has;
+    using QueuedSignalTest::matches;
+    using QueuedSignalTest::pauses;
+    using QueuedSignalTest::slot;
+
+    // Seed k of both random sources (seed 0 is the fixture's own).
     static void seed(int k)
     {
         rand_seed = 52183u + 7919u * static_cast<uint32_t>(k);
         std::srand(static_cast<unsigned>(k) + 1);
     }
 
-    static std::string slot(int k) { return traffic_test::slot(k); }
     static std::string plain(const std::string& s) { return traffic_test::plain(s); }
-    static std::string pauses(int n) { return traffic_test::pauses(n); }
-    static size_t count(const std::string& s, const std::string& what) { return traffic_test::count(s, what); }
-    static bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
     static std::string repeat(const std::string& s, int n)
     {
         std::string out;
@@ -59,7 +40,6 @@ public:
     {
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     }
-    static bool matches(const std::string& s, const std::string& re) { return std::regex_match(s, std::regex(re)); }
 
     // Runs `gen` with seeds first, first + 1, ... on an empty stack until it
     // queues a signal; the text of slot 0, or "" when none of `tries` queued one.
