@@ -253,7 +253,8 @@ TEST_F(AmateurDx, SpecialEventWithItsManager)
 
 TEST_F(AmateurDx, ClubContestNeverWorksItsOwnStation)
 {
-    const std::regex contact("TEST SPK DE (SP\\w+) K   (SP\\w+) K   \\2 599([0-9]+)(\\w\\w) K   R (599|5NN)([0-9]+)(\\w\\w) K");
+    const std::regex contact("TEST SPK DE (SP\\w+) K   (SP\\w+) K   \\2 599([0-9]+)(\\w\\w) K   "
+                             "R (599|5NN)([0-9]+)(\\w\\w) K");
     for (int k = 0; k < 100; k++) {
         clear_send_stack();
         spk();

@@ -161,7 +161,8 @@ TEST(AmateurTable, NationalOvers)
         EXPECT_EQ(std::string(o->over).find("txt"), std::string::npos);
     }
     EXPECT_EQ(conversions(german_over.evening), "sssddddss");
-    EXPECT_EQ(std::string(german_over.evening).rfind("%s DE %s  ALLES OK LBR %s = = HIER TEMP IST %d/%d %d/%d GRAD", 0), 0u);
+    const std::string opening = "%s DE %s  ALLES OK LBR %s = = HIER TEMP IST %d/%d %d/%d GRAD";
+    EXPECT_EQ(std::string(german_over.evening).rfind(opening, 0), 0u);
     EXPECT_EQ(std::string(polish_over.over).find("73 73 GB GL ES MNI DX  %s DE %s K"), 157u - 33u);
     EXPECT_EQ(polish_over.evening, nullptr);
 }
