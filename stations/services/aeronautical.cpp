@@ -51,6 +51,34 @@ const char* df_station(int mode, const char* df, bool old)
     }
 }
 
+// The opening of a bearing request: fresh parameters, the gate on the
+// second, the voices, the bearing, the direction finder into d and the
+// aircraft. Null when nothing is to be sent.
+const char* qte_start(int mode, const char* df_arg, bool old, char* d, int* b)
+{
+    stn();
+    if (t.wSecond % 3 != 0) return nullptr;
+    spd1 -= 3;
+    spd2 -= 2;
+    *b = bearing();
+    const char* df = df_station(mode, df_arg, old);
+    if (!df) return nullptr;  // no direction finder: nothing to ask
+    qso::copy(d, CALL, df);
+    return acft[std::rand() % ACFT_ROWS];
+}
+
+// The opening of a Norwegian exchange: the gate on the second, fresh
+// parameters, the greeting, the aircraft and the ground station "L..".
+const char* norway_start(char* greeting_, char* gnd)
+{
+    if (t.wSecond % 4 != 0) return nullptr;
+    stn();
+    greeting(greeting_);
+    const char* a = acft[rnd(ACFT_ROWS)];
+    std::snprintf(gnd, CALL, "L%s", nor[rnd(NOR_ROWS)]);
+    return a;
+}
+
 const char tuning_run[] = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
 
 // The two cancellations of the fixed network: the message and its fields.
@@ -165,16 +193,10 @@ void australian_aero()
 
 void aero_qte(int mode, const char* df_arg)
 {
-    stn();
-    if (t.wSecond % 3 != 0) return;
-    spd1 -= 3;
-    spd2 -= 2;
-    int b = bearing();
-    const char* df = df_station(mode, df_arg, false);
-    if (!df) return;  // no direction finder: nothing to ask
     char d[CALL];
-    qso::copy(d, sizeof d, df);
-    const char* a = acft[std::rand() % ACFT_ROWS];
+    int b = 0;
+    const char* a = qte_start(mode, df_arg, false, d, &b);
+    if (!a) return;
     bool relay = mode == 6;
     qso::say(1, "%s %s DE %s %s QTE? K", d, d, a, a);
     if (relay) {
@@ -199,16 +221,10 @@ void aero_qte(int mode, const char* df_arg)
 
 void old_aero_qte(int mode, const char* df_arg)
 {
-    stn();
-    if (t.wSecond % 3 != 0) return;
-    spd1 -= 3;
-    spd2 -= 2;
-    int b = bearing();
-    const char* df = df_station(mode, df_arg, true);
-    if (!df) return;
     char d[CALL];
-    qso::copy(d, sizeof d, df);
-    const char* a = acft[std::rand() % ACFT_ROWS];
+    int b = 0;
+    const char* a = qte_start(mode, df_arg, true, d, &b);
+    if (!a) return;
     qso::say(1, "%s %s DE %s %s %s %s +", d, d, a, a, tuning_run, a);
     qso::say(2, "%s %s DE %s %s %03d %03d +", a, a, d, d, b, b);
     qso::say(1, "%s %03d %03d +", d, b, b);
@@ -319,13 +335,9 @@ void a2g_dx_acft(const char* letters, const char* g)
 
 void norway_aero()
 {
-    if (t.wSecond % 4 != 0) return;
-    stn();
-    char gr_[CALL];
-    greeting(gr_);
-    const char* a = acft[rnd(ACFT_ROWS)];
-    char gnd[CALL];
-    std::snprintf(gnd, sizeof gnd, "L%s", nor[rnd(NOR_ROWS)]);
+    char gr_[CALL], gnd[CALL];
+    const char* a = norway_start(gr_, gnd);
+    if (!a) return;
     int q = 2 + rnd_mask(3);
     int k = 3 + rnd(3);
     qso::line("^ ^ %s %s DE %s %s QSA%d QRK%d +", a, a, gnd, gr_, q, k);
@@ -335,13 +347,9 @@ void norway_aero()
 
 void norway_aero_qsx()
 {
-    if (t.wSecond % 4 != 0) return;
-    stn();
-    char gr_[CALL];
-    greeting(gr_);
-    const char* a = acft[rnd(ACFT_ROWS)];
-    char gnd[CALL];
-    std::snprintf(gnd, sizeof gnd, "L%s", nor[rnd(NOR_ROWS)]);
+    char gr_[CALL], gnd[CALL];
+    const char* a = norway_start(gr_, gnd);
+    if (!a) return;
     qso::line("^ %s %s %s DE %s %s %s %s QRK? +", gnd, gnd, gnd, a, a, a, gr_);
     wait(4 + rnd_mask(3));
     send_stack("RNILTUEE");

@@ -19,8 +19,8 @@ extern char am_1[10], am_2[10];
 extern char name_1[16], name_2[16];
 extern char qth_1[25], qth_2[25];
 
-// Draws of find_2stns, and of the national QSOs (with 10 or 11 rows of a
-// nation a fitting pair comes up about once in 3,500 draws).
+// Pair draws of find_2stns, and of the national QSOs (with 10 or 11 rows of
+// a nation a fitting pair comes up once in about 3,200 to 3,900 draws).
 const int PAIR_DRAWS = 200;
 const int NATIONAL_PAIR_DRAWS = 100000;
 

@@ -15,19 +15,14 @@
 #include "stations/maritime/soviet_names.h"
 #include "state/text_buffers.h"
 #include "stations/services/aeronautical.h"
+#include "station_test_util.h"
 #include "traffic_test_util.h"
 
+using namespace station_test;
 using namespace traffic_test;
 
 namespace {
 
-template <size_t W>
-int row_of(const char (*table)[W], int n, const std::string& call)
-{
-    for (int i = 0; i < n; i++)
-        if (call == table[i]) return i;
-    return -1;
-}
 
 // The signal's text, or "" when nothing was queued.
 std::string queued()

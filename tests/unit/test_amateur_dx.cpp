@@ -15,8 +15,10 @@
 #include "state/receiver_state.h"
 #include "stations/services/amateur_dx.h"
 #include "stations/services/amateur_qso.h"
+#include "station_test_util.h"
 #include "traffic_test_util.h"
 
+using namespace station_test;
 using namespace traffic_test;
 
 namespace {
@@ -43,25 +45,7 @@ int amateur_row(const std::string& call)
     return -1;
 }
 
-template <size_t W>
-int row_below(const char (*table)[W], int n, const std::string& call)
-{
-    for (int i = 0; i < n; i++)
-        if (call == table[i]) return i;
-    return -1;
-}
 
-std::string conversions(const char* f)
-{
-    std::string out;
-    for (const char* p = f; *p; p++) {
-        if (*p != '%') continue;
-        p++;
-        while (*p && !std::strchr("sdcu%", *p)) p++;
-        if (*p != '%') out += *p;
-    }
-    return out;
-}
 
 class AmateurDx : public ::testing::Test {
 protected:
@@ -136,7 +120,7 @@ TEST_F(AmateurDx, DxStationWorksTwentyFiveCallers)
     std::smatch m;
     ASSERT_TRUE(std::regex_search(s, m, std::regex("^CQ CQ CQ DE (\\S+) \\1 \\1 UP 5 K")));
     std::string cq = m[0];
-    EXPECT_GE(row_below(dx, DX_ROWS - 1, m[1]), 0);
+    EXPECT_GE(row_of(dx, DX_ROWS - 1, m[1]), 0);
     // The callers in order: the CQ again before the 15th, a partial call
     // before the 7th, 14th and 21st.
     const std::regex turn("(CQ CQ CQ DE \\S+ \\S+ \\S+ UP 5 K *)?(([A-Z0-9/]{3})\\? *)?([A-Z0-9/]+) 5NN *TU");
@@ -234,7 +218,7 @@ TEST_F(AmateurDx, ContestToneWithZeroLowByte)
     }
     std::smatch m;
     ASSERT_TRUE(std::regex_search(s, m, std::regex("^CQ TEST (\\S+) \\1 TEST")));
-    EXPECT_GE(row_below(contest, CONTEST_ROWS - 1, m[1]), 0);
+    EXPECT_GE(row_of(contest, CONTEST_ROWS - 1, m[1]), 0);
 }
 
 TEST_F(AmateurDx, SpecialEventWithItsManager)
@@ -263,7 +247,7 @@ TEST_F(AmateurDx, ClubContestNeverWorksItsOwnStation)
         int n = 0;
         for (auto it = std::sregex_iterator(s.begin(), s.end(), contact); it != std::sregex_iterator(); ++it) {
             const std::smatch& c = *it;
-            int own = row_below(spk_cs, SPK_ROWS, c[1]), other = row_below(spk_cs, SPK_ROWS, c[2]);
+            int own = row_of(spk_cs, SPK_ROWS, c[1]), other = row_of(spk_cs, SPK_ROWS, c[2]);
             ASSERT_GE(own, 0);
             ASSERT_GE(other, 0);
             EXPECT_NE(own, other);
@@ -302,7 +286,7 @@ TEST_F(AmateurDx, CqDxAndQrp)
     std::smatch m;
     std::string s = plain(slot(1));
     ASSERT_TRUE(std::regex_search(s, m, std::regex("^CQ CQ CQ DE (\\S+)/QRP \\1/QRP \\1/QRP  K {22}")));
-    EXPECT_GE(row_below(amateur_qrp, QRP_ROWS - 1, m[1]), 0);
+    EXPECT_GE(row_of(amateur_qrp, QRP_ROWS - 1, m[1]), 0);
     EXPECT_EQ(count(s, m[0]), 5u);
 }
 

@@ -14,8 +14,10 @@
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "stations/services/amateur_qso.h"
+#include "station_test_util.h"
 #include "traffic_test_util.h"
 
+using namespace station_test;
 using namespace traffic_test;
 
 namespace {
@@ -35,18 +37,6 @@ void expect_pair_from_rows()
     EXPECT_STREQ(qth_2, amateur_qth[am2_nr]);
 }
 
-// The conversions of a format, one letter each ("%s %d" gives "sd").
-std::string conversions(const char* f)
-{
-    std::string out;
-    for (const char* p = f; *p; p++) {
-        if (*p != '%') continue;
-        p++;
-        while (*p && !std::strchr("sdcu%", *p)) p++;
-        if (*p != '%') out += *p;
-    }
-    return out;
-}
 
 class Amateur : public ::testing::Test {
 protected:
