@@ -55,6 +55,9 @@ typedef int (*fill_resolver)(const char* code, int len, fill_value* v);
 // without a code prints nothing. Returns the length written.
 int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value);
 
+// Days of a month (1..12) of a year.
+int days_in_month(int month, int year);
+
 // Arrival day and month of a ship telegram (tomorrow; after the 30th or the
 // month's last day the 1st of the next month) and the day four days after it,
 // both kept in the calendar.
