@@ -1,7 +1,6 @@
 // Ship working procedures: the ship side of maritime traffic.
 #include "stations/maritime/ship_working.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -70,6 +69,63 @@ void position_report(uint32_t p, uint32_t q)
     send_stack("E E");
 }
 
+// The call forms of the calling channel: the line and its values (C the coast
+// called, S the ship, G the greeting, W the working channel). A form marked
+// REPEAT sends its line once more and pauses; one marked CHANNEL may be
+// answered with the working channel.
+const int REPEAT = 1, CHANNEL = 2;
+struct call_form {
+    const char* line;
+    const char* fields;
+    int marks;
+};
+const call_form call_forms[CALL_FORMS] = {
+    /* 0 */ {"%s %s %s DE %s %s %s K", "C C C S S S", 0},
+    /* 1 */ {" %s %s DE %s %s K", "C C S S", 0},
+    /* 2 */ {"%s DE %s QRU? K", "C S", CHANNEL},
+    /* 3 */ {" %s %s DE %s %s %s QRU? K", "C C S S G", CHANNEL},
+    /* 4 */ {"%s %s DE %s %s QTC K", "C C S S", REPEAT | CHANNEL},
+    /* 5 */ {" %s %s DE %s %s %s PSE QSA?/QRK? K", "C C S S G", 0},
+    /* 6 */ {"UP E E", "", 0},
+    /* 7 */ {" %s DE %s K", "C S", REPEAT},
+    /* 8 */ {"%s     %s     %s     %s     %s  DE  %s  %s  K", "C C C C C S S", 0},
+    /* 9 */ {" %s   %s   %s DE  %s  %s  %s K", "C C C S S S", 0},
+    /* 10 */ {"%s    %s    %s    %s    %s", "C C C C C", 0},
+    /* 11 */ {" %s  %s  %s  DE  %s  %s MSG K", "C C C S S", CHANNEL},
+    /* 12 */ {"%s  %s  DE  %s  %s MSGS K", "C C S S", CHANNEL},
+    /* 13 */ {"%s  %s  DE  %s  %s  URG  MSG  K", "C C S S", CHANNEL},
+    /* 14 */ {" ^    %s        %s        %s        DE    %s    %s   K", "C C C S S", REPEAT},
+    /* 15 */ {"%s     %s     %s", "C C C", REPEAT},
+    /* 16 */ {"VVVV  TEST", "", 0},
+    /* 17 */ {" TEST DE %s +", "S", 0},
+    /* 18 */ {"%s     %s     %s", "C C C", 0},
+    /* 19 */ {" %s   %s   %s DE %s  %s  %s  %s QTC K", "C C C S S S G", CHANNEL},
+    /* 20 */ {" %s   %s   %s DE  %s  %s  %s  %s QRU? K", "C C C S S S G", CHANNEL},
+    /* 21 */ {" %s  %s DE %s %s OBS K", "C C S S", CHANNEL},
+};
+
+const char* called_coast;  // C of the form being filled
+
+int call_value(const char* c, int len, fill_value* v)
+{
+    v->number = 0;
+    if (is_code(c, len, "C")) v->text = called_coast;
+    else if (is_code(c, len, "S")) v->text = __vsl;
+    else if (is_code(c, len, "G")) v->text = str2;
+    else if (is_code(c, len, "W")) v->text = str3;
+    else return 0;
+    return 1;
+}
+
+// After a pause, the other station's line, a pause of 3 + r % 3 and the last word.
+void answer(int pause, const char* line, const char* last)
+{
+    wait(pause);
+    send(line);
+    wait(3 + rnd(3));
+    send(last);
+}
+
 // One ship's call to a coast station on the calling channel.
 void clg_coast_signal()
 {
@@ -84,135 +140,44 @@ void clg_coast_signal()
     wait(rnd(3));
     get_channel(marine_band);
 
-    const char* c = coast[coast_nr];
-    if (strcasecmp(c, "LGB") == 0) {
-        if (marine_band == 4) c = "LGW";
-        else if (marine_band == 6) c = "LGU";
+    called_coast = coast[coast_nr];
+    if (strcasecmp(called_coast, "LGB") == 0) {
+        if (marine_band == 4) called_coast = "LGW";
+        else if (marine_band == 6) called_coast = "LGU";
     }
-    const char* s = __vsl;
-    const char* g = str2;
-    const char* w = str3;
-    bool repeat = false, channel = false;  // the forms marked A and B
+    const call_form& form = call_forms[f];
+    char line[STR_SIZE];
+    fill_telegram(line, sizeof line, form.line, form.fields, call_value);
+    send(line);
     switch (f) {
     case 0:
-        format_text(str, "%s %s %s DE %s %s %s K", c, c, c, s, s, s);
-        send(str);
-        wait(4 + rnd_mask(3));
-        format_text(str, "%s QRU? NIL K", g);
-        send(str);
-        wait(3 + rnd(3));
-        send("tu ee");
+        format_text(str, "%s QRU? NIL K", str2);
+        answer(4 + rnd_mask(3), str, "tu ee");
         break;
     case 1:
-        format_text(str, " %s %s DE %s %s K", c, c, s, s);
-        send(str);
-        wait(4 + rnd_mask(3));
-        format_text(str, "%s QTC1 QSW %s K", g, w);
-        send(str);
-        wait(3 + rnd(3));
-        send("= ee");
+        format_text(str, "%s QTC1 QSW %s K", str2, str3);
+        answer(4 + rnd_mask(3), str, "= ee");
         break;
-    case 2:
-        format_text(str, "%s DE %s QRU? K", c, s);
-        channel = true;
-        break;
-    case 3:
-        format_text(str, " %s %s DE %s %s %s QRU? K", c, c, s, s, g);
-        channel = true;
-        break;
-    case 4:
-        format_text(str, "%s %s DE %s %s QTC K", c, c, s, s);
-        repeat = channel = true;
-        break;
-    case 5:
-        format_text(str, " %s %s DE %s %s %s PSE QSA?/QRK? K", c, c, s, s, g);
-        send(str);
-        wait(6 + rnd(6));
-        send("R TKS OM HR QSA 4 FB QRU 73 GB TU SUee");
-        wait(3 + rnd(3));
-        send("ee");
-        break;
-    case 6: send("UP E E"); break;
-    case 7:
-        format_text(str, " %s DE %s K", c, s);
-        repeat = true;
-        break;
-    case 8:
-        format_text(str, "%s     %s     %s     %s     %s  DE  %s  %s  K", c, c, c, c, c, s, s);
-        send(str);
-        break;
-    case 9:
-        format_text(str, " %s   %s   %s DE  %s  %s  %s K", c, c, c, s, s, s);
-        send(str);
-        break;
-    case 10:
-        format_text(str, "%s    %s    %s    %s    %s", c, c, c, c, c);
-        send(str);
-        break;
-    case 11:
-        format_text(str, " %s  %s  %s  DE  %s  %s MSG K", c, c, c, s, s);
-        channel = true;
-        break;
-    case 12:
-        format_text(str, "%s  %s  DE  %s  %s MSGS K", c, c, s, s);
-        channel = true;
-        break;
-    case 13:
-        format_text(str, "%s  %s  DE  %s  %s  URG  MSG  K", c, c, s, s);
-        channel = true;
-        break;
-    case 14:
-        format_text(str, " ^    %s        %s        %s        DE    %s    %s   K", c, c, c, s, s);
-        repeat = true;
-        break;
-    case 15:
-        format_text(str, "%s     %s     %s", c, c, c);
-        repeat = true;
-        break;
-    case 16:
-        spd += 3;
-        send("VVVV  TEST");
-        break;
-    case 17:
-        format_text(str, " TEST DE %s +", s);
-        send(str);
-        break;
+    case 5: answer(6 + rnd(6), "R TKS OM HR QSA 4 FB QRU 73 GB TU SUee", "ee"); break;
+    case 16: spd += 3; break;
     case 18:
-        format_text(str, "%s     %s     %s", c, c, c);
-        send(str);
         wait(6 + rnd(6));
-        if (cond(2)) send(str);
+        if (cond(2)) send(line);
         wait(4 + rnd_mask(3));
-        format_text(str, "DE %s %s OM QRJ ? K", s, g);
+        format_text(str, "DE %s %s OM QRJ ? K", __vsl, str2);
         send(str);
         wait(4 + rnd_mask(3));
         send("R =ee");
         break;
-    case 19:
-        format_text(str, " %s   %s   %s DE %s  %s  %s  %s QTC K", c, c, c, s, s, s, g);
-        channel = true;
-        break;
-    case 20:
-        format_text(str, " %s   %s   %s DE  %s  %s  %s  %s QRU? K", c, c, c, s, s, s, g);
-        channel = true;
-        break;
-    default:
-        format_text(str, " %s  %s DE %s %s OBS K", c, c, s, s);
-        channel = true;
-        break;
+    default: break;
     }
-    // A: the line once more and a pause; B: the coast may name the working channel.
-    if (repeat || channel) send(str);
-    if (repeat) {
-        send(str);
+    if (form.marks & REPEAT) {
+        send(line);
         wait(5 + rnd(5));
     }
-    if (channel && cond(2)) {
-        wait(4 + rnd_mask(3));
-        format_text(str, "R QSW %s K", w);
-        send(str);
-        wait(3 + rnd(3));
-        send("= ee");
+    if ((form.marks & CHANNEL) && cond(2)) {
+        format_text(str, "R QSW %s K", str3);
+        answer(4 + rnd_mask(3), str, "= ee");
     }
     wait(4 + std::rand() % 5);
     send_stack("");

@@ -3,6 +3,7 @@
 // chatting and playing chess, and the historic bearing request.
 #include "engine_test_util.h"
 #include "test_radiotelegram_fixture.h"
+#include "traffic_test_util.h"
 
 #include <map>
 #include <regex>
@@ -41,18 +42,7 @@ protected:
     static std::vector<std::string> closed()
     {
         std::vector<std::string> out;
-        for (int k = 0; k < send_call; k++) out.push_back(plain(slot(k)));
-        return out;
-    }
-    static std::string plain(const std::string& s)
-    {
-        std::string out;
-        for (size_t i = 0; i < s.size(); i++) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c == 0x01 || c == 0x03) i += 1;
-            else if (c == 0x02) i += 2;
-            else out += s[i];
-        }
+        for (int k = 0; k < send_call; k++) out.push_back(traffic_test::plain(slot(k)));
         return out;
     }
     static bool starts(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
@@ -172,8 +162,11 @@ TEST_F(ShipWorking, VslTfcThroughEachCaseWithAFixedShip)
         if (kind[0] == '?') kind = exchange_kind(sig.back(), ship, coast[coast_nr]);
         kinds[kind]++;
         EXPECT_NE(kind, "amver");  // a ship handed over never reports to AMVER
+        // The ship handed over stays, the remark's ship notwithstanding; only a
+        // telegram receipt draws its own.
         if (kind != "receives") {
             EXPECT_EQ(std::string(__vsl), ship);
+            EXPECT_EQ(vsl_nr, row);
         }
         if (kind == "position") {
             std::regex tr("^" + std::string(coast[coast_nr]) + " DE " + ship + " TR K {16,24}DE " + ship +
@@ -199,6 +192,19 @@ TEST_F(ShipWorking, VslTfcThroughEachCaseWithAFixedShip)
     for (const char* k : {"none", "receives", "telegram", "position", "receipt", "charges", "test"})
         EXPECT_GT(kinds[k], 0) << k;
     EXPECT_EQ(kinds.size(), 7u) << (--kinds.end())->first;
+    // A ship of its own drawing reports to AMVER through the coast drawn with it.
+    int amver_reports = 0;
+    for (int k = 0; k < 400; k++) {
+        pass(k);
+        vsl_tfc("OXZ");
+        for (const std::string& sig : closed()) {
+            if (!has(sig, " AMVER K")) continue;
+            amver_reports++;
+            EXPECT_EQ(sig.rfind(std::string(coast[coast_nr]) + " DE " + __vsl + " AMVER K", 0), 0u) << sig;
+            EXPECT_NE(__vsl[0], 'U');
+        }
+    }
+    EXPECT_GT(amver_reports, 0);
 }
 
 TEST_F(ShipWorking, VslTfcEmptyCoastAndSovietCoast)
@@ -401,7 +407,7 @@ TEST_F(ShipWorking, ShipsChatAndPlayChessInTwoVoices)
         EXPECT_LT(vsl_nr1, VSL_ROWS - 1);
         EXPECT_LT(vsl_nr2, VSL_ROWS - 1);
         EXPECT_STREQ(__vsl, vsl[123]);  // the current ship stays
-        std::string s = plain(slot(0));
+        std::string s = traffic_test::plain(slot(0));
         std::string a = vsl[vsl_nr1], b = vsl[vsl_nr2];
         EXPECT_TRUE(starts(s, a + " " + a + " DE " + b + " " + b + " K    ")) << s;
         EXPECT_TRUE(has(s, "IM QTO " + std::string(next_port[vsl_nr1 % 82]) + " K"));
@@ -415,7 +421,7 @@ TEST_F(ShipWorking, ShipsChatAndPlayChessInTwoVoices)
         chess();
         ASSERT_EQ(send_call, 1);
         EXPECT_STREQ(__vsl, vsl[123]);
-        s = plain(slot(0));
+        s = traffic_test::plain(slot(0));
         std::smatch m;
         ASSERT_TRUE(std::regex_search(s, m, std::regex("^(\\w+) \\1 DE (\\w+) \\2 K {7}\\2 DE \\1 ")));
         EXPECT_NE(m[1], m[2]);
@@ -441,7 +447,7 @@ TEST_F(ShipWorking, HistoricShipAsksForABearing)
             hist = 1;
             marine_qte(3, c.station);
             ASSERT_EQ(send_call, 1);
-            std::string s = plain(slot(0));
+            std::string s = traffic_test::plain(slot(0));
             std::smatch m;
             std::string d = c.station;
             ASSERT_TRUE(std::regex_search(s, m, std::regex("^< " + d + " " + d + " " + d + " DE (\\w{4}) \\1 \\1 \\1 = QTE\\? \\+")))
