@@ -217,13 +217,6 @@ int is_code(const char* code, int len, const char* want)
     return static_cast<int>(std::strlen(want)) == len && std::strncmp(code, want, len) == 0;
 }
 
-int days_in_month(int month, int year)
-{
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
-    return days[(month + 11) % 12];
-}
-
 void arrival_date(int* d1, int* m1, int* d4, int* m4)
 {
     *d1 = t.wDay + 1;

@@ -57,9 +57,6 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
 // True when the field code of `len` characters at `code` is `want` (for resolvers).
 int is_code(const char* code, int len, const char* want);
 
-// Days of a month (1..12) of a year.
-int days_in_month(int month, int year);
-
 // Arrival day and month of a ship telegram (tomorrow; after the 30th or the
 // month's last day the 1st of the next month) and the day four days after it,
 // both kept in the calendar.
