@@ -55,6 +55,15 @@ void two_ships(int* a, int* b)
     while (*b == *a);
 }
 
+// Ship B (voice 1) calls ship A (voice 2), which answers with the greeting g.
+void call_up(const char* a, const char* b, const char* g)
+{
+    format_text(str, "%s %s DE %s %s K    ", a, a, b, b);
+    dialog1(str);
+    format_text(str, "%s DE %s %s K", b, a, g);
+    dialog2(str);
+}
+
 // The position report of vsl_tfc; p and q are its kept draws.
 void position_report(uint32_t p, uint32_t q)
 {
@@ -396,11 +405,7 @@ void vsl2vsl_tfc()
     fleet_style(b);
     international_hello(a, b);
     const char* g = str2;
-    // Voice 1 is ship B, voice 2 ship A.
-    format_text(str, "%s %s DE %s %s K    ", a, a, b, b);
-    dialog1(str);
-    format_text(str, "%s DE %s %s K", b, a, g);
-    dialog2(str);
+    call_up(a, b, g);
     format_text(str, "%s UR QTH? K", g);
     dialog1(str);
     format_text(str, "IM QTO %s K", next_port[vsl_nr1 % NEXT_PORT_ROWS]);
@@ -424,10 +429,7 @@ void chess()
     const char* a = vsl[ra];
     const char* b = vsl[rb];
     const char* g = str2;
-    format_text(str, "%s %s DE %s %s K    ", a, a, b, b);
-    dialog1(str);
-    format_text(str, "%s DE %s %s K", b, a, g);
-    dialog2(str);
+    call_up(a, b, g);
     format_text(str, "%s OM MY MOVE %s OK? K", g, move);
     dialog1(str);
     format_text(str, "OK YOUR MOVE %s K", move);
