@@ -31,11 +31,6 @@ void send_with_qsk(const char* line)
 
 int next_month(int month) { return month % 12 + 1; }
 
-int is_code(const char* code, int len, const char* want)
-{
-    return static_cast<int>(std::strlen(want)) == len && std::strncmp(code, want, len) == 0;
-}
-
 // A random field: m (myrand() %), a (myrand() &) or R (rand() %), a number K and +B.
 int random_field(const char* code, int len, fill_value* v)
 {
@@ -216,6 +211,11 @@ void ship_ending()
 }
 
 }  // namespace
+
+int is_code(const char* code, int len, const char* want)
+{
+    return static_cast<int>(std::strlen(want)) == len && std::strncmp(code, want, len) == 0;
+}
 
 void arrival_date(int* d1, int* m1, int* d4, int* m4)
 {

@@ -54,6 +54,8 @@ typedef int (*fill_resolver)(const char* code, int len, fill_value* v);
 // mK+B, aK+B and RK+B are drawn here; the others come from `value`. A field
 // without a code prints nothing. Returns the length written.
 int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value);
+// True when the field code of `len` characters at `code` is `want` (for resolvers).
+int is_code(const char* code, int len, const char* want);
 
 // Arrival day and month of a ship telegram (tomorrow; after the 30th or the
 // month's last day the 1st of the next month) and the day four days after it,

@@ -250,15 +250,7 @@ void russian_fleet(const char* coast_call, const char*, int n)
         wait(3 + rnd(3));
         send_stack("");
         break;
-    default:
-        send(" ii ii");
-        wait(8 + rnd(10));
-        send("R QSL K");
-        wait(2 + rnd_mask(1));
-        send("R TKS HR NIL 73 SU EE");
-        wait(2);
-        send_stack("EE");
-        break;
+    default: qsl_receipt(); break;
     }
 }
 

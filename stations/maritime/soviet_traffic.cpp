@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
@@ -28,25 +27,20 @@ struct radiogram_fill {
 };
 radiogram_fill rf;
 
-int same(const char* code, int len, const char* want)
-{
-    return static_cast<int>(std::strlen(want)) == len && std::strncmp(code, want, len) == 0;
-}
-
 int radiogram_value(const char* c, int len, fill_value* v)
 {
     v->text = nullptr;
     v->number = 0;
-    if (same(c, len, "d")) v->number = t.wDay;
-    else if (same(c, len, "m")) v->number = t.wMonth;
-    else if (same(c, len, "h")) v->number = t.wHour;
-    else if (same(c, len, "A")) v->text = rf.addressee;
-    else if (same(c, len, "B")) v->text = rf.signature;
-    else if (same(c, len, "S")) v->text = rus_qtc_sender[rnd_mask(31)];
-    else if (same(c, len, "D1")) v->number = rf.d1;
-    else if (same(c, len, "M1")) v->number = rf.m1;
-    else if (same(c, len, "C")) v->text = rf.call;
-    else if (same(c, len, "NR")) v->number = nr;
+    if (is_code(c, len, "d")) v->number = t.wDay;
+    else if (is_code(c, len, "m")) v->number = t.wMonth;
+    else if (is_code(c, len, "h")) v->number = t.wHour;
+    else if (is_code(c, len, "A")) v->text = rf.addressee;
+    else if (is_code(c, len, "B")) v->text = rf.signature;
+    else if (is_code(c, len, "S")) v->text = rus_qtc_sender[rnd_mask(31)];
+    else if (is_code(c, len, "D1")) v->number = rf.d1;
+    else if (is_code(c, len, "M1")) v->number = rf.m1;
+    else if (is_code(c, len, "C")) v->text = rf.call;
+    else if (is_code(c, len, "NR")) v->number = nr;
     else return 0;
     return 1;
 }

@@ -33,6 +33,17 @@ int row_of(const char* call)
     return -1;
 }
 
+// True when the vsl_tfc of the last pick handed over to a telegram receipt,
+// which draws a ship of its own.
+bool ship_redrawn()
+{
+    for (int k = 0; k < send_call; k++) {
+        std::string s(send_buf[k], static_cast<size_t>(send_len[k]));
+        if (s.find(" qrv k") != std::string::npos || s.find("^  de ") != std::string::npos) return true;
+    }
+    return false;
+}
+
 void at(int hour, int minute, int second, int ms)
 {
     fix_utc(1987, 6, 16, hour, minute, second, ms);
@@ -270,12 +281,18 @@ TEST_F(Vessels, FindFleetPicksTheCoastsFleetOrFallsBack)
 
 TEST_F(Vessels, NationalFleetAndAssignedSeriesSetTheShip)
 {
-    vsl_nr = 77;
-    national_fleet("OLP44", "OL", 4);
-    EXPECT_EQ(two(__vsl), "OL");
-    EXPECT_STREQ(__qra, qra[row_of(__vsl)]);
-    EXPECT_EQ(vsl_nr, 77);  // the row is not recorded
-    EXPECT_EQ(send_call, 0);
+    for (int k = 0; k < 20; k++) {
+        clear_send_stack();
+        vsl_nr = 77;
+        national_fleet("OLP44", "OL", 4);
+        // vsl_tfc works the ship: closed signals only, at most two.
+        EXPECT_LE(send_call, 2);
+        EXPECT_EQ(send_len[send_call], 0);
+        if (ship_redrawn()) continue;
+        EXPECT_EQ(two(__vsl), "OL");
+        EXPECT_STREQ(__qra, qra[row_of(__vsl)]);
+        EXPECT_EQ(vsl_nr, 77);  // the row is not recorded
+    }
 
     std::strcpy(__vsl, "GBTT");
     national_fleet("XXX", "QQ", 3);  // no such block: nothing happens
@@ -297,7 +314,9 @@ TEST_F(Vessels, NationalFleetAndAssignedSeriesSetTheShip)
         SCOPED_TRACE(s.series);
         std::set<std::string> seen;
         for (int k = 0; k < 60; k++) {
+            clear_send_stack();
             assigned_series(s.series);
+            if (ship_redrawn()) continue;
             ASSERT_TRUE(s.calls.count(__vsl)) << __vsl;
             seen.insert(__vsl);
             if (s.named) ASSERT_STREQ(__qra, qra[row_of(__vsl)]);
@@ -307,7 +326,9 @@ TEST_F(Vessels, NationalFleetAndAssignedSeriesSetTheShip)
     }
     // Series 22: one of its calls is not registered, and then has no name.
     for (int k = 0; k < 40; k++) {
+        clear_send_stack();
         assigned_series(22);
+        if (ship_redrawn()) continue;
         if (std::strcmp(__vsl, "YTFZ") == 0) EXPECT_STREQ(__qra, "");
         else EXPECT_STREQ(__qra, qra[row_of("KGBD")]);
     }
@@ -491,6 +512,7 @@ TEST_F(Vessels, CurrentShipSurvivesATuning)
     EXPECT_EQ(coast_nr, coast_row);
     // National-fleet picks replace the call and name but keep the row.
     national_fleet("LZW", "LZ", 13);
+    if (ship_redrawn()) return;  // a telegram receipt drew its own ship
     EXPECT_EQ(two(__vsl), "LZ");
     EXPECT_EQ(vsl_nr, row);
     EXPECT_EQ(coast_nr, coast_row);
