@@ -41,7 +41,7 @@ FIRST = {1: [(1913, 9), (1915, 10), (1971, 8), (1650, 0), (1638, 2)], 4: [(4807,
 LAST = {2: (2628, 61), 4: (4300, 61), 6: (6430, 61), 8: (8105, 61)}
 
 # Later pairs that must stand (kHz, kind), beside those of GIVEN_SHADOWED.
-MUST_SHADOW = {1: [(1915, 62)], 8: [(8237, 2), (8040, 61), (8035, 520)]}
+MUST_SHADOW = {1: [(1915, 62)], 3: [(3255, 91)], 8: [(8237, 2), (8040, 61), (8035, 520)]}
 # A kind without action: (kHz, kind, before the acting pair of that kHz).
 NO_ACTION = {5: [(5800, 525, True), (5210, 525, False)]}
 # The kHz that carry each kind, by band: "kind: kHz, ..." (kinds ascending;
@@ -989,7 +989,7 @@ def table_pairs(band, r):
     for k, kind in later:
         if kind is None:
             kind = r.choice([x for x in used_kinds if x != acting[k]])
-        low = max(len(first), next(i for i, p in enumerate(pairs) if p[0] == k) + 1)
+        low = max(len(first), max(i for i, p in enumerate(pairs) if p[0] == k) + 1)
         pairs.insert(r.randrange(low, len(pairs) + 1), (k, kind))
     for k, kind in before:
         high = next(i for i, p in enumerate(pairs) if p[0] == k)
