@@ -94,7 +94,9 @@ TEST(ClipSchedules, RowsInTheirBandsNamingFilledRows)
             used.insert(r.clip);
             EXPECT_NE(r.khz[0], 0);
             for (int k : r.khz) {
-                if (k) EXPECT_EQ(k / 1000, b + 1) << "band " << b + 1 << " row " << i;
+                if (k != 0) {
+                    EXPECT_EQ(k / 1000, b + 1) << "band " << b + 1 << " row " << i;
+                }
             }
         }
     }
@@ -164,8 +166,11 @@ TEST(ClipSchedules, WeeklyAndMonthlyRotas)
     for (const Case& c : cases) {
         at_time(c.hour, 10, c.weekday, c.mday);
         int got = scheduled(c.khz);
-        if (c.clip >= 0) EXPECT_EQ(got, c.clip) << c.khz;
-        else EXPECT_NE(got, c.rota) << c.khz;
+        if (c.clip >= 0) {
+            EXPECT_EQ(got, c.clip) << c.khz;
+        } else {
+            EXPECT_NE(got, c.rota) << c.khz;
+        }
     }
 }
 
