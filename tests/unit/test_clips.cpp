@@ -1,10 +1,17 @@
 // The clip table, the nine clip schedules and the player.
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "background/clip.h"
 #include "engine/playback.h"
@@ -211,6 +218,48 @@ TEST_F(Clips, HalfTheTuningsPlayTheClipAndItsCloseWaits)
     bool closed = false;
     for (const std::string& line : sound_record_log()) closed |= line == "string: close fone/yug-41-01.mp3";
     EXPECT_TRUE(closed);
+}
+
+// Every clip name has its file: 15 to 40 seconds, distinct, sounding, all of
+// them under 40 MB.
+TEST(ClipFiles, EachNameHasItsRecording)
+{
+    std::set<std::string> names;
+    for (const auto& row : clip_table)
+        if (row[0]) names.insert(row);
+    std::set<size_t> contents;
+    uintmax_t total = 0;
+    int decoded = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::string path = std::string(FONE_DIR) + "/" + name;
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in.good());
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        contents.insert(std::hash<std::string>{}(bytes));
+        total += bytes.size();
+        SF_INFO info{};
+        SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(info.channels, 1);
+        double seconds = static_cast<double>(info.frames) / info.samplerate;
+        EXPECT_GE(seconds, 15.0);
+        EXPECT_LE(seconds, 40.5);
+        if (decoded++ % 40 == 0) {  // a sample of them decoded whole: sound throughout
+            std::vector<float> x(static_cast<size_t>(info.frames));
+            x.resize(static_cast<size_t>(sf_readf_float(f, x.data(), info.frames)));
+            size_t second = static_cast<size_t>(info.samplerate);
+            for (size_t at = second; at + 2 * second <= x.size(); at += second) {
+                double sum = 0.0;
+                for (size_t i = at; i < at + second; i++) sum += static_cast<double>(x[i]) * x[i];
+                EXPECT_GT(std::sqrt(sum / static_cast<double>(second)), 0.005) << "second " << at / second;
+            }
+        }
+        sf_close(f);
+    }
+    EXPECT_EQ(names.size(), 325u);
+    EXPECT_EQ(contents.size(), names.size());
+    EXPECT_LT(total, 40u * 1024 * 1024);
 }
 
 }  // namespace
