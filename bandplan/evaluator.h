@@ -166,24 +166,8 @@ struct band_row {
     constexpr band_row act(band_action f) const { band_row r = *this; r.action = f; return r; }
     template <closure F> constexpr band_row act(F f) const { return act(as_action(f)); }
 
-    constexpr band_row pre(int s, int tone = KEEP, int strength = KEEP) const
-    {
-        band_row r = *this;
-        r.pre_set.spd = static_cast<int16_t>(s);
-        r.pre_set.ton = static_cast<int16_t>(tone);
-        r.pre_set.qsa = static_cast<int16_t>(strength);
-        r.editing_pre = true;
-        return r;
-    }
-    constexpr band_row set(int s, int tone = KEEP, int strength = KEEP) const
-    {
-        band_row r = *this;
-        r.branch_set.spd = static_cast<int16_t>(s);
-        r.branch_set.ton = static_cast<int16_t>(tone);
-        r.branch_set.qsa = static_cast<int16_t>(strength);
-        r.editing_pre = false;
-        return r;
-    }
+    constexpr band_row pre(int s, int tone = KEEP, int strength = KEEP) const { return literal(true, s, tone, strength); }
+    constexpr band_row set(int s, int tone = KEEP, int strength = KEEP) const { return literal(false, s, tone, strength); }
     constexpr band_row hand(int v) const { return mode(&params::hand, v); }
     constexpr band_row qrh(int v) const { return mode(&params::qrh, v); }
     constexpr band_row sz(int v) const { return mode(&params::sz, v); }
@@ -200,6 +184,16 @@ struct band_row {
     template <closure F> constexpr band_row with(F f) const { return with(as_action(f)); }
 
 private:
+    constexpr band_row literal(bool before, int s, int tone, int strength) const
+    {
+        band_row r = *this;
+        params& p = before ? r.pre_set : r.branch_set;
+        p.spd = static_cast<int16_t>(s);
+        p.ton = static_cast<int16_t>(tone);
+        p.qsa = static_cast<int16_t>(strength);
+        r.editing_pre = before;
+        return r;
+    }
     constexpr band_row mode(int8_t params::*field, int v) const
     {
         band_row r = *this;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
+#include "engine_test_util.h"
 #include "traffic_test_util.h"
 
 namespace {
@@ -22,17 +22,13 @@ using namespace traffic_test;
 const char* const background_files[] = {"rtt-001.wav", "rtt-001.mp3", "rtt-002.wav", "ssb-002.wav",
                                         "sitorb.wav",  "fax-001.wav", "othr-001.wav"};
 
-class Background : public ::testing::Test {
+// In a directory of its own: the carriers write their file.
+class Background : public TempDirTest {
 protected:
     void SetUp() override
     {
-        old_dir_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/zelvarin_background_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
+        TempDirTest::SetUp();
         bkgnd = 1;
-        att = 0;
         std::srand(11);
         sound_record_start();
     }
@@ -40,9 +36,7 @@ protected:
     {
         sound_record_stop();
         bkgnd = 1;
-        fix_clock(nullptr);
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
+        TempDirTest::TearDown();
     }
 
     // Tunes f at hh:mm:ss and runs the chooser with the band's table.
@@ -76,9 +70,6 @@ protected:
         }
         return out;
     }
-
-private:
-    std::filesystem::path old_dir_, dir_;
 };
 
 TEST_F(Background, EachKindAtItsKhz)
@@ -138,7 +129,7 @@ TEST_F(Background, TheDataBurstIsTheOneQueuedSignal)
     send("OPEN ");
     get_background(385, background_tab_04, prob_tab_04);
     ASSERT_EQ(send_call, 1);
-    EXPECT_EQ(plain(slot(0)).substr(0, 7), "OPEN ZZ");
+    EXPECT_EQ(traffic_test::plain(slot(0)).substr(0, 7), "OPEN ZZ");
     EXPECT_EQ(spd_table[0], 200);
     EXPECT_EQ(qsa_table[0], 3);
     EXPECT_EQ(f1_table[0], 1);

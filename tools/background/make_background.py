@@ -834,6 +834,8 @@ FIXED = {
     8: [(8879, 21, minutes(20, 59))],
 }
 
+ROTAS = [(262, "day()"), (300, "night()"), (301, "night()")]
+
 # Forms of the other rows: (name, share of the rows left after the fixed ones).
 BLOCKS = ["day()", "night()", "night()", "day()", "reg2_night()", "reg3m_night()", "reg3f_night()"]
 NONE_ROWS, PARITY_ROWS = 131, 233
@@ -850,7 +852,7 @@ def window(r):
         return "min_sked_20(%d)" % (20 * r.randrange(3))
     if kind == 3:
         a = 5 * r.randrange(10)
-        return "min_period(%d, %d)" % (a, a + 5 * (2 + r.randrange(3)))
+        return "min_period(%d, %d)" % (a, min(60, a + 5 * (2 + r.randrange(3))))
     if kind == 4:
         return "oh_sked(%d)" % m5
     if kind == 5:
@@ -912,6 +914,12 @@ def clip_conditions(r):
                 at += 1
             conds[at], fixed[at] = cond, True
             at += 1
+        # The other rows of the rota clips move by the day of the week as the
+        # given rotas do: 262 by day, 300 and 301 by night.
+        for clip, block in ROTAS:
+            rota = [i for i in range(len(rows)) if rows[i][1] == clip and not fixed[i]]
+            for n, i in enumerate(rota):
+                conds[i], fixed[i] = all_of(block, weekday(MONDAY_FIRST[n % 7])), True
         schedules[band] = (rows, conds)
         free += [(band, i) for i in range(len(rows)) if not fixed[i]]
     fixed_none = sum(1 for b in schedules for c, i in zip(schedules[b][1], range(9999))

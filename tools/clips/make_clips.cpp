@@ -4,8 +4,6 @@
 // station identification in Morse tones (the letters and figures of the
 // name). Written as MP3 at 11025 Hz.
 // Usage: make_clips <directory> <name>...
-#include <sndfile.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -136,44 +134,12 @@ samples make_clip(const std::string& name)
     return program;
 }
 
-// Every second frame of a signal that holds nothing above 3 kHz.
-std::vector<short> half_rate_pcm(const samples& s)
+// Every second frame (the mean of a pair) of a signal that holds nothing above 3 kHz.
+samples half_rate(const samples& s)
 {
-    std::vector<short> out(s.size() / 2);
-    for (size_t i = 0; i < out.size(); ++i) {
-        double v = 0.5 * (s[2 * i] + s[2 * i + 1]) * 32767.0;
-        out[i] = static_cast<short>(std::lround(v > 32767 ? 32767 : v < -32767 ? -32767 : v));
-    }
+    samples out(s.size() / 2);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = 0.5f * (s[2 * i] + s[2 * i + 1]);
     return out;
-}
-
-bool write_clip(const std::string& path, const samples& s)
-{
-    std::string tmp = path + ".part";
-    SF_INFO info{};
-    info.samplerate = out_rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    SNDFILE* f = sf_open(tmp.c_str(), SFM_WRITE, &info);
-    if (!f) {
-        std::fprintf(stderr, "make_clips: %s: %s\n", tmp.c_str(), sf_strerror(nullptr));
-        return false;
-    }
-    int mode = SF_BITRATE_MODE_CONSTANT;
-    double level = 0.7;  // about 24 kbit/s at this rate
-    sf_command(f, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
-    sf_command(f, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
-    std::vector<short> pcm = half_rate_pcm(s);
-    sf_count_t n = static_cast<sf_count_t>(pcm.size());
-    bool ok = sf_write_short(f, pcm.data(), n) == n;
-    if (!ok) std::fprintf(stderr, "make_clips: %s: %s\n", tmp.c_str(), sf_strerror(f));
-    ok = sf_close(f) == 0 && ok;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::perror(path.c_str());
-        ok = false;
-    }
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -186,6 +152,6 @@ int main(int argc, char** argv)
     }
     const std::string dir = std::string(argv[1]) + "/";
     bool ok = true;
-    for (int i = 2; i < argc; ++i) ok = write_clip(dir + argv[i], make_clip(argv[i])) && ok;
+    for (int i = 2; i < argc; ++i) ok = write_mp3(dir + argv[i], half_rate(make_clip(argv[i])), out_rate, 0.7) && ok;  // about 24 kbit/s
     return ok ? 0 : 1;
 }

@@ -64,5 +64,7 @@ samples make_radar(double seconds);
 // 16-bit PCM wave and MP3 writers; each writes a temporary file and renames it.
 bool write_wav(const std::string& path, const samples& s);
 bool write_mp3(const std::string& path, const samples& s);
+// At another sample rate, with a compression level of 0 (best) to 1.
+bool write_mp3(const std::string& path, const samples& s, int sample_rate, double level);
 
 } // namespace rec
