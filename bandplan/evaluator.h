@@ -18,6 +18,7 @@
 //       at(above_up_to(4181, 4186)).act(...),               // 4181 < freq <= 4186
 //       at(2280).within([] { return ct(1600, 448); }).pre(23, 1000, 4)
 //           .when([] { return ct(1800, 1830); }).act(...),
+//       at(table_loop(ndb_khz, 1010, 1750)).act(beacon_loop),  // a kHz of the table in 1010-1750
 //       step(stn),                                         // no frequency test
 //       step().set(19, 1000, 4),                           // settings at every kHz
 //       hist_section(),                                    // if (hist) { ... }
@@ -43,7 +44,8 @@
 // the first whose `when` holds (none: always) makes its `set` settings and its
 // action, and no later branch is tried. Tests are the lambdas' own C++
 // expressions, left to right with short-circuit, so a coin that is not
-// reached is not drawn.
+// reached is not drawn. (Settings that stand before a `within` test: leave
+// `within` out and write its test into each branch.)
 //
 // Settings: spd, ton, qsa (KEEP leaves one as it is), then the modes that
 // follow them in the row (.hand, .qrh, .sz, .katokana, .spacing, .rto, .f1),
@@ -51,7 +53,8 @@
 // belongs to the settings written just before it (`pre` or `set`). Settings
 // made between two calls go into the action, in their place.
 //
-// A pass never re-enters: a band plan started while a pass runs does nothing.
+// Sections nest. A pass never re-enters: a band plan started while a pass
+// runs does nothing.
 #pragma once
 #include <cstddef>
 #include <cstdint>
