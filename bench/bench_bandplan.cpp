@@ -49,48 +49,48 @@ void prepare()
     static sweep_setup setup;
 }
 
-void per_pass(benchmark::State& state)
+// Every kHz of the megahertz in turn, `tune` at each, per iteration;
+// reported per pass.
+template <class F>
+void sweep(benchmark::State& state, int mhz, F tune)
 {
+    prepare();
+    for (auto _ : state) {
+        for (int f = mhz * 1000; f < mhz * 1000 + 1000; f++) {
+            freq = f;
+            tune();
+        }
+        sound_record_clear();
+    }
     state.counters["per_pass"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
+}
+
+// The pass alone, as the dispatch starts it: fresh parameters, an empty stack.
+void pass(const band_plan& plan)
+{
+    stn();
+    clear_send_stack();
+    run_band_plan(plan);
 }
 
 // One pass of the plan at every kHz of its megahertz; arg 0: the plan's
 // megahertz, arg 1: BGND.
 void BM_BandPlanSweep(benchmark::State& state)
 {
-    prepare();
     const int mhz = static_cast<int>(state.range(0));
     const band_plan& plan = *band_plan_of(mhz);
     bkgnd = static_cast<int>(state.range(1));
-    for (auto _ : state) {
-        for (int f = mhz * 1000; f < mhz * 1000 + 1000; f++) {
-            freq = f;
-            stn();
-            clear_send_stack();
-            run_band_plan(plan);
-        }
-        sound_record_clear();
-    }
+    sweep(state, mhz, [&] { pass(plan); });
     bkgnd = 1;
-    per_pass(state);
 }
 BENCHMARK(BM_BandPlanSweep)->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}})->ArgNames({"mhz", "bgnd"});
 
 // The same sweep over a plan with no rows: the frame of a pass.
 void BM_EmptyPlanSweep(benchmark::State& state)
 {
-    prepare();
     static const band_plan empty(5, 6, nullptr, 0);
-    for (auto _ : state) {
-        for (int f = 5000; f < 6000; f++) {
-            freq = f;
-            stn();
-            clear_send_stack();
-            run_band_plan(empty);
-        }
-    }
-    per_pass(state);
+    sweep(state, 5, [] { pass(empty); });
 }
 BENCHMARK(BM_EmptyPlanSweep);
 
@@ -98,16 +98,7 @@ BENCHMARK(BM_EmptyPlanSweep);
 // rendering what it queued.
 void BM_BandsSweep(benchmark::State& state)
 {
-    prepare();
-    const int mhz = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        for (int f = mhz * 1000; f < mhz * 1000 + 1000; f++) {
-            freq = f;
-            bands();
-        }
-        sound_record_clear();
-    }
-    per_pass(state);
+    sweep(state, static_cast<int>(state.range(0)), bands);
 }
 BENCHMARK(BM_BandsSweep)->Arg(1)->Arg(5)->Arg(9)->ArgName("mhz");
 
