@@ -1,8 +1,19 @@
-#include "bandplan/band_pass.h"
+// The band plan of 3000-3999 kHz.
+#include "background/background.h"
 #include "bandplan/bandplan.h"
+#include "bandplan/evaluator.h"
 
-void band_3()
-{
-    band_pass_start(3, 4);
-    band_pass_end(3);
-}
+namespace {
+
+constexpr band_row rows[] = {
+    // background
+    bkgnd_section(),
+        step([] { get_background(233, background_tab_03, prob_tab_03); }),
+    end_section(),
+};
+
+}  // namespace
+
+const band_plan band_3_plan(3, 4, rows);
+
+void band_3() { run_band_plan(band_3_plan); }

@@ -1,8 +1,19 @@
-#include "bandplan/band_pass.h"
+// The band plan of 5000-5999 kHz.
+#include "background/background.h"
 #include "bandplan/bandplan.h"
+#include "bandplan/evaluator.h"
 
-void band_5()
-{
-    band_pass_start(5, 6);
-    band_pass_end(5);
-}
+namespace {
+
+constexpr band_row rows[] = {
+    // background
+    bkgnd_section(),
+        step([] { get_background(476, background_tab_05, prob_tab_05); }),
+    end_section(),
+};
+
+}  // namespace
+
+const band_plan band_5_plan(5, 6, rows);
+
+void band_5() { run_band_plan(band_5_plan); }

@@ -1,8 +1,19 @@
-#include "bandplan/band_pass.h"
+// The band plan of 6000-6999 kHz.
+#include "background/background.h"
 #include "bandplan/bandplan.h"
+#include "bandplan/evaluator.h"
 
-void band_6()
-{
-    band_pass_start(6, 6);
-    band_pass_end(6);
-}
+namespace {
+
+constexpr band_row rows[] = {
+    // background
+    bkgnd_section(),
+        step([] { get_background(323, background_tab_06, prob_tab_06); }),
+    end_section(),
+};
+
+}  // namespace
+
+const band_plan band_6_plan(6, 6, rows);
+
+void band_6() { run_band_plan(band_6_plan); }

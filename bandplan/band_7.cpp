@@ -1,8 +1,19 @@
-#include "bandplan/band_pass.h"
+// The band plan of 7000-7999 kHz.
+#include "background/background.h"
 #include "bandplan/bandplan.h"
+#include "bandplan/evaluator.h"
 
-void band_7()
-{
-    band_pass_start(7, 6);
-    band_pass_end(7);
-}
+namespace {
+
+constexpr band_row rows[] = {
+    // background
+    bkgnd_section(),
+        step([] { get_background(291, background_tab_07, prob_tab_07); }),
+    end_section(),
+};
+
+}  // namespace
+
+const band_plan band_7_plan(7, 6, rows);
+
+void band_7() { run_band_plan(band_7_plan); }

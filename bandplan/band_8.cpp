@@ -1,8 +1,19 @@
-#include "bandplan/band_pass.h"
+// The band plan of 8000-8999 kHz.
+#include "background/background.h"
 #include "bandplan/bandplan.h"
+#include "bandplan/evaluator.h"
 
-void band_8()
-{
-    band_pass_start(8, 8);
-    band_pass_end(8);
-}
+namespace {
+
+constexpr band_row rows[] = {
+    // background
+    bkgnd_section(),
+        step([] { get_background(328, background_tab_08, prob_tab_08); }),
+    end_section(),
+};
+
+}  // namespace
+
+const band_plan band_8_plan(8, 8, rows);
+
+void band_8() { run_band_plan(band_8_plan); }

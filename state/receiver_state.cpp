@@ -8,6 +8,7 @@ int filter;
 int hist = 1;
 int clips = 1;
 int bkgnd = 1;
+int virt = 0;
 int qrn = 1;
 int sampling = 4;
 int channel = 1;

@@ -11,6 +11,7 @@ extern int filter;    // 0: 2 kHz filter ("FLT2"), 1: 1 kHz filter ("FLT1")
 extern int hist;
 extern int clips;
 extern int bkgnd;
+extern int virt;      // a switch that nothing sets
 extern int qrn;
 extern int sampling;  // sample rate = sampling x working tone
 extern int channel;   // channel count of every wave header

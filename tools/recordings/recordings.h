@@ -57,12 +57,14 @@ double rms(const samples& s);
 samples make_noise(double seconds);
 samples make_teleprinter(uint64_t seed, double shift, double baud, double seconds);
 samples make_sitor(double seconds);
-samples make_voice(double seconds);
+samples make_voice(double seconds, uint64_t seed = 303);
 samples make_fax(int phasing_lines, int image_lines);
 samples make_radar(double seconds);
 
 // 16-bit PCM wave and MP3 writers; each writes a temporary file and renames it.
 bool write_wav(const std::string& path, const samples& s);
 bool write_mp3(const std::string& path, const samples& s);
+// At another sample rate, with a compression level of 0 (best) to 1.
+bool write_mp3(const std::string& path, const samples& s, int sample_rate, double level);
 
 } // namespace rec

@@ -26,11 +26,16 @@ const speaker speakers[] = {{105.0, 1.0, 1.0}, {170.0, 0.7, 1.12}};
 struct tracks { samples pitch, voiced, hiss, f[3]; };
 
 // Klatt's resonator: unity gain at 0 Hz, peak at f with the given bandwidth.
-struct resonator { double y1, y2; };
-double resonate(resonator& r, double x, double f, double bw)
+// The coefficients follow f when refreshed (every few samples: the formant
+// tracks move slowly).
+struct resonator { double y1, y2, b, c; };
+double resonate(resonator& r, double x, double f, double bw, bool refresh)
 {
-    double c = -std::exp(-2.0 * pi * bw / rate);
-    double b = 2.0 * std::exp(-pi * bw / rate) * std::cos(2.0 * pi * f / rate);
+    if (refresh) {
+        r.c = -std::exp(-2.0 * pi * bw / rate);
+        r.b = 2.0 * std::exp(-pi * bw / rate) * std::cos(2.0 * pi * f / rate);
+    }
+    double b = r.b, c = r.c;
     double y = (1.0 - b - c) * x + b * r.y1 + c * r.y2;
     r.y2 = r.y1;
     r.y1 = y;
@@ -105,9 +110,9 @@ tracks plan(rng& r, int frames)
 }
 } // namespace
 
-samples make_voice(double seconds)
+samples make_voice(double seconds, uint64_t seed)
 {
-    rng r = make_rng(303);
+    rng r = make_rng(seed);
     int frames = seconds_to_frames(seconds);
     tracks k = plan(r, frames);
 
@@ -126,7 +131,7 @@ samples make_voice(double seconds)
         }
         tilt += tilt_k * (pulse + 0.05 * gauss(r) - tilt);
         double y = tilt * k.voiced[i];
-        for (int j = 0; j < 3; ++j) y = resonate(formant[j], y, k.f[j][i], bandwidth[j]);
+        for (int j = 0; j < 3; ++j) y = resonate(formant[j], y, k.f[j][i], bandwidth[j], i % 8 == 0);
         y += run(hiss_band, gauss(r)) * k.hiss[i];
         s[i] = static_cast<float>(y);
     }

@@ -19,11 +19,11 @@ static std::vector<short> to_pcm16(const samples& s)
     return out;
 }
 
-static bool write_file(const std::string& path, const samples& s, int format, bool mpeg)
+static bool write_file(const std::string& path, const samples& s, int sample_rate, int format, double mpeg_level)
 {
     std::string tmp = path + ".part";
     SF_INFO info{};
-    info.samplerate = rate;
+    info.samplerate = sample_rate;
     info.channels = 1;
     info.format = format;
     SNDFILE* f = sf_open(tmp.c_str(), SFM_WRITE, &info);
@@ -31,11 +31,10 @@ static bool write_file(const std::string& path, const samples& s, int format, bo
         std::fprintf(stderr, "make_recordings: %s: %s\n", tmp.c_str(), sf_strerror(nullptr));
         return false;
     }
-    if (mpeg) {
+    if (mpeg_level >= 0) {
         int mode = SF_BITRATE_MODE_CONSTANT;
-        double level = 0.5;                // about 80 kbit/s at this rate
         sf_command(f, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
-        sf_command(f, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
+        sf_command(f, SFC_SET_COMPRESSION_LEVEL, &mpeg_level, sizeof mpeg_level);
     }
     std::vector<short> pcm = to_pcm16(s);
     sf_count_t n = static_cast<sf_count_t>(pcm.size());
@@ -52,12 +51,17 @@ static bool write_file(const std::string& path, const samples& s, int format, bo
 
 bool write_wav(const std::string& path, const samples& s)
 {
-    return write_file(path, s, SF_FORMAT_WAV | SF_FORMAT_PCM_16, false);
+    return write_file(path, s, rate, SF_FORMAT_WAV | SF_FORMAT_PCM_16, -1.0);
 }
 
 bool write_mp3(const std::string& path, const samples& s)
 {
-    return write_file(path, s, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, true);
+    return write_mp3(path, s, rate, 0.5);  // about 80 kbit/s at this rate
+}
+
+bool write_mp3(const std::string& path, const samples& s, int sample_rate, double level)
+{
+    return write_file(path, s, sample_rate, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, level);
 }
 
 } // namespace rec
