@@ -32,6 +32,15 @@ protected:
     // Fixes the clock (dow: 0 Sunday), the random source and an empty send stack.
     static void at(int year, int month, int day, int dow, int hour, int minute, int second = 0, int ms = 0)
     {
+        clock_at(year, month, day, dow, hour, minute, second, ms);
+        rand_seed = 52183;
+        std::srand(1);
+        stn();
+        clear_send_stack();
+    }
+    // Fixes the clock alone; the random source runs on.
+    static void clock_at(int year, int month, int day, int dow, int hour, int minute, int second = 0, int ms = 0)
+    {
         system_time st{};
         st.wYear = static_cast<uint16_t>(year);
         st.wMonth = static_cast<uint16_t>(month);
@@ -43,10 +52,6 @@ protected:
         st.wMilliseconds = static_cast<uint16_t>(ms);
         fix_clock(&st);
         read_clock();
-        rand_seed = 52183;
-        std::srand(1);
-        stn();
-        clear_send_stack();
     }
     // The widest date values: two-figure days and numbers, a Wednesday, the last minute.
     static void at_widest() { at(2026, 12, 30, 3, 23, 59, 59, 999); }
