@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/send_stack.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
@@ -41,17 +42,7 @@ protected:
     // Fixes the clock alone; the random source runs on.
     static void clock_at(int year, int month, int day, int dow, int hour, int minute, int second = 0, int ms = 0)
     {
-        system_time st{};
-        st.wYear = static_cast<uint16_t>(year);
-        st.wMonth = static_cast<uint16_t>(month);
-        st.wDayOfWeek = static_cast<uint16_t>(dow);
-        st.wDay = static_cast<uint16_t>(day);
-        st.wHour = static_cast<uint16_t>(hour);
-        st.wMinute = static_cast<uint16_t>(minute);
-        st.wSecond = static_cast<uint16_t>(second);
-        st.wMilliseconds = static_cast<uint16_t>(ms);
-        fix_clock(&st);
-        read_clock();
+        fix_utc(year, month, day, hour, minute, second, ms, dow);
     }
     // The widest date values: two-figure days and numbers, a Wednesday, the last minute.
     static void at_widest() { at(2026, 12, 30, 3, 23, 59, 59, 999); }
