@@ -15,11 +15,14 @@
 const int qsa_tab[6] = {1, 8, 16, 32, 64, 126};
 
 
-void emit_sound(int tone, int n)
+int emit_sound(int tone, int n)
 {
     uint32_t rate = static_cast<uint32_t>(sampling * tone);
-    FILE* f = fopen(slot_file_name(CARRIER_FILE), "wb");
-    if (f) fseek(f, WAVE_HEADER_SIZE, SEEK_SET);
+    const char* name = slot_file_name(CARRIER_FILE);
+    wavefile = fopen(name, "wb");
+    write_failed = false;
+    if (wavefile) fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET);
+    else Log("ERROR!", "carrier file cannot be created: not played", 0);
     Log("SOUND", "ton", static_cast<unsigned long>(tone));
 
     if (att && qsa != 0) qsa -= 1;
@@ -28,31 +31,24 @@ void emit_sound(int tone, int n)
     unsigned char high = static_cast<unsigned char>(128 + amp);
     unsigned char low = static_cast<unsigned char>(128 - amp);
 
-    uint32_t periods = n > 0 ? static_cast<uint32_t>(n) : 0;
-    if (f) {
-        unsigned char chunk[4096];
-        for (size_t i = 0; i < sizeof chunk; i += 2) {
-            chunk[i] = high;
-            chunk[i + 1] = low;
-        }
-        uint32_t left = periods;
-        while (left > 0) {
-            uint32_t now = left < sizeof chunk / 2 ? left : sizeof chunk / 2;
-            fwrite(chunk, 1, 2 * now, f);
-            left -= now;
-        }
+    int written = 0;
+    if (wavefile) {
+        const unsigned char period[2] = {high, low};
+        samples_written = 0;
+        put_periods(period, 2, n);
         // The slot files' header template, prepared at start-up.
-        set_wave_header(channel, rate, 1, 2 * periods + 4);
-        fseek(f, 0, SEEK_SET);
-        fwrite(wavehdr, 1, WAVE_HEADER_SIZE, f);
-        fclose(f);
+        set_wave_header(channel, rate, 1, static_cast<uint32_t>(samples_written + 4));
+        written = finish_wave_file(name);
     }
     smetr(hwnd);
+    return written;
 }
 
 void n0n(int tone)
 {
-    emit_sound(tone, 30000);
+    // A carrier file that could not be rewritten whole is not looped: an old
+    // one of another tone would sound instead.
+    if (!emit_sound(tone, 30000)) return;
     sndPlaySoundA(slot_file_name(CARRIER_FILE), SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC);
 }
 

@@ -3,7 +3,11 @@
 #include "engine/playback.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <new>
 
 #include "engine/wave.h"
 #include "platform/kernel.h"
@@ -29,8 +33,26 @@ namespace {
 // The device each block has open (0: none). Taken with an exchange, so the
 // worker thread and the stop never close one id twice.
 std::atomic<unsigned> open_device[PLAY_BLOCKS];
-// Set while the slot's worker thread runs; its event is only released after.
-std::atomic<bool> worker_running[SLOT_TIMERS];
+// One arming of a slot: its deadline and the worker's own reference to the
+// event, released when the worker ends. A worker acts only while the slot
+// still holds its own deadline, so an older worker never touches a newer arm.
+struct slot_arm {
+    int k;
+    uint32_t deadline;
+    platform_event* finish;
+};
+
+// Worker threads still running, for wait_slot_workers.
+std::mutex workers_lock;
+std::condition_variable workers_done;
+int workers_running;
+
+void worker_ended()
+{
+    std::lock_guard<std::mutex> hold(workers_lock);
+    workers_running--;
+    workers_done.notify_all();
+}
 
 const char* const recordings[] = {
     "fone/rtt-001.wav", "fone/rtt-002.wav", "fone/rtt-001.mp3", "fone/ssb-002.wav",
@@ -49,44 +71,65 @@ bool past(uint32_t deadline)
     return static_cast<int32_t>(get_tick_count() - deadline) > 0;
 }
 
-void mythread(int k)
+void mythread(void* arg)
 {
-    uint32_t deadline = slot_timer[k];
-    if (deadline != 0 && past(deadline)) {
+    slot_arm* arm = static_cast<slot_arm*>(arg);
+    int k = arm->k;
+    uint32_t deadline = arm->deadline;
+    if (deadline != 0 && past(deadline) && slot_timer[k].compare_exchange_strong(deadline, 0)) {
         char function[40];
         std::snprintf(function, sizeof function, "thread%d_timer%d condition STOP", k, k);
-        Log(function, "", deadline);
-        slot_timer[k] = 0;
+        Log(function, "", arm->deadline);
         close_device(k);
-        set_event(m_finish[k]);
-        wait_event(m_finish[k], 50);
+        set_event(arm->finish);
+        wait_event(arm->finish, 50);
     }
-    worker_running[k] = false;
+    close_event(arm->finish);
+    delete arm;
+    worker_ended();
 }
-
-const char* const slot_digit[SLOT_TIMERS] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
 
 void timer_start(int k, unsigned long ms, thread_entry entry)
 {
-    slot_timer[k] = get_tick_count() + static_cast<uint32_t>(ms);
-    if (!worker_running[k]) close_event(m_finish[k]);  // the previous worker has ended
+    uint32_t deadline = get_tick_count() + static_cast<uint32_t>(ms);
+    slot_timer[k] = deadline;
+    close_event(m_finish[k]);  // a worker still running holds its own reference
     m_finish[k] = create_event();
-    worker_running[k] = true;
-    thrid[k] = start_thread(entry, const_cast<char*>(slot_digit[k]));
-    if (thrid[k] == 0) worker_running[k] = false;
+    slot_arm* arm = new (std::nothrow) slot_arm{k, deadline, m_finish[k]};
+    if (!arm) {
+        thrid[k] = 0;
+        return;
+    }
+    retain_event(arm->finish);
+    {
+        std::lock_guard<std::mutex> hold(workers_lock);
+        workers_running++;
+    }
+    thrid[k] = start_thread(entry, arm);
+    if (thrid[k] == 0) {
+        close_event(arm->finish);
+        delete arm;
+        worker_ended();
+    }
 }
 
 }  // namespace
 
-void mythread0(void*) { mythread(0); }
-void mythread1(void*) { mythread(1); }
-void mythread2(void*) { mythread(2); }
-void mythread3(void*) { mythread(3); }
-void mythread4(void*) { mythread(4); }
-void mythread5(void*) { mythread(5); }
-void mythread6(void*) { mythread(6); }
-void mythread7(void*) { mythread(7); }
-void mythread8(void*) { mythread(8); }
+void mythread0(void* arm) { mythread(arm); }
+void mythread1(void* arm) { mythread(arm); }
+void mythread2(void* arm) { mythread(arm); }
+void mythread3(void* arm) { mythread(arm); }
+void mythread4(void* arm) { mythread(arm); }
+void mythread5(void* arm) { mythread(arm); }
+void mythread6(void* arm) { mythread(arm); }
+void mythread7(void* arm) { mythread(arm); }
+void mythread8(void* arm) { mythread(arm); }
+
+int wait_slot_workers(unsigned ms)
+{
+    std::unique_lock<std::mutex> hold(workers_lock);
+    return workers_done.wait_for(hold, std::chrono::milliseconds(ms), [] { return workers_running == 0; }) ? 1 : 0;
+}
 
 void timer0_start(unsigned long ms) { timer_start(0, ms, mythread0); }
 void timer1_start(unsigned long ms) { timer_start(1, ms, mythread1); }

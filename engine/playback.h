@@ -32,7 +32,8 @@ extern unsigned long thrid[9];
 extern platform_event* lp_finish;
 extern unsigned long loopthrid;
 
-// Worker threads of the slot deadlines; loopthread is started by nothing.
+// Worker threads of the slot deadlines, each given its own arming of the
+// slot (deadline and event) by timerk_start; loopthread is started by nothing.
 void mythread0(void* arg);
 void mythread1(void* arg);
 void mythread2(void* arg);
@@ -43,3 +44,6 @@ void mythread6(void* arg);
 void mythread7(void* arg);
 void mythread8(void* arg);
 void loopthread(void* arg);
+
+// Waits at most ms until no worker thread runs; 1 when none does.
+int wait_slot_workers(unsigned ms);

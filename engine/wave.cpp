@@ -2,11 +2,13 @@
 // the walk over a slot text.
 #include "engine/wave.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/keyer.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "state/debug_log.h"
 #include "state/meter.h"
 #include "state/receiver_state.h"
 
@@ -15,6 +17,7 @@ FILE* wavefile;
 int dot_size;
 int old_flt;
 uint64_t samples_written;
+bool write_failed;
 
 namespace {
 
@@ -71,24 +74,52 @@ void restore_spark_filter()
 
 }  // namespace
 
+namespace {
+// The samples of a run that still fit below WAVE_DATA_LIMIT, counted as written.
+long take_samples(uint64_t samples)
+{
+    uint64_t room = samples_written < WAVE_DATA_LIMIT ? WAVE_DATA_LIMIT - samples_written : 0;
+    if (samples > room) samples = room;
+    samples_written += samples;
+    return static_cast<long>(samples);
+}
+}  // namespace
+
 void put_periods(const unsigned char* period, int period_len, long count)
 {
-    if (count <= 0) return;
-    samples_written += static_cast<uint64_t>(count) * static_cast<uint64_t>(period_len);
-    put_run(period, period_len, count * period_len, false);
+    if (count <= 0 || period_len <= 0) return;
+    long n = take_samples(static_cast<uint64_t>(count) * static_cast<uint64_t>(period_len));
+    put_run(period, period_len, n, false);
 }
 
 void put_silence(long samples)
 {
     if (samples <= 0) return;
-    samples_written += static_cast<uint64_t>(samples);
-    put_run(nullptr, 1, samples, true);
+    put_run(nullptr, 1, take_samples(static_cast<uint64_t>(samples)), true);
 }
 
 void flush_samples()
 {
-    if (out_pos > 0 && wavefile) std::fwrite(out_buf, 1, static_cast<size_t>(out_pos), wavefile);
+    // After a short write the rest is not written: the file is lost anyway.
+    if (out_pos > 0 && wavefile && !write_failed &&
+        std::fwrite(out_buf, 1, static_cast<size_t>(out_pos), wavefile) != static_cast<size_t>(out_pos))
+        write_failed = true;
     out_pos = 0;
+}
+
+int finish_wave_file(const char* name)
+{
+    if (!wavefile) return 0;
+    flush_samples();
+    if (std::fseek(wavefile, 0, SEEK_SET) != 0 || std::fwrite(wavehdr, 1, WAVE_HEADER_SIZE, wavefile) != WAVE_HEADER_SIZE)
+        write_failed = true;
+    if (std::fclose(wavefile) != 0) write_failed = true;
+    wavefile = nullptr;
+    if (!write_failed) return 1;
+    Log("ERROR!", "wave file not written whole: not played", 0);
+    Log(name, "removed", static_cast<unsigned long>(samples_written));
+    std::remove(name);
+    return 0;
 }
 
 const char* slot_file_name(int k)
@@ -172,8 +203,11 @@ int CreateWave(int k, const char* text, int len)
     uint32_t rate = static_cast<uint32_t>(sampling * ton);
     uint32_t byte_rate = rate * static_cast<uint32_t>(block_align);
 
-    wavefile = std::fopen(slot_file_name(k), "wb");
+    const char* name = slot_file_name(k);
+    wavefile = std::fopen(name, "wb");
+    write_failed = false;
     if (!wavefile) {
+        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
         restore_spark_filter();
         return 0;
     }
@@ -209,17 +243,12 @@ int CreateWave(int k, const char* text, int len)
         ton = signal_ton;
         load_params();
     }
-    flush_samples();
-
     uint32_t data_size = static_cast<uint32_t>(4 + samples_written);
     set_wave_header(channel, rate, block_align, data_size);
-    std::fseek(wavefile, 0, SEEK_SET);
-    std::fwrite(wavehdr, 1, WAVE_HEADER_SIZE, wavefile);
-    std::fclose(wavefile);
-    wavefile = nullptr;
+    int written = finish_wave_file(name);
 
     smetr(hwnd);
     restore_spark_filter();
-    if (byte_rate == 0) return 0;
+    if (!written || byte_rate == 0) return 0;
     return static_cast<int>(static_cast<uint64_t>(data_size) * 1000 / byte_rate);
 }

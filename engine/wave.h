@@ -24,7 +24,8 @@ const int CARRIER_FILE = 9;
 const char* slot_file_name(int k);  // k 0..9; nullptr otherwise
 
 // Renders slot k (0..6) from its `len` bytes of text into "RX01k.WAV".
-// Returns the duration in ms, or 0 when the attenuator drops the signal.
+// Returns the duration in ms, or 0 when the attenuator drops the signal or
+// the file cannot be written whole (then it is removed and the log says why).
 int CreateWave(int k, const char* text, int len);
 void load_params();
 void prop();
@@ -32,8 +33,15 @@ void prop();
 // A speed below 1 wpm is keyed at this speed.
 const int SAFE_SPEED = 18;
 
-// The sample sink the keyer writes through (buffered, into `wavefile`).
+// The sample sink the keyer writes through (buffered, into `wavefile`). The
+// data of one file never passes WAVE_DATA_LIMIT samples, the most that the
+// 32-bit sizes of the header can hold: further samples are dropped.
+const uint64_t WAVE_DATA_LIMIT = 0xFFFFFFFFull - (WAVE_HEADER_SIZE - 8);
+extern bool write_failed;  // a write into `wavefile` fell short
 void put_periods(const unsigned char* period, int period_len, long count);
 void put_silence(long samples);
 void flush_samples();
+// Writes the header (as set) and closes `wavefile`. Returns 1 when the whole
+// file was written; else logs it, removes the file `name` and returns 0.
+int finish_wave_file(const char* name);
 extern uint64_t samples_written;  // sample bytes written after the header

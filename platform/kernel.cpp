@@ -8,6 +8,10 @@
 #include <thread>
 #include <atomic>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 bool clock_fixed = false;
 system_time fixed_time;
@@ -59,6 +63,15 @@ int delete_file(const char* path)
     return std::remove(path) == 0 ? 1 : 0;
 }
 
+int hold_instance_lock(const char* path)
+{
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return 1;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;  // kept open until the end
+    close(fd);
+    return 0;
+}
+
 unsigned long start_thread(thread_entry fn, void* arg)
 {
     try {
@@ -73,6 +86,7 @@ struct platform_event {
     std::mutex m;
     std::condition_variable cv;
     bool signalled = false;
+    std::atomic<int> refs{1};
 };
 
 platform_event* create_event()
@@ -99,7 +113,12 @@ int wait_event(platform_event* e, unsigned ms)
     return ok ? 1 : 0;
 }
 
+void retain_event(platform_event* e)
+{
+    if (e) e->refs.fetch_add(1);
+}
+
 void close_event(platform_event* e)
 {
-    delete e;
+    if (e && e->refs.fetch_sub(1) == 1) delete e;
 }

@@ -20,18 +20,25 @@ void sleep_ms(unsigned ms);
 // Deletes a file; a missing file is not an error. Returns 1 on success.
 int delete_file(const char* path);
 
+// Takes an exclusive lock on the file `path` (made when missing) for the
+// rest of the run. 0 when another process holds it; 1 when taken, or when
+// the file cannot be made at all (nothing to share it with).
+int hold_instance_lock(const char* path);
+
 // Detached worker thread running fn(arg) once.
 typedef void (*thread_entry)(void* arg);
 // Returns a thread id (never 0) or 0 when no thread could be started.
 unsigned long start_thread(thread_entry fn, void* arg);
 
-// Auto-reset events.
+// Auto-reset events, reference counted: each holder retains the event and
+// releases it with close_event; the last release frees it.
 struct platform_event;
-platform_event* create_event();  // not signalled
+platform_event* create_event();  // not signalled, one reference
+void retain_event(platform_event* e);
 void set_event(platform_event* e);
 // Waits at most ms for the event; returns 1 when it was signalled (and resets it).
 int wait_event(platform_event* e, unsigned ms);
-void close_event(platform_event* e);
+void close_event(platform_event* e);  // releases one reference
 
 // Test seam: a fixed clock. While set, get_system_time returns exactly it.
 void fix_clock(const system_time* fixed);  // nullptr: the real clock again

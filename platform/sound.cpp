@@ -116,7 +116,11 @@ void sound_record_stop()
     recording = false;
 }
 
-const std::vector<std::string>& sound_record_log() { return record_log; }
+std::vector<std::string> sound_record_log()
+{
+    guard g(command_lock);
+    return record_log;
+}
 
 void sound_record_clear()
 {

@@ -91,7 +91,7 @@ void set_notify_sink(notify_sink sink);
 // restarts the device ids at 1; the log is kept until cleared.
 void sound_record_start();
 void sound_record_stop();
-const std::vector<std::string>& sound_record_log();
+std::vector<std::string> sound_record_log();  // a copy, taken under the lock
 void sound_record_clear();
 
 // Test seam: the mixer runs without an audio device at the given rate and its

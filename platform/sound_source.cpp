@@ -3,14 +3,20 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
+// Only a regular file with sound in it opens: a FIFO would block the
+// caller, and a file without frames would end (and be told) at once.
 SNDFILE* open_file(const char* path, SF_INFO& info)
 {
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     info = SF_INFO{};
     SNDFILE* f = sf_open(path, SFM_READ, &info);
     if (!f) return nullptr;
-    if (info.channels < 1 || info.samplerate < 1) {
+    if (info.channels < 1 || info.samplerate < 1 || info.frames == 0) {
         sf_close(f);
         return nullptr;
     }

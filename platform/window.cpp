@@ -230,6 +230,7 @@ int open_display()
     Fl::visible_focus(0);
     display_is_open = true;
     install_notification_sink();
+    watch_termination();
     return 1;
 }
 
@@ -289,6 +290,7 @@ int SetWindowTextA(HWND w, const char* text)
     window_rec* r = live_window(w);
     if (!r) return 0;
     store_caption(r, text);
+    r->needs_paint = true;
     if (r->parent)
         r->widget->label(r->caption);
     else
@@ -300,6 +302,25 @@ int SetWindowTextA(HWND w, const char* text)
 int SetDlgItemTextA(HWND parent, int id, const char* text)
 {
     return SetWindowTextA(GetDlgItem(parent, id), text);
+}
+
+void close_main_windows()
+{
+    for (int i = 0; i < window_count; i++)
+        if (!windows[i].parent && live_window(&windows[i])) PostMessageA(&windows[i], WM_CLOSE, 0, 0);
+}
+
+bool take_paint_message(MSG* msg)
+{
+    for (int i = 0; i < window_count; i++) {
+        window_rec* r = &windows[i];
+        if (!r->needs_paint) continue;
+        r->needs_paint = false;
+        if (!live_window(r)) continue;
+        *msg = MSG{r, WM_PAINT, 0, 0};
+        return true;
+    }
+    return false;
 }
 
 LRESULT DefWindowProcA(HWND w, unsigned message, WPARAM, LPARAM)

@@ -75,6 +75,11 @@ struct MSG {
 // display. Installs the sound layer's notification sink.
 int open_display();
 
+// After SIGTERM, SIGINT or SIGHUP every main window receives WM_CLOSE from
+// the loop, as from its close box. When the X server goes away, `hook` is
+// called, and then the program ends (the display cannot be used again).
+void set_display_lost_hook(void (*hook)());
+
 // Registers a window class; fails (0) on a name already registered.
 // "button" and "static" are known without registration.
 int RegisterClassExA(const WNDCLASSEX* wc);
@@ -94,8 +99,10 @@ HWND CreateWindowExA(unsigned long ex_style, const char* class_name, const char*
 int DestroyWindow(HWND w);
 
 HWND GetDlgItem(HWND parent, int id);
-// Sets a window's title or a control's caption. Controls paint themselves,
-// as the Windows controls do: no WM_PAINT is queued for them.
+// Sets a window's title or a control's caption. As on Windows, the change
+// leaves the window to be painted: GetMessageA then returns one WM_PAINT for
+// it once no posted message is waiting (a control paints itself; its
+// WM_PAINT is only taken from the queue).
 int SetWindowTextA(HWND w, const char* text);
 int SetDlgItemTextA(HWND parent, int id, const char* text);
 
@@ -104,9 +111,11 @@ int SetDlgItemTextA(HWND parent, int id, const char* text);
 // good for a test against null.
 HWND FindWindowA(const char* class_name, const char* title);
 
-// The message loop. GetMessageA waits for the next message: first those
+// The message loop. GetMessageA waits for the next message: first a
+// WM_CLOSE of each main window after a terminating signal, then those
 // posted (buttons, key presses and releases, pointer moves, notifications,
-// close boxes), then the quit message (result 0). It returns -1 when no
+// close boxes), then the quit message (result 0), then WM_PAINT of a window
+// whose text changed. It returns -1 when no
 // message can ever come (no display).
 int GetMessageA(MSG* msg);
 void TranslateMessage(const MSG* msg);

@@ -96,6 +96,7 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned type
     box.show();
 
     while (box.shown() && !quit_is_posted()) {
+        if (take_end_request()) close_main_windows();
         dispatch_pending();
         if (!box.shown() || quit_is_posted()) break;
         Fl::wait(1e20);

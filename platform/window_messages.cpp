@@ -108,11 +108,13 @@ int GetMessageA(MSG* msg)
 {
     for (;;) {
         if (display_is_open) Fl::check();
+        if (take_end_request()) close_main_windows();
         if (take_posted_message(msg)) return 1;
         if (quit_posted) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(take_quit()), 0};
             return 0;
         }
+        if (take_paint_message(msg)) return 1;
         if (!display_is_open) {
             *msg = MSG{nullptr, 0, 0, 0};
             return -1;

@@ -65,7 +65,10 @@ int WinMain(int argc, char** argv)
                      name ? name : "");
         return 1;
     }
-    if (FindWindowA(rx_class, rx_title)) return 0;
+    // Receivers started at one instant would all pass the window test: the
+    // lock in the working directory lets one of them through.
+    if (!hold_instance_lock("RX1.LCK") || FindWindowA(rx_class, rx_title)) return 0;
+    set_display_lost_hook(display_lost);
 
     WNDCLASSEX wc{};
     wc.style = 0;

@@ -7,6 +7,8 @@ extern const char rx_class[];  // "RX1"
 extern const char rx_title[];
 
 LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam);
+// The X server went away: the sounds stop and the temporary files go.
+void display_lost();
 
 // The 35 controls, in the table's order; 0 when one could not be made.
 int create_controls(HWND w);

@@ -5,22 +5,31 @@
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
 #include "receiver/tuning.h"
+#include "state/debug_log.h"
 
 namespace {
 
 void start_noise(HWND w)
 {
-    mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
+    unsigned error = mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
+    // A missing, unreadable or empty recording leaves the noise off.
+    if (error) Log("noise", "fone/noise.wav cannot be opened: no noise", error);
     mciSendStringA("play noise notify", nullptr, 0, w);
 }
 
-// OFF and the destruction of the window.
-void end_receiver()
+// Every sound stops and the temporary files go.
+void end_sounds_and_files()
 {
     scan = 0;  // no scan step may retune once the files are gone
     stop_all_devs();
     mciSendStringA("close fone/noise.wav", nullptr, 0, nullptr);
     close_files();
+}
+
+// OFF and the destruction of the window (also by a terminating signal).
+void end_receiver()
+{
+    end_sounds_and_files();
     PostQuitMessage(0);
 }
 
@@ -119,6 +128,12 @@ LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcA(w, message, wParam, lParam);
+}
+
+void display_lost()
+{
+    end_sounds_and_files();
+    sound_shutdown();
 }
 
 void close_files()

@@ -55,6 +55,9 @@ int h_5(int x);
 int h_6(int x);
 int sked(int x);
 int ct(int from, int to);
+// Days of a month (1..12; others are taken modulo 12) of the Gregorian year.
+int days_in_month(int month, int year);
+
 int spring();
 int summer();
 int autum();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/playback.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/meter.h"
@@ -367,9 +366,9 @@ void ts3(const char* call)
 
 // The operator's tuning carrier is keyed in the open signal itself, at
 // `tone`, as a run of tuning dashes between two parameter blocks; the
-// signal then goes on in the voice it had. After the pause of n units the
-// sound stops as on a retune, but the band plan is not run again: the
-// send stack and the composition go on.
+// signal then goes on in the voice it had, after a pause of n. Nothing is
+// stopped and the band plan is not run again: the sounds that the pass has
+// started, the send stack and the composition all go on.
 void tuning2(int tone, int n)
 {
     int keep_ton = ton;
@@ -381,7 +380,6 @@ void tuning2(int tone, int n)
     create_params();
     smetr(hwnd);
     wait(n);
-    stop_all_devs();
 }
 
 // ---- station lists ------------------------------------------------------

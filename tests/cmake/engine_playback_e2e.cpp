@@ -32,6 +32,13 @@ long file_size(const char* path)
     return stat(path, &st) == 0 ? static_cast<long>(st.st_size) : 0;
 }
 
+// Waits until the file holds at least `bytes` bytes (at most 10 s).
+void wait_output(const char* path, long bytes)
+{
+    uint32_t until = get_tick_count() + 10000;
+    while (file_size(path) < bytes && static_cast<int32_t>(get_tick_count() - until) < 0) sleep_ms(10);
+}
+
 // Five seconds of 16-bit white noise at 8000 Hz.
 void write_noise(const char* path)
 {
@@ -120,10 +127,12 @@ int main()
     }
     long at_start = file_size(out.c_str());
     Activate_Send_Stack();
-    sleep_ms(1300);
+    // The disk driver writes in real time: wait until it has written the
+    // lengths of output that the checks read.
+    wait_output(out.c_str(), at_start + 2L * out_rate * 13 / 10);
     long at_retune = file_size(out.c_str());
     stop_all_devs();  // the retune
-    sleep_ms(1000);
+    wait_output(out.c_str(), at_retune + 2L * out_rate);
     sound_shutdown();
 
     std::vector<int16_t> s;

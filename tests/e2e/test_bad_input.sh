@@ -32,4 +32,26 @@ click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "without fone: exit code $RX_RC"
 [ ! -s "$WORK/stderr" ] || fail "without fone: wrote to stderr"
-log "without fone/ it runs and ends with 0"
+log_has "fone/noise.wav cannot be opened" || fail "without fone: the log does not say so"
+log "without fone/ it runs, says so in the log and ends with 0"
+
+# A noise "recording" that is a FIFO, or that holds no frames: the start-up
+# does not hang and the noise stays off (the log says so).
+for kind in fifo empty; do
+    rm -rf "$WORK/fone" "$WORK/RX_LOG.TXT"
+    mkdir "$WORK/fone"
+    if [ $kind = fifo ]; then
+        mkfifo "$WORK/fone/noise.wav"
+    else
+        printf 'RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\0\0\0\0' \
+            >"$WORK/fone/noise.wav"
+    fi
+    start_rx --debug
+    wait_window
+    expect_bands click MID -- 5000
+    log_has "fone/noise.wav cannot be opened" || fail "$kind noise: the log does not say so"
+    click OFF
+    wait_exit
+    [ "$RX_RC" -eq 0 ] || fail "$kind noise: exit code $RX_RC"
+    log "a $kind noise file leaves the noise off"
+done

@@ -1,6 +1,6 @@
 # Buttons: the tuning steps and their wraps, LOW/MID/HIGH, the memories,
 # the switches (each retunes at the same frequency; SCAN does not), SCAN
-# stepping one kHz per message, and INFO.
+# stepping on its own, and INFO.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -38,24 +38,22 @@ for b in ATT FLT HIST CLIP BGND QRN SMPL ATT FLT HIST CLIP BGND QRN SMPL; do
     expect_bands click "$b" -- 5000
 done
 
-# SCAN: one kHz up after each message, nothing while no message comes.
-# The click itself is a message (and the pointer's arrival and the moves
-# around the click may be more), so it scans at least one step.
+# SCAN: one kHz up every 200 ms with the pointer still, until SCAN again.
 before=$(band_count)
 click SCAN
-wait_until "the first scan step" '[ "$(band_count)" -gt '"$before"' ]'
+wait_until "ten scan steps" '[ "$(band_count)" -ge '$((before + 10))' ]'
+steps=$(band_freqs | tail -n +$((before + 1)) | head -n 10 | tr '\n' ' ')
+[ "$steps" = "5001 5002 5003 5004 5005 5006 5007 5008 5009 5010 " ] || fail "scan steps: $steps"
+click SCAN
 settle
 f=$(band_freqs | tail -n 1)
-[ "$f" -gt 5000 ] && [ "$f" -le 5003 ] || fail "scan started at $f"
-expect_bands xdotool mousemove --window "$RX_WIN" 300 60 -- $((f + 1))
-settle
-expect_bands xdotool mousemove --window "$RX_WIN" 310 64 -- $((f + 2))
-settle
-[ "$(band_freqs | tail -n 1)" = $((f + 2)) ] || fail "scanning went on without messages"
-log "SCAN steps once per message"
+expect_bands click "1k >" -- $((f + 1))
+log "SCAN steps on its own and stops on SCAN"
 
-# An empty memory stops the scan without retuning (the pointer's way to it
-# may still step), and recalls later.
+# An empty memory stops the scan without retuning, and recalls later.
+before=$(band_count)
+click SCAN
+wait_until "the scan to run" '[ "$(band_count)" -ge '$((before + 3))' ]'
 click M2
 settle
 g=$(band_freqs | tail -n 1)

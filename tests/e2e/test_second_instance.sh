@@ -20,8 +20,40 @@ kill -0 "$first_pid" 2>/dev/null || fail "the first receiver ended"
 log "second start ended silently"
 
 # A window of the same class with another title is no reason to end: the
-# title must match exactly. Renaming the first window lets a second one run.
+# title must match exactly. Renaming the first window lets a second one run
+# (in a directory of its own: one receiver per working directory).
 xdotool set_window --name "$RX_TITLE x" "$RX_WIN"
-start_rx
+(cd "$second" && exec env "${RX_ENV[@]}" "$RX_BIN") >/dev/null 2>&1 &
+PIDS+=($!)
 wait_until "a second window" '[ "$(rx_windows | wc -l)" -eq 2 ]'
 log "with another title a second receiver starts"
+for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+wait_until "no receiver window" '[ -z "$(rx_windows)" ]'
+
+# Three started at one instant in one directory: one window, two end with 0.
+third=$WORK/third
+mkdir "$third"
+ln -s "$FONE" "$third/fone"
+starts=()
+for i in 1 2 3; do
+    (cd "$third" && exec env "${RX_ENV[@]}" "$RX_BIN") >/dev/null 2>&1 &
+    starts+=($!)
+    PIDS+=($!)
+done
+ended=0
+end=$((SECONDS + TIMEOUT))
+while [ $ended -lt 2 ]; do
+    [ $SECONDS -lt $end ] || fail "the extra starts did not end"
+    ended=0
+    for p in "${starts[@]}"; do kill -0 "$p" 2>/dev/null || ended=$((ended + 1)); done
+    sleep 0.1
+done
+wait_until "the one window" '[ "$(rx_windows | wc -l)" -eq 1 ]'
+for p in "${starts[@]}"; do
+    if ! kill -0 "$p" 2>/dev/null; then
+        rc=0
+        wait "$p" || rc=$?
+        [ "$rc" -eq 0 ] || fail "an extra start ended with $rc"
+    fi
+done
+log "three at one instant: one window"

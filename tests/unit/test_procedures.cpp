@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backgrounds.h"
+#include "engine/carrier.h"
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
@@ -409,8 +411,11 @@ TEST_F(Procedures, QtcQskOfTheSharedBuffer)
 TEST_F(Procedures, Tuning2StaysInThePass)
 {
     sound_record_start();
-    sound_record_clear();
     set_clock(9, 0, 14, 501);
+    // A carrier and a recording that earlier entries of the pass started.
+    n0n(1000);
+    fax(120, 576);
+    sound_record_clear();
     send("AB DE CD ");
     int keep_ton = ton, keep_spd = spd, keep_qsa = qsa;
     tuning2(keep_ton, 5);
@@ -440,14 +445,8 @@ TEST_F(Procedures, Tuning2StaysInThePass)
     }
     EXPECT_EQ(text.substr(pos), "K");
 
-    // Each tuning stops all sound as a retune does, and nothing more is started.
-    size_t stops = 0;
-    for (const std::string& line : sound_record_log()) {
-        if (line == "loop: stop") stops++;
-        EXPECT_EQ(line.find("play"), std::string::npos) << line;
-        EXPECT_EQ(line.rfind("loop: RX", 0), std::string::npos) << line;
-    }
-    EXPECT_EQ(stops, 5u);
+    // Nothing is stopped, closed or started: the carrier and the recording play on.
+    EXPECT_TRUE(sound_record_log().empty());
 }
 
 TEST_F(Procedures, StationLists)

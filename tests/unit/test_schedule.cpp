@@ -177,3 +177,11 @@ TEST(Random, CondRates)
     EXPECT_NEAR(quarters / double(draws), 8 / 32.0, 0.02);
     EXPECT_NEAR(thirteenths / double(draws), 3 / 32.0, 0.02);
 }
+
+TEST(Calendar, DaysInMonth)
+{
+    struct Case { int month, year, days; };
+    const Case cases[] = {{1, 2026, 31}, {2, 2026, 28}, {2, 2024, 29}, {2, 1900, 28}, {2, 2000, 29},
+                          {4, 2026, 30}, {12, 2026, 31}, {13, 2026, 31}, {0, 2026, 31}};
+    for (const Case& c : cases) EXPECT_EQ(days_in_month(c.month, c.year), c.days) << c.month << "/" << c.year;
+}

@@ -174,22 +174,34 @@ TEST_F(SendStack, SendCondKeepsOrDropsByTheMilliseconds)
 TEST_F(SendStack, SendCondParQueuesOneSignalOrNothing)
 {
     send("OPEN");
+    int queued = 0, skipped = 0;
     for (int i = 0; i < 40 && send_call < 7; i++) {
         int before = send_call;
         std::string open = slot(send_call);
         send_cond_par("X", 4);
-        if (send_call == before) EXPECT_EQ(slot(send_call), open);
-        else EXPECT_EQ(send_call, before + 1);
+        if (send_call == before) {
+            EXPECT_EQ(slot(send_call), open);
+            skipped++;
+        } else {
+            EXPECT_EQ(send_call, before + 1);
+            EXPECT_EQ(hand_table[before], 1);  // the conditional signal is hand keyed
+            queued++;
+        }
     }
+    EXPECT_GT(queued, 0);
+    EXPECT_GT(skipped, 0);
 }
 
 TEST_F(SendStack, SendStackBugQueuesOneBugKeyedSignal)
 {
     for (int i = 0; i < 7; i++) send_stack_bug("E");
+    int bugged = 0;
     for (int i = 0; i < 7; i++) {
         EXPECT_TRUE(rto_table[i] >= 0 && rto_table[i] <= 39);
+        bugged += rto_table[i] != 0;
         EXPECT_EQ(slot(i).substr(0, 1), "E");
     }
+    EXPECT_GT(bugged, 0);  // a bug key at all (all seven straight: 1 in 40^7)
     EXPECT_EQ(send_call, 7);
 }
 

@@ -8,7 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <condition_variable>
 #include <mutex>
+
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -23,12 +26,21 @@ const unsigned loop_flags = SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT
 HWND const window = reinterpret_cast<HWND>(0x1234);
 
 std::mutex told_lock;
+std::condition_variable told_cv;
 std::vector<std::pair<HWND, unsigned>> told;
 
 void sink(HWND target, unsigned id)
 {
     std::lock_guard<std::mutex> g(told_lock);
     told.emplace_back(target, id);
+    told_cv.notify_all();
+}
+
+// Waits until n notifications have come, at most 5 s.
+void wait_told(size_t n)
+{
+    std::unique_lock<std::mutex> g(told_lock);
+    told_cv.wait_for(g, std::chrono::seconds(5), [n] { return told.size() >= n; });
 }
 
 size_t told_count()
@@ -341,6 +353,21 @@ TEST_F(SoundPulled, LoopCallNoStopAndStop)
     expect_all(pull(100), 0.75f * gain, "the rewritten file");
 }
 
+// Only regular files with frames open: a FIFO would block, an empty
+// recording would end (and be told) at once, again and again.
+TEST_F(Sound, OnlyRegularFilesWithFramesOpen)
+{
+    ASSERT_EQ(mkfifo("fifo.wav", 0644), 0);
+    write_wave("empty.wav", 8000, std::vector<float>{});
+    write_wave("one.wav", 8000, std::vector<float>(1, 0.5f));
+    EXPECT_NE(str("open fifo.wav alias a"), 0u);
+    EXPECT_NE(str("open empty.wav alias b"), 0u);
+    EXPECT_EQ(open_slot("empty.wav"), 0u);
+    EXPECT_EQ(sndPlaySoundA("fifo.wav", loop_flags), 0);
+    EXPECT_EQ(str("open one.wav alias c"), 0u);
+    EXPECT_EQ(str("close c"), 0u);
+}
+
 TEST_F(Sound, RecordingSeamLogsAndSimulates)
 {
     sound_record_clear();
@@ -421,7 +448,7 @@ TEST_F(Sound, DiskDriverPlaysAndNotifies)
     ASSERT_GE(waveOutGetNumDevs(), 1u);
     ASSERT_EQ(str("open tone.wav alias tone"), 0u);
     ASSERT_EQ(str("play tone notify", window), 0u);
-    for (int i = 0; i < 300 && told_count() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    wait_told(1);
     ASSERT_EQ(told_count(), 1u);  // told by the sound layer's own thread
     EXPECT_EQ(told[0].first, window);
     sound_shutdown();

@@ -167,12 +167,12 @@ Message split_message(const std::string& text)
 TEST_F(Toolkit, Qtc5lLayouts)
 {
     set_clock(9, 5, 14, 501, 7);
-    // last: the check group in figures, "letters" for a lettered check
-    // group, "group" for one more letter group in place of a check group.
+    // last: the check group (day 07, 19 groups) in figures or lettered by
+    // the flag's row, or "group" for one more letter group in its place.
     struct Case { int flags; std::string last; std::string tail; };
     const Case cases[] = {
         {128, "07019", "+"}, {150, "07019", "+"}, {0, "group", "K "},
-        {1, "letters", "K"}, {2, "letters", "K"}, {3, "letters", "K"}, {129, "letters", "+"},
+        {1, "PUPQO", "K"}, {2, "ZVZML", "K"}, {3, "PUPQ@", "K"}, {129, "PUPQO", "+"},
     };
     for (const Case& c : cases) {
         clear_send_stack();
@@ -187,10 +187,6 @@ TEST_F(Toolkit, Qtc5lLayouts)
         const std::string& g = m.groups.back();
         if (c.last == "group") {
             for (char ch : g) EXPECT_TRUE(is_upper(ch)) << g;
-        } else if (c.last == "letters") {
-            for (char ch : g) EXPECT_FALSE(is_digit(ch)) << g;
-            EXPECT_EQ(g[0], g[2]) << "07019: both zeros alike";
-            EXPECT_NE(g[0], g[1]);
         } else {
             EXPECT_EQ(g, c.last) << c.flags;
         }
@@ -213,15 +209,30 @@ TEST_F(Toolkit, Qtc5lCheckRowsOneAndThreeDifferOnlyForNine)
 TEST_F(Toolkit, Qtc5lIndicatorAndThirtyLetterGroups)
 {
     set_clock(9, 5, 14, 501, 7);
-    qtc5l(45, 12, 3, 0x100 | 0x80);
+    qtc5l(45, 60, 3, 0x100 | 0x80);
     std::string text = open_slot();
-    std::string after = text.substr(std::string(" 045 12 7 0905 045 = ").size());
+    std::string after = text.substr(std::string(" 045 60 7 0905 045 = ").size());
     ASSERT_GE(after.size(), 10u);
     EXPECT_EQ(after[0], 'Z');
     EXPECT_EQ(after.substr(1, 2), std::string(str3));
     EXPECT_EQ(after[3], ' ');
     for (int k = 4; k < 7; k++) EXPECT_TRUE(is_digit(after[k]));
     EXPECT_EQ(after.substr(7, 3), " = ");
+    // 59 groups of the 30-letter alphabet, then the check group.
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$";
+    std::string groups = after.substr(10);
+    ASSERT_GE(groups.size(), 59u * 6);
+    int extra = 0;
+    for (size_t i = 0; i < 59; i++) {
+        std::string g = groups.substr(6 * i, 6);
+        ASSERT_EQ(g[5], ' ') << g;
+        for (int k = 0; k < 5; k++) {
+            ASSERT_NE(alphabet.find(g[k]), std::string::npos) << g;
+            extra += alphabet.find(g[k]) >= 26;
+        }
+    }
+    EXPECT_GT(extra, 0) << "no letter past Z in 295";
+    EXPECT_EQ(groups.substr(59 * 6), "07059 +");
 }
 
 TEST_F(Toolkit, Qtc5lIndicatorFromTheCallersText)

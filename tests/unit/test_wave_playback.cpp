@@ -101,8 +101,7 @@ TEST_F(Playback, WorkerClosesOnlyAPassedDeadline)
     uint32_t before = get_tick_count();
     timer1_start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);  // already passed
     uint32_t after = get_tick_count();
-    for (int i = 0; i < 100 && slot_timer[1] != 0; i++) sleep_ms(5);
-    sleep_ms(80);
+    ASSERT_EQ(wait_slot_workers(5000), 1);
     debug = 0;
     // One record, of the worker that found its deadline passed.
     std::vector<LogRecord> records = read_log_records();
@@ -121,6 +120,21 @@ TEST_F(Playback, WorkerClosesOnlyAPassedDeadline)
     stop_all_devs();
     EXPECT_EQ(log()[1], "close: 1");  // slot 1's device is not closed twice
     EXPECT_EQ(log()[2], "string: ");
+}
+
+// Rearming a slot while its previous worker may still run: every worker keeps
+// its own event, and an older one never acts on the newer deadline.
+TEST_F(Playback, RearmingASlotLeavesEachWorkerItsOwnEvent)
+{
+    for (int round = 0; round < 200; round++) {
+        timer2_start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);  // passed: its worker acts
+        timer2_start(60000);
+        stop_all_devs();
+    }
+    ASSERT_EQ(wait_slot_workers(5000), 1);
+    timer2_start(60000);
+    ASSERT_EQ(wait_slot_workers(5000), 1);
+    EXPECT_NE(slot_timer[2].load(), 0u);  // no older worker cleared the live deadline
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// Small helpers of the naval generators.
+#include "stations/maritime/naval_shared.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/send_stack.h"
+#include "schedule/schedule.h"
+#include "traffic/toolkit.h"
+
+void copy_bounded(char* dst, int size, const char* src)
+{
+    if (size <= 0) return;
+    size_t len = std::strlen(src);
+    if (len > static_cast<size_t>(size - 1)) len = static_cast<size_t>(size - 1);
+    std::memmove(dst, src, len);
+    dst[len] = 0;
+}
+
+void send_redrawn_groups(char* (*group)(), int base, int spread)
+{
+    for (int i = 0; i < base + rnd(spread); i++) send(group());
+}
+
+void qsa_or_qtc_call(const char* to, const char* from, bool odd)
+{
+    if (odd)
+        format_text(str, "%s %s DE %s %s QSA? K", to, to, from, from);
+    else
+        format_text(str, "%s %s %s DE %s %s %s QTC K", to, to, to, from, from, from);
+}
+
+void station_params(int speed, int tone, int strength)
+{
+    spd = speed;
+    ton = tone;
+    qsa = strength;
+}
+
+char* letter_group() { return group5l(2); }
+
+char rand_lat_std() { return static_cast<char>('A' + std::rand() % 26); }

@@ -1,0 +1,45 @@
+# SIGTERM, SIGINT and SIGHUP, and the loss of the X server, end the receiver
+# and delete the ten temporary file names as OFF does.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+make_files() {
+    local n
+    for n in $(seq 10 19); do echo x >"$WORK/RX0$n.WAV"; done
+}
+
+check_files() {
+    local n
+    for n in $(seq 10 19); do
+        [ ! -e "$WORK/RX0$n.WAV" ] || fail "$1: RX0$n.WAV is still there"
+    done
+}
+
+for sig in TERM INT HUP; do
+    make_files
+    start_rx --debug
+    wait_window
+    expect_bands click MID -- 5000
+    kill -$sig "$RX_PID"
+    wait_exit
+    [ "$RX_RC" -eq 0 ] || fail "SIG$sig: exit code $RX_RC"
+    check_files "SIG$sig"
+    log "SIG$sig ends the receiver and deletes the temporary files"
+done
+
+# A display of its own, which goes away under the receiver.
+for n in $(seq 150 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+XPID=$!
+PIDS+=("$XPID")
+wait_until "the display :$n" "DISPLAY=:$n xdpyinfo >/dev/null 2>&1"
+make_files
+RX_ENV+=(DISPLAY=":$n")
+start_rx
+wait_until "the receiver's window on :$n" "DISPLAY=:$n xdotool search --onlyvisible --class '^RX1$' >/dev/null 2>&1"
+kill -KILL "$XPID"
+wait_exit
+check_files "the lost display"
+log "the loss of the X server deletes the temporary files (exit code $RX_RC)"

@@ -1,0 +1,77 @@
+// Wave files that cannot be written whole (a full disk) never play.
+#include "engine_test_util.h"
+
+#include "engine/carrier.h"
+#include "platform/sound.h"
+
+namespace {
+
+class WriteFailure : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        sound_record_start();
+        sound_record_clear();
+    }
+    void TearDown() override
+    {
+        stop_all_devs();
+        sound_record_stop();
+        debug = 0;
+        TempDirTest::TearDown();
+    }
+    // Every write to `name` fails as on a full disk.
+    static void full_disk(const char* name) { ASSERT_EQ(symlink("/dev/full", name), 0); }
+    static bool logged(const std::string& text)
+    {
+        for (const LogRecord& r : read_log_records())
+            if (r.function.find(text) != std::string::npos || r.info.find(text) != std::string::npos) return true;
+        return false;
+    }
+    static std::vector<std::string> log() { return sound_record_log(); }
+};
+
+TEST_F(WriteFailure, SlotOnAFullDiskDoesNotPlay)
+{
+    debug = 1;
+    full_disk("RX010.WAV");
+    stn();
+    clear_send_stack();
+    plain(20, 800, 3);
+    send_stack("PARIS PARIS");
+    plain(20, 800, 3);
+    send_stack("E");
+    Activate_Send_Stack();
+    // Slot 0 is lost; slot 1 plays as ever.
+    EXPECT_EQ(log(), (std::vector<std::string>{"open: RX011.WAV -> 1", "play: 1"}));
+    EXPECT_EQ(slot_timer[0].load(), 0u);
+    EXPECT_TRUE(logged("not written whole"));
+}
+
+TEST_F(WriteFailure, CarrierOnAFullDiskIsNotLooped)
+{
+    debug = 1;
+    qsa = 3;
+    ASSERT_EQ(emit_sound(1000, 100), 1);  // an earlier carrier of another tone
+    full_disk("RX019.WAV.new");
+    ASSERT_EQ(std::rename("RX019.WAV.new", "RX019.WAV"), 0);
+    qsa = 3;
+    n0n(600);
+    EXPECT_TRUE(log().empty());  // neither the new carrier nor the old file loops
+    EXPECT_TRUE(logged("not written whole"));
+}
+
+TEST_F(WriteFailure, DataStopsAtTheWaveLimit)
+{
+    static const unsigned char period[2] = {200, 56};
+    samples_written = WAVE_DATA_LIMIT - 3;
+    put_periods(period, 2, 10);
+    EXPECT_EQ(samples_written, WAVE_DATA_LIMIT);
+    put_silence(100);
+    EXPECT_EQ(samples_written, WAVE_DATA_LIMIT);
+    flush_samples();  // no file open: the buffered samples are dropped
+    samples_written = 0;
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Writes the call tables and the direction-finding data of the wartime nets:
+
+  stations/services/wartime_tables.h    their declarations
+  stations/services/wartime_tables.cpp  their contents
+
+  nkvd_net_hq / nkvd_net_reg   30 + 30 four-letter calls, row-parallel
+  wehrmacht_net_00 .. _79      80 army nets of three-character calls (619)
+  wehrmacht_nets               the 80 nets with their filled rows
+  luftwaffe_net_01 .. _15      15 air-force nets of 36 calls (540)
+  dkt                          31 five-digit day keys, entry d-1 for day d
+  peleng_freq_tab              108 ordered frequencies in kHz
+
+All calls, keys and frequencies are invented.  The output depends only on
+SEED: run `python3 tools/wartime/make_wartime_tables.py` from the top of the
+tree and commit the two files it writes.  The invariants below are checked
+before anything is written (the unit tests check them again).
+"""
+
+import os
+import random
+import sys
+
+SEED = 1941
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                   "stations", "services")
+
+LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+DIGITS = "0123456789"
+# National letters as the Morse table keys them: ! A-umlaut, $ O-umlaut, @ U-umlaut.
+NATIONAL = "!$@"
+
+# The security service: headquarters and regional stations, row n with row n.
+NKVD_ROWS = 30
+NKVD_HQ_GIVEN = ["YIEG", "KOQO", "YSWO", "PKOH", "VLGV"]
+NKVD_REG_GIVEN = ["PGQC", "SPRS", "PRCM", "HVGD", "KIDU"]
+
+# Filled rows of each army net, wehrmacht_net_00 first.  A net worked with n
+# outstations holds n + 1 rows (control, outstations, sender of the message).
+WEHRMACHT_ROWS = [
+    8, 9, 6, 6, 9, 6, 9, 6, 9, 6,   # 00-09
+    9, 9, 9, 6, 9, 7, 9, 9, 6, 9,   # 10-19
+    9, 9, 6, 9, 9, 9, 7, 6, 6, 9,   # 20-29
+    6, 9, 6, 9, 9, 6, 9, 9, 9, 9,   # 30-39
+    9, 6, 9, 6, 6, 6, 7, 9, 9, 6,   # 40-49
+    6, 6, 9, 9, 9, 6, 9, 9, 9, 5,   # 50-59
+    6, 9, 6, 6, 9, 6, 6, 6, 9, 9,   # 60-69
+    9, 9, 5, 6, 7, 9, 9, 9, 9, 9,   # 70-79
+]
+WEHRMACHT_CALLS = 619
+WEHRMACHT_GIVEN = {0: ["K$L", "!KA", "HQ!", "L38", "EVU", "J9M", "THL", "ABG"]}
+
+LUFTWAFFE_NETS = 15
+LUFTWAFFE_ROWS = 36
+LUFTWAFFE_GIVEN = {1: ["U2W", "4TG", "EHV", "VUZ", "FQU"]}
+
+DKT_KEYS = 31
+PELENG_FREQS = 108
+PELENG_LOW, PELENG_HIGH = 2010, 5920
+PELENG_GIVEN = [2047, 2741, 2361]  # the first entries
+
+
+def nkvd_calls(r, taken):
+    calls = set()
+    while len(calls) < 2 * NKVD_ROWS - len(NKVD_HQ_GIVEN) - len(NKVD_REG_GIVEN):
+        c = "".join(r.choice(LETTERS) for _ in range(4))
+        if c not in taken and len(set(c)) >= 3:
+            calls.add(c)
+    pool = sorted(calls)
+    r.shuffle(pool)
+    hq = NKVD_HQ_GIVEN + pool[:NKVD_ROWS - 5]
+    reg = NKVD_REG_GIVEN + pool[NKVD_ROWS - 5:]
+    return hq, reg
+
+
+def army_call(r):
+    """Three characters: letters, at times a figure or a national letter."""
+    c = [r.choice(LETTERS) for _ in range(3)]
+    roll = r.random()
+    if roll < 0.18:
+        c[r.choice((1, 2))] = r.choice(DIGITS)
+    elif roll < 0.30:
+        c[r.randrange(3)] = r.choice(NATIONAL)
+    return "".join(c)
+
+
+def air_call(r):
+    """Three letters or figures, a few with a national letter."""
+    c = [r.choice(LETTERS) for _ in range(3)]
+    roll = r.random()
+    if roll < 0.25:
+        c[r.randrange(3)] = r.choice(DIGITS)
+    elif roll < 0.33:
+        c[r.randrange(3)] = r.choice(NATIONAL)
+    return "".join(c)
+
+
+def fill(r, given, rows, make, taken):
+    calls = list(given)
+    taken.update(calls)
+    while len(calls) < rows:
+        c = make(r)
+        if c not in taken:
+            taken.add(c)
+            calls.append(c)
+    return calls
+
+
+def check(hq, reg, army, air, dkt, freqs):
+    assert len(hq) == len(reg) == NKVD_ROWS
+    assert hq[:5] == NKVD_HQ_GIVEN and reg[:5] == NKVD_REG_GIVEN
+    assert len(set(hq + reg)) == 2 * NKVD_ROWS
+    assert all(len(c) == 4 and c.isalpha() and c.isupper() for c in hq + reg)
+    assert len(army) == len(WEHRMACHT_ROWS) == 80
+    assert [len(t) for t in army] == WEHRMACHT_ROWS
+    assert sum(len(t) for t in army) == WEHRMACHT_CALLS
+    assert army[0] == WEHRMACHT_GIVEN[0]
+    assert len(air) == LUFTWAFFE_NETS and all(len(t) == LUFTWAFFE_ROWS for t in air)
+    assert air[0][:5] == LUFTWAFFE_GIVEN[1]
+    everyone = [c for t in army for c in t] + [c for t in air for c in t]
+    assert len(set(everyone)) == len(everyone)
+    ok = set(LETTERS + DIGITS + NATIONAL)
+    assert all(len(c) == 3 and set(c) <= ok for c in everyone)
+    assert len(dkt) == DKT_KEYS and len(set(dkt)) == DKT_KEYS
+    assert all(10000 <= k <= 99999 for k in dkt)
+    assert len(freqs) == PELENG_FREQS and len(set(freqs)) == PELENG_FREQS
+    assert freqs[:3] == PELENG_GIVEN
+    assert min(freqs) == PELENG_LOW and max(freqs) == PELENG_HIGH
+
+
+def cstr(s):
+    return '"' + s + '"'
+
+
+def rows_text(calls, per_line):
+    out = []
+    for i in range(0, len(calls), per_line):
+        out.append("    " + ", ".join(cstr(c) for c in calls[i:i + per_line]) + ",\n")
+    return "".join(out)
+
+
+HEADER = "// Generated by tools/wartime/make_wartime_tables.py; do not edit.\n"
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "w", newline="\n") as f:
+        f.write(text)
+
+
+def main():
+    r = random.Random(SEED)
+    taken = set(NKVD_HQ_GIVEN + NKVD_REG_GIVEN)
+    hq, reg = nkvd_calls(r, taken)
+    calls3 = set()
+    army = [fill(r, WEHRMACHT_GIVEN.get(i, []), rows, army_call, calls3)
+            for i, rows in enumerate(WEHRMACHT_ROWS)]
+    air = [fill(r, LUFTWAFFE_GIVEN.get(i + 1, []), LUFTWAFFE_ROWS, air_call, calls3)
+           for i in range(LUFTWAFFE_NETS)]
+    dkt = r.sample(range(10000, 100000), DKT_KEYS)
+    rest = [f for f in range(PELENG_LOW + 1, PELENG_HIGH)
+            if f not in PELENG_GIVEN]
+    middle = r.sample(rest, PELENG_FREQS - len(PELENG_GIVEN) - 2) + [PELENG_LOW, PELENG_HIGH]
+    r.shuffle(middle)
+    freqs = PELENG_GIVEN + middle
+    check(hq, reg, army, air, dkt, freqs)
+
+    h = [HEADER, "// The call tables, day keys and frequencies of the wartime nets.\n",
+         "#pragma once\n\n",
+         f"const int NKVD_ROWS = {NKVD_ROWS};\n",
+         f"extern const char nkvd_net_hq[NKVD_ROWS][5];\n",
+         f"extern const char nkvd_net_reg[NKVD_ROWS][5];\n\n",
+         "// Row 0 the net control, then the outstations; rows as filled.\n"]
+    for i, rows in enumerate(WEHRMACHT_ROWS):
+        h.append(f"extern const char wehrmacht_net_{i:02d}[{rows}][4];\n")
+    h.append("\n// The 80 army nets with their filled rows, wehrmacht_net_00 first.\n"
+             "struct wehrmacht_table {\n    const char (*calls)[4];\n    int rows;\n};\n"
+             "const int WEHRMACHT_NETS = 80;\n"
+             "extern const wehrmacht_table wehrmacht_nets[WEHRMACHT_NETS];\n\n")
+    h.append(f"const int LUFTWAFFE_ROWS = {LUFTWAFFE_ROWS};\n")
+    for i in range(LUFTWAFFE_NETS):
+        h.append(f"extern const char luftwaffe_net_{i + 1:02d}[LUFTWAFFE_ROWS][4];\n")
+    h.append(f"\n// Day keys, entry d-1 for UTC day d; all of five figures.\n"
+             f"const int DKT_KEYS = {DKT_KEYS};\n"
+             "extern const int dkt[DKT_KEYS];\n"
+             f"// Frequencies in kHz ({PELENG_LOW}-{PELENG_HIGH}); the control orders one of the\n"
+             "// first PELENG_FREQS - 1.\n"
+             f"const int PELENG_FREQS = {PELENG_FREQS};\n"
+             "extern const int peleng_freq_tab[PELENG_FREQS];\n")
+    write("wartime_tables.h", "".join(h))
+
+    c = [HEADER, '#include "stations/services/wartime_tables.h"\n\n',
+         "const char nkvd_net_hq[NKVD_ROWS][5] = {\n", rows_text(hq, 10), "};\n\n",
+         "const char nkvd_net_reg[NKVD_ROWS][5] = {\n", rows_text(reg, 10), "};\n"]
+    for i, t in enumerate(army):
+        c.append(f"\nconst char wehrmacht_net_{i:02d}[{len(t)}][4] = {{"
+                 + ", ".join(cstr(x) for x in t) + "};\n")
+    c.append("\nconst wehrmacht_table wehrmacht_nets[WEHRMACHT_NETS] = {\n")
+    for i in range(0, 80, 5):
+        c.append("    " + " ".join(f"{{wehrmacht_net_{k:02d}, {WEHRMACHT_ROWS[k]}}},"
+                                   for k in range(i, i + 5)) + "\n")
+    c.append("};\n")
+    for i, t in enumerate(air):
+        c.append(f"\nconst char luftwaffe_net_{i + 1:02d}[LUFTWAFFE_ROWS][4] = {{\n"
+                 + rows_text(t, 12) + "};\n")
+    c.append("\nconst int dkt[DKT_KEYS] = {\n")
+    for i in range(0, DKT_KEYS, 10):
+        c.append("    " + ", ".join(str(k) for k in dkt[i:i + 10])
+                 + f",  // day {i + 1}\n")
+    c.append("};\n\nconst int peleng_freq_tab[PELENG_FREQS] = {\n")
+    for i in range(0, PELENG_FREQS, 12):
+        c.append("    " + ", ".join(str(f) for f in freqs[i:i + 12]) + ",\n")
+    c.append("};\n")
+    write("wartime_tables.cpp", "".join(c))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
