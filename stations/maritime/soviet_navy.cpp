@@ -7,6 +7,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/naval_shared.h"
 #include "traffic/toolkit.h"
 
 namespace {
@@ -50,15 +51,6 @@ int coast_strength(const char* coast)
     case 'T': return 3;
     default: return 4;
     }
-}
-
-// A copy of a text that the next call would overwrite in str.
-void copy_group(char* out, int size, const char* group)
-{
-    size_t n = std::strlen(group);
-    if (n > static_cast<size_t>(size) - 1) n = static_cast<size_t>(size) - 1;
-    std::memcpy(out, group, n);
-    out[n] = 0;
 }
 
 const fm13_report& fm13_by_number(int nr)
@@ -117,7 +109,7 @@ void qrr3(const char* a, const char* b)
     const char* w2 = russian_figs[rnd(9)];
     const char* w3 = russian_figs[rnd(9)];
     format_text(str, "%s %s %s", w1, w2, w3);
-    copy_group(words, sizeof words, str);
+    copy_bounded(words, sizeof words, str);
     format_text(str, "%s DE %s ZZD3 ZN%c %s K   ", b, a, '%', words);
     dialog2(str);
     dialog1("ZSS K");
@@ -139,8 +131,8 @@ void russian_navy_2ww()
     if (!cond(6)) return;
     stn();
     char x[8], y[8];
-    copy_group(x, sizeof x, group4f());
-    copy_group(y, sizeof y, group4f());
+    copy_bounded(x, sizeof x, group4f());
+    copy_bounded(y, sizeof y, group4f());
     format_text(str, "%s%s%s %s%s", x, x, x, y, y);
     send(str);
     wait(4);
@@ -187,7 +179,7 @@ void rus_intel_14(int mode, const char* call)
     qsa = 4;
     char indicator[8];
     format_text(str, "%03d", rnd(1000));
-    copy_group(indicator, sizeof indicator, str);
+    copy_bounded(indicator, sizeof indicator, str);
     unsigned groups = static_cast<unsigned>(gr);
     if (mode == 1) format_text(str, "%s %s %u = ", call, indicator, groups);
     else format_text(str, "%s %s %u = =", call, indicator, groups);
@@ -216,7 +208,7 @@ void Rus_Naval_Air_8816()
     case 5: format_text(str, "QQL ULWC %02d%02d QBG 7300", h, m); break;
     default: format_text(str, "QAY XLPB %02d%02d QBD 0545", h, m); break;
     }
-    copy_group(q, sizeof q, str);
+    copy_bounded(q, sizeof q, str);
     format_text(str, "RJC38 RJC38 RJC38 RJF94 RJF94 RJF94 DE %s %s QTC K", a, a);
     dialog1(str);
     format_text(str, "%s DE RJF94 QSA3 QRV K", a);

@@ -7,6 +7,7 @@
 #include "state/receiver_state.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/meteo_codes.h"
+#include "stations/maritime/naval_shared.h"
 #include "traffic/procedures.h"
 
 const char dayname[7][10] = {"monday", "tuesday", "wednsday", "thursday", "friday", "saturday", "sunday"};
@@ -20,13 +21,6 @@ const char apia_obs_stn[8][PLACE_ROW] = {"APIA", "SUVA",  "NUKUALOFA", "NORFOLK 
                                          "FILA", "AWANUI", "NUMEA",    "VAVAU"};
 
 namespace {
-
-void params(int s, int tone, int strength)
-{
-    spd = s;
-    ton = tone;
-    qsa = strength;
-}
 
 // Fills a dated text into str and appends it.
 void send_dated(const dated_text& text, int number = 0, const char* name = "")
@@ -44,7 +38,7 @@ void callup(const char* form, const char* call, int n)
 
 void weather_bureau(const dated_text& text, int mode)
 {
-    params(15, 900, 4);
+    station_params(15, 900, 4);
     fill_dated(str, STR_SIZE, text, 0, dayname[(t.wDayOfWeek + 6) % 7]);
     if (mode == 1) {
         send_stack(str);
@@ -56,7 +50,7 @@ void weather_bureau(const dated_text& text, int mode)
 
 void collection_call(const char* form, const char* a, const char* b, const char* reply)
 {
-    params(15, 900, 4);
+    station_params(15, 900, 4);
     format_text(str, form, a, a, a, b);
     send(str);
     wait(8);
@@ -70,7 +64,7 @@ int in_window(int hour, int from, int to) { return t.wHour == hour && t.wMinute 
 
 void nss_wx()
 {
-    params(27, 1000, 4);
+    station_params(27, 1000, 4);
     send_times("CQ CQ CQ DE NSS NSS NSS  WX *            ", 2);
     wait(2);
     send_dated(nss_part_one);
@@ -86,7 +80,7 @@ void nss_wx()
 void gfa()
 {
     if (t.wHour % 4 != 0) return;
-    params(18, 1200, 4);
+    station_params(18, 1200, 4);
     send("CQ CQ CQ DE GFA GFA GFA HR WX *");
     wait(3);
     int number = t.wMonth * 120 + t.wHour;
@@ -111,7 +105,7 @@ void brasil_wx()
 
 void bmb_wx()
 {
-    params(21, 1900, 2);
+    station_params(21, 1900, 2);
     send("VVV VVV VVV DE BMB BMB BMB QSW 3641/5909/8117/13560 KHZ HR WX *                    ");
     wait(2);
     send_dated(bmb_bulletin, t.wMonth * t.wDay);
@@ -132,7 +126,7 @@ void japan_wx()
 
 void gka_wx()
 {
-    params(19, 1000, 5);
+    station_params(19, 1000, 5);
     send("VVV VVV VVV DE GKB GKB GKB  ");
     send_dated(gka_wx_txt);
     send_stack("");
@@ -141,7 +135,7 @@ void gka_wx()
 void rlo_wx()
 {
     if (t.wMinute > 14) return;
-    params(18, 1300, 3);
+    station_params(18, 1300, 3);
     send("RLO RLO RLO DE RIT RIT QTC");
     wait(4);
     fill_dated(str, STR_SIZE, rlo_template);
@@ -203,7 +197,7 @@ void wx_plain(const char* call, const char (*list)[PLACE_ROW], int n)
 
 void apia_wx()
 {
-    params(17, 1222, 1);
+    station_params(17, 1222, 1);
     send("QST QST QST DE ZMA ZMA ZMA  WX  ");
     for (const char* place : apia_obs_stn) {
         int inches = 29 + rnd(3);
@@ -221,7 +215,7 @@ void apia_wx()
 
 void vpe_wx()
 {
-    params(16, 1777, 1);
+    station_params(16, 1777, 1);
     send("VJD VJD VJD DE VPE VPE VPE  WEATHER    ");
     int inches = 29 + rnd(3);
     int rest = rnd(999);
@@ -253,7 +247,7 @@ void rcv_bcst()
         notice = str;
     }
     if (!notice) return;
-    params(18, 1000, 3);
+    station_params(18, 1000, 3);
     send(notice);
     wait(20);
     send(notice);

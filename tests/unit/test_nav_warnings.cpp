@@ -92,6 +92,7 @@ TEST_F(NavWarning, DateFieldsInOrder)
     EXPECT_STREQ(out, "31/01");
 }
 
+// Each generator at the widest dates: its whole warning in one signal within the slot.
 TEST_F(NavWarning, Signals)
 {
     struct Case {
@@ -114,7 +115,7 @@ TEST_F(NavWarning, Signals)
         {"v", [] { navarea_v("PWZ33"); }, 18, "CQ CQ CQ DE PWZ33 PWZ33 PWZ33 NAVAREA V" + pauses(2),
          &navarea_v_text, " + DE PWZ33 QRU +"},
         {"vii", [] { navarea_vii("ZSC"); }, 18, "CQ CQ CQ DE ZSC ZSC ZSC HR NAVAREA SEVEN" + pauses(2),
-         &navarea_vii_2_text, " + DE ZSC QRU ]"},
+         &navarea_vii_text, " + DE ZSC QRU ]"},
         {"viii", [] { navarea_viii("VTG"); }, 17, "CQ CQ CQ DE VTG VTG VTG NAVAREA EIGHT" + pauses(2),
          &navarea_viii_text, " + DE VTG QRU ]"},
         {"ix", [] { navarea_ix("AQP"); }, 18, "CQ CQ CQ DE AQP AQP AQP NAVAREA NINE" + pauses(2), &navarea_ix_text,
@@ -131,7 +132,7 @@ TEST_F(NavWarning, Signals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        at(2026, 3, 5, 4, 8, 20);
+        at_widest();
         anm_sent = 0;
         spd = 33;
         ton = 777;

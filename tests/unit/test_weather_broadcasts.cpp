@@ -52,6 +52,26 @@ TEST_F(WeatherBroadcast, DatedBulletinsAtTheWidestDates)
     }
 }
 
+TEST_F(WeatherBroadcast, WholeBroadcastsAtTheWidestDatesWithinTheSlot)
+{
+    const std::function<void()> runs[] = {nss_wx, gfa, brasil_wx, bmb_wx, japan_wx, gka_wx, rlo_wx,
+                                          [] { uswb(1); }, [] { uswbsf(1); }, rcv_bcst};
+    const dated_text* texts[] = {&nss_part_one, nullptr, nullptr, &bmb_bulletin, &japan_wx_kobe, &gka_wx_txt,
+                                 &rlo_template, &naa_template, &nph_template, nullptr};
+    for (size_t k = 0; k < std::size(runs); k++) {
+        SCOPED_TRACE(k);
+        at_widest();
+        runs[k]();
+        ASSERT_EQ(send_call, 1);
+        EXPECT_LT(send_len[0], SLOT_MAX);
+        EXPECT_TRUE(keyable(text(0)));
+        if (!texts[k]) continue;
+        char out[STR_SIZE];
+        fill_dated(out, STR_SIZE, *texts[k], 12 * 30, dayname[2]);
+        EXPECT_TRUE(has(text(0), out));  // nothing of it cut
+    }
+}
+
 TEST_F(WeatherBroadcast, StoredBulletins)
 {
     EXPECT_TRUE(stored_text(nss_1, 575));

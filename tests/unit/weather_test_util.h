@@ -44,8 +44,9 @@ protected:
     {
         fix_utc(year, month, day, hour, minute, second, ms, dow);
     }
-    // The widest date values: two-figure days and numbers, a Wednesday, the last minute.
-    static void at_widest() { at(2026, 12, 30, 3, 23, 59, 59, 999); }
+    // The widest date values: two-figure days, hours, minutes and numbers, an
+    // eight-letter weekday; the hour and minute pass every gate.
+    static void at_widest() { at(2026, 12, 30, 3, 20, 14, 59, 999); }
 
     static std::string slot(int k) { return traffic_test::slot(k); }
     static std::string text(int k) { return traffic_test::plain(slot(k)); }
