@@ -6,6 +6,7 @@
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 #include "engine/backgrounds.h"
+#include "engine/carrier.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
@@ -24,6 +25,7 @@
 #include "stations/services/amateur_dx.h"
 #include "stations/services/amateur_qso.h"
 #include "stations/services/army_nets.h"
+#include "stations/services/diplomatic_nets.h"
 #include "stations/services/military_aviation.h"
 #include "stations/services/military_broadcasts.h"
 #include "stations/services/military_traffic.h"
@@ -31,6 +33,9 @@
 #include "stations/services/number_stations.h"
 #include "stations/services/radio_checks.h"
 #include "stations/services/telecom.h"
+#include "stations/services/usarmy_nets.h"
+#include "stations/services/wartime_nets.h"
+#include "stations/services/wartime_tables.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -182,6 +187,33 @@ void tah_weather()
     unsigned d = t.wDay, h = t.wHour;
     format_text(str, tah_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
     send_stack(str);
+}
+
+// A call and a strength report, each after a pause, then the QSY.
+void qsy_call(const char* call, const char* report, const char* close)
+{
+    send(call);
+    wait(11);
+    send(report);
+    wait(9);
+    send_stack(close);
+}
+
+// The artillery weather message: fifteen fresh numbers, five to a part.
+void artillery_weather()
+{
+    int v[15];
+    for (int part = 0; part < 3; part++) {
+        int* f = v + 5 * part;
+        f[0] = 700 + std::rand() % 900;
+        f[1] = 70 + std::rand() % 90;
+        f[2] = std::rand() % 5;
+        f[3] = 1000 + std::rand() % 300;
+        f[4] = 200 + std::rand() % 200;
+    }
+    format_text(str, artillery_met, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+                v[12], v[13], v[14]);
+    send_cond_par(str, 3);
 }
 
 // RJP99 passes its weather report to RJD56, one signal in two voices.
@@ -944,6 +976,130 @@ constexpr band_row rows[] = {
         at(range(3731, 3739)).when([] { return t.wSecond % 7 == 0; }).act([] { fax(120, 576); }),
         at(range(3602, 3799)).act([] { fone_cond(3); }),
         at(range(3801, 3998)).when(night).with([] { qsa = std::rand() % 2; }).act([] { fone_cond(10); }),
+    end_section(),
+
+    // hist: a telecom chat, early Canadian stations, the Polish government net, ciphers, RAF nets
+    hist_section(),
+        at(3332).when([] { return ct(1100, 2000); }).set(27, 1555, 0).act([] { telecom_opchat_dx("", "KIO", ""); }),
+        at(3302).when([] { return ms(35); }).act([] { qsa_exchange("WOY", "WOB", 2); }),
+        at(one_of<3409, 3846>).when(night).act([] { send_cond_bug("VVV FBH2 FBH2 DE FLD FLD K"); }),
+        section([] { return t.wHour <= 11; }),
+            at(3222).when(oh).act([] { qsa_exchange("CIV", "CIK", 200); }),
+            at(3222).when([] { return eh() && ed(); }).act([] { qsa_exchange("CIE", "CIV", 200); }),
+            at(3222).when([] { return eh() && od(); }).act([] { qsa_exchange("CIP", "CIV", 200); }),
+            at(3280).when(oh).act([] { clg_cond("CIW", "CIH", 200); }),
+            at(3280).when(eh).act([] { clg_cond("VEK", "CIH", 200); }),
+            at(3280).when([] { return eh() && ed(); }).act([] { qsa_exchange("CIJ", "CIH", 200); }),
+            at(3280).when([] { return oh() && ed(); }).act([] { qsa_exchange("VER", "CIH", 200); }),
+            at(3280).when([] { return eh() && od(); }).act([] { qsa_exchange("CIY", "CIH", 200); }),
+            at(3280).when([] { return oh() && od(); }).act([] { qsa_exchange("CIT", "CIH", 200); }),
+            at(3335).when([] { return eh() && ed(); }).act([] { qsa_exchange("VEK", "VEN", 200); }),
+            at(3335).when([] { return oh() && ed(); }).act([] { qsa_exchange("CIY", "CII", 200); }),
+            at(3335).when([] { return eh() && od(); }).act([] { qsa_exchange("VEK", "VEP", 200); }),
+            at(3335).when([] { return oh() && od(); }).act([] { qsa_exchange("VEO", "VEP", 200); }),
+            at(3335).when([] { return eh() && cond(9); }).act([] { qsa_exchange("VEE", "VEE2", 200); }),
+            at(3335).when(oh).act([] { clg_cond("CIH", "VEK", 200); }),
+            at(3335).when([] { return !oh(); }).act([] { clg_cond("CIH", "CIW", 200); }),
+        end_section(),
+        at(3435).when([] { return in_span(t.wHour, 21, 22); }).set(17, 2666).act([] { qsy_call("VVV VVV BAF BAF BAF QSA? K", "BAF QSA 5 K", "BAF  R QSY 08 ]"); }),
+        at(3320).when([] { return in_span(t.wHour, 21, 22); }).set(20, 1000).act([] { qsy_call("UGJ UGJ UGJ QSA3 K", "UGJ QSY 08 K", "UGJ ]"); }),
+        at(3080).when(ed).act([] { send_vvv("BSK"); }),
+        at(3456).when([] { return ct(815, 830); }).act([] { pol_gov_ldn_net_wrk(10); }),
+        at(3456).when([] { return ct(940, 1000); }).act([] { pol_gov_ldn_net_wrk(11); }),
+        at(3456).when([] { return ct(855, 910); }).act([] { pol_gov_ldn_net_wrk(12); }),
+        at(3456).when([] { return ct(910, 930); }).act([] { pol_gov_ldn_net_wrk(13); }),
+        at(3698).when([] { return t.wDayOfWeek == 1 && em() && (ct(925, 1025) || ct(1455, 1625)); }).act([] { pol_gov_ldn_net_wrk(21); }),
+        at(3698).when([] { return ct(1340, 1445); }).act([] { pol_gov_ldn_net_wrk(22); }),
+        at(3791).when([] { return ct(1630, 1830); }).act([] { pol_gov_ldn_net_wrk(20); }),
+        at(3791).when([] { return t.wDayOfWeek == 2 && om() && (ct(925, 1025) || ct(1455, 1625)); }).act([] { pol_gov_ldn_net_wrk(21); }),
+        at(3791).when([] { return ct(1340, 1445); }).act([] { pol_gov_ldn_net_wrk(22); }),
+        at(3798).when([] { return t.wDayOfWeek == 5 && om() && (ct(1040, 1400) || ct(1410, 1455)); }).act([] { pol_gov_ldn_net_wrk(4); }),
+        at(3798).when([] { return ct(1730, 1830); }).act([] { pol_gov_ldn_net_wrk(6); }),
+        at(3895).when([] { return ct(815, 830); }).act([] { pol_gov_ldn_net_wrk(10); }),
+        at(3895).when([] { return ct(940, 1000); }).act([] { pol_gov_ldn_net_wrk(11); }),
+        at(3895).when([] { return ct(855, 930); }).act([] { pol_gov_ldn_net_wrk(12); }),
+        at(3130).act([] { enigma(10 + rnd(30)); }),
+        at(3140).act([] { enigma(10 + rnd(30)); }),
+        at(3450).act([] { enigma(10 + rnd(30)); }),
+        at(3480).act([] { send_cond("VVV O$L O$L QSV K"); }),
+        at(3650).act([] { enigma(10 + rnd(30)); }),
+        at(3890).act([] { simplex_fix_radiocheck(raf_hfdf_net, 5, 24); }),
+        at(3240).when(oh).act([] { simplex_fix_radiocheck(raf_net_001, 8, 24); }),
+        at(3440).act([] { simplex_fix_radiocheck(raf_net_014, 8, 24); }),
+        at(3860).act([] { simplex_fix_radiocheck(raf_net_024, 7, 24); }),
+    end_section(),
+    // odd minutes: wartime aircraft, carriers, an air army corps, an artillery weather message
+    section(odd_minute),
+        at(3007).when(od).act([] { vvs_2ww_aircraft("SMW", "OV"); }),
+        at(3152).when(ed).act([] { vvs_2ww_aircraft("SMW", "OV"); }),
+        at(3172).when(od).act([] { vvs_2ww_aircraft("BN", "BX"); }),
+        at(3266).when(ed).act([] { vvs_2ww_aircraft("BN", "BX"); }),
+        at(3343).when(od).act([] { vvs_2ww_aircraft("CVG", "GK"); }),
+        at(3385).when(ed).act([] { vvs_2ww_aircraft("CVG", "GK"); }),
+        at(3350).when(od).act([] { vvs_2ww_aircraft("BAF", "DC"); }),
+        at(3362).when(ed).act([] { vvs_2ww_aircraft("BAF", "DC"); }),
+        at(3432).when(od).act([] { vvs_2ww_aircraft("AHI", "NM"); }),
+        at(3113).when(ed).act([] { vvs_2ww_aircraft("AHI", "NM"); }),
+        at(3460).when(od).act([] { vvs_2ww_aircraft("SQH", "WO"); }),
+        at(3227).when(ed).act([] { vvs_2ww_aircraft("SQH", "WO"); }),
+        at(3682).when(od).act([] { vvs_2ww_aircraft("JCV", "MO"); }),
+        at(3100).when(ed).act([] { vvs_2ww_aircraft("JCV", "MO"); }),
+        step().set(KEEP, KEEP, 2),
+        at(one_of<3063, 3116, 3121, 3123, 3132, 3193>).act([] { n0n(1400); }),
+        at(one_of<3200, 3212, 3270, 3279, 3294>).act([] { n0n(1400); }),
+        at(one_of<3315, 3356, 3408, 3450, 3468, 3497>).act([] { n0n(1400); }),
+        at(one_of<3512, 3563, 3673>).act([] { n0n(1400); }),
+        at(3428).when(night).act([] { rus_air_army_corps("STA", "4FC"); }),
+        at(3851).when(day).act([] { rus_air_army_corps("INR", "HCO"); }),
+        at(one_of<3442, 3871>).sz(1).with([] { spd -= 4; }).act(artillery_weather),
+    end_section(),
+    at(3741).act([] { aussie_tng_net("JFI"); }),
+    // hist: the Second World War
+    hist_section(),
+        at(3090).act([] { wehrmacht_net(wehrmacht_net_60, 5, 1); }),
+        at(3415).act([] { wehrmacht_net(wehrmacht_net_61, 8, 1); }),
+        at(3556).act([] { wehrmacht_net(wehrmacht_net_62, 5, 1); }),
+        at(3879).act([] { wehrmacht_net(wehrmacht_net_63, 5, 1); }),
+        at(3360).act([] { wehrmacht_net(wehrmacht_net_64, 8, 1); }),
+        at(3724).act([] { wehrmacht_net(wehrmacht_net_65, 5, 1); }),
+        at(3047).act([] { wehrmacht_net(wehrmacht_net_66, 5, 1); }),
+        at(3441).act([] { wehrmacht_net(wehrmacht_net_67, 5, 1); }),
+        at(3980).act([] { wehrmacht_net(wehrmacht_net_68, 8, 1); }),
+        at(3508).act([] { wehrmacht_net(wehrmacht_net_69, 8, 1); }),
+        at(3695).act([] { wehrmacht_net(wehrmacht_net_30, 5, 1); }),
+        at(3010).act([] { wehrmacht_net(wehrmacht_net_31, 6, 1); }),
+        at(3529).act([] { wehrmacht_net(wehrmacht_net_32, 5, 1); }),
+        at(3679).act([] { wehrmacht_net(wehrmacht_net_33, 8, 1); }),
+        at(3486).act([] { wehrmacht_net(wehrmacht_net_34, 8, 1); }),
+        at(3992).act([] { wehrmacht_net(wehrmacht_net_35, 5, 1); }),
+        at(3789).act([] { wehrmacht_net(wehrmacht_net_36, 8, 1); }),
+        at(3384).act([] { wehrmacht_net(wehrmacht_net_37, 8, 1); }),
+        at(3238).act([] { wehrmacht_net(wehrmacht_net_38, 7, 1); }),
+        at(3223).act([] { wehrmacht_net(wehrmacht_net_39, 8, 1); }),
+        at(3166).act([] { wehrmacht_net(wehrmacht_net_55, 5, 1); }),
+        at(3709).act([] { wehrmacht_net(wehrmacht_net_56, 6, 1); }),
+        at(3263).act([] { wehrmacht_net(wehrmacht_net_57, 8, 1); }),
+        at(3338).act([] { wehrmacht_net(wehrmacht_net_58, 8, 1); }),
+        at(3947).act([] { wehrmacht_net(wehrmacht_net_59, 4, 1); }),
+        at(one_of<3029, 3071, 3131, 3194, 3224, 3285, 3311, 3358, 3448, 3456, 3527, 3535, 3661, 3749, 3896, 3962>).act(wehrmacht_low_level),
+        at(3444).when(night).act([] { luftwaffe(luftwaffe_net_04); }),
+        at(3887).when(night).act([] { luftwaffe(luftwaffe_net_11); }),
+        at(one_of<3058, 3274, 3423, 3631, 3872>).when(oh).act(luftwaffe_acft),
+        at(one_of<3108, 3364, 3564, 3739, 3983>).when(eh).act(luftwaffe_acft),
+        at(3237).act([] { send_cond_bug_f1("WTU WTU DE WTJ WTJ QTC K"); }),
+        at(3830).act([] { send_cond_bug_f1("WAR WAR V WYZ WYZ K"); }),
+        at(3250).act([] { send_vvv("K60"); }),
+        at(3260).when(od).act([] { send_vvv("Y98"); }),
+        otherwise().act([] { send_vvv("85A"); }),
+        at(3243).act(us_mil_tng_tfc),
+        at(3585).when([] { return in_span(t.wHour, 10, 17); }).set(21, 1850, 1).act([] { send_still("VVV VVV VVV LOTE LOTE V NXZ NXZ                "); }),
+        at(3195).when([] { return cond(7); }).set(16, 1850, 1).act([] {
+            send("NZW NZW V NCO NCO  Z  K");
+            wait(5);
+            send_stack("NZW V NCO  NR1/NSS  F  NR977 ii Z ii 0F2 1830 0F3 0F4 1F0 ii O ii = AIR RAID ON PEARL HARBOR  X THIS IS NOT DRILL + K");
+        }),
+        at(3200).when(night).act([] { polish_army_old("DYN", "JEZ"); }),
+        at(3748).act([] { polish_army_old("OBL", "WAD"); }),
     end_section(),
 
     // background
