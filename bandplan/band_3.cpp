@@ -16,6 +16,7 @@
 #include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/fleet_broadcasts.h"
+#include "stations/maritime/meteo_codes.h"
 #include "stations/maritime/nav_warnings.h"
 #include "stations/maritime/naval_odds.h"
 #include "stations/maritime/naval_callups.h"
@@ -214,6 +215,26 @@ void artillery_weather()
     format_text(str, artillery_met, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
                 v[12], v[13], v[14]);
     send_cond_par(str, 3);
+}
+
+// V2F's message: letter groups while the count stays within 10 + rand() % 5,
+// the bound drawn afresh at every test (11 to 15 groups).
+void v2f_message()
+{
+    send("V2F V2F V2F QTC");
+    wait(3);
+    send("V2F = ");
+    for (int i = 0; i <= 10 + std::rand() % 5; i++) send(group5l(2));
+    send_stack(" + +");
+}
+
+void vmow_qtc()
+{
+    send("BAPX BAPX DE VMOW VMOW QTC");
+    wait(5);
+    unsigned h = t.wHour, m = t.wMinute;
+    format_text(str, vmow_message, h, m);
+    send_stack(str);
 }
 
 // RJP99 passes its weather report to RJD56, one signal in two voices.
@@ -1102,9 +1123,161 @@ constexpr band_row rows[] = {
         at(3748).act([] { polish_army_old("OBL", "WAD"); }),
     end_section(),
 
-    // background
+    // military traffic: a cipher station, fleet texts, British army nets, a coded weather bulletin
+    at(3072).when([] { return t.wMinute % 12 == 0; }).set(17).act(v2f_message),
+    // (3198 and 3383 kHz send nato_qtc_1 and nato_qtc_2, the fleet texts of the 2 MHz plan: their rows
+    // come in with those texts)
+    at(3210).act([] { british_army(british_army_div_net_1, 6); }),
+    at(3344).act([] { british_army(british_army_div_net_6, 6); }),
+    at(3225).when([] { return ms(30); }).act([] { stn(); spd = 21; wx_code("E3C", "METEO AREA DOG", 111, test_obs_stn, 4); }),
+    at(3236).when([] { return cond(4); }).act(vmow_qtc),
+    at(3221).when(night).act(pol_mil_qtc5l),
+    at(3918).when(eh).act(pol_mil_qtc5l),
+    at(3219).when([] { return night() && cond(4); }).set(KEEP, KEEP, 4).act([] { send("RPR1 DE "); send(call4l()); send_stack("K"); }),
+    // night radio checks, NATO exchanges, kana, direction finding
+    at(3234).when([] { return night() && eh_sked(0); }).act([] { army_short_rc(2); }),
+    at(3751).when([] { return night() && eh_sked(0); }).act([] { army_short_rc(2); }),
+    at(3191).when([] { return night() && eh_sked(5); }).act([] { army_short_rc(2); }),
+    at(3374).when([] { return night() && eh_sked(5); }).act([] { army_short_rc(2); }),
+    at(3565).when([] { return night() && eh_sked(10); }).act([] { army_short_rc(2); }),
+    at(3811).when([] { return night() && eh_sked(10); }).act([] { army_short_rc(2); }),
+    at(3056).when([] { return t.wMinute % 4 == 0 && eh(); }).act(nato_qso),
+    at(3921).when([] { return t.wMinute % 4 == 0 && oh(); }).act(nato_qso),
+    at(3184).act(nato_radio_silence),
+    at(3351).when([] { return in_span(t.wHour, 12, 19); }).act([] { katokana_qtc(4, 100); }),
+    at(3919).when([] { return cond(8); }).set(17, KEEP, 1).katokana(1).act([] { send("f!2 f!2 f!2 DE 8Ya 8Ya 8Ya K"); send_stack(""); }),
+    at(3087).when(night).act(peleng_network),
+    // cipher stations with four-letter calls: one coin for the five
+    section([] { return cond(3); }),
+        step().set(KEEP, KEEP, 4),
+        at(3882).act([] { qtc_after(call4l(), 1, 10, 40, 3, 130); }),
+        at(3897).set(20, 1000).act([] { f1(); send(call4l()); wait(1); qtc5f(nr, 10 + std::rand() % 50); send_stack("+"); }),
+        at(3951).act([] { qtc_after(call4l(), 1, 10, 40, 3, 131); }),
+        at(3217).act([] { qtc_after(call4l(), 1, 20, 0, 3, 131); }),
+        at(3267).act([] { send(call4l()); wait(1); sz = 1; qtc5f(nr, 10 + std::rand() % 50); send_stack(" +"); sz = 0; }),
+    end_section(),
+    at(3258).act([] { qsl(call4l()); }),
+    // radio-check nets
+    at(3376).when([] { return t.wMinute % 3 == 0 && oh(); }).act([] { simplex_qtc(3, 1); }),
+    at(3920).when([] { return t.wMinute % 3 == 0 && eh(); }).act([] { simplex_qtc(3, 1); }),
+    at(3254).act([] { duplex_osn(7, 2); }),
+    at(3592).act([] { duplex_osn(5, 1); }),
+    at(3894).act([] { duplex_osn(5, 1); }),
+    at(3231).act([] { duplex_radiocheck(5, 1); }),
+    at(3241).act([] { duplex_radiocheck(5, 1); }),
+    at(3538).act([] { duplex_radiocheck(8, 1); }),
+    at(3826).act([] { duplex_radiocheck(4, 2); }),
+    at(3246).when([] { return cond(4); }).set(16, 500, 4).spacing(7).act([] { send(call4l()); send("DE "); send(call4l()); send_stack("QRK ? QSA ? QRI ? K"); }),
+    at(3278).when([] { return oh_sked(0); }).act([] { duplex_fix_ncs(7, hungarian_army_9inf_div, 1); }),
+    // linear calls
+    at(3236).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("AUX"); }),
+    at(3257).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("Y5B"); }),
+    at(3355).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("NKD"); }),
+    at(3363).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("OV1"); }),
+    at(3400).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("LYX"); }),
+    at(3404).when([] { return t.wMinute % 4 == 0 && oh(); }).act([] { linear_call("OJN"); }),
+    at(3414).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("NQN"); }),
+    at(3421).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("MHA"); }),
+    at(3548).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("ZQD"); }),
+    at(3588).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("D4H"); }),
+    at(3663).when([] { return t.wMinute % 4 == 0 && eh(); }).act([] { linear_call("OM1"); }),
+    at(3691).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("LVK"); }),
+    at(3703).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("DYA"); }),
+    at(3718).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("WBT"); }),
+    at(3847).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("GQB"); }),
+    at(3857).when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("BRT"); }),
+    // the night nets of tank and motor-rifle divisions, an air army night net
+    at(3040).when([] { return night() && oh(); }).act([] { duplex_fix_ncs(7, _10tank_div, 3); }),
+    at(3209).when([] { return night() && eh(); }).act([] { duplex_fix_ncs(7, _9tank_div, 3); }),
+    at(3242).when([] { return night() && oh(); }).act([] { duplex_fix_ncs(7, _207_mr_div, 3); }),
+    at(3262).when([] { return night() && eh(); }).act([] { duplex_fix_ncs(7, _47tank_div, 3); }),
+    at(3348).when([] { return night() && oh(); }).act([] { duplex_fix_ncs(7, _27_mr_div, 3); }),
+    at(3618).when([] { return night() && oh(); }).act([] { duplex_fix_ncs(7, _16tank_div, 3); }),
+    at(3624).when([] { return night() && eh(); }).act([] { duplex_fix_ncs(7, _7tank_div, 1); }),
+    at(3932).when([] { return night() && oh(); }).act([] { duplex_fix_ncs(7, _21_mr_div, 3); }),
+    at(3941).when([] { return night() && eh(); }).act([] { duplex_fix_ncs(7, _12tank_div, 3); }),
+    at(3110).when([] { return night() && eh(); }).act([] { duplex_fix_osn(7, _11tank_div); }),
+    at(3226).when([] { return night() && eh(); }).act([] { duplex_fix_osn(7, _94_mr_div); }),
+    at(3763).when([] { return night() && eh(); }).act([] { duplex_fix_osn(7, _25tank_div); }),
+    at(3879).when([] { return night() && eh(); }).act([] { duplex_fix_osn(7, _9tank_div); }),
+    at(3840).when([] { return night() && oh(); }).act([] { duplex_fix_osn(7, _27_mr_div); }),
+    at(3886).when([] { return night() && eh(); }).act([] { duplex_fix_osn(7, _7tank_div); }),
+    at(3986).when([] { return night() && oh(); }).act([] { duplex_fix_osn(7, _16tank_div); }),
+    at(3117).when(night).act([] { simplex_fix_radiocheck(rus_17_air_army_night_net, 7, 22); }),
+    // low-power military stations: their own test decides
+    at(one_of<3051, 3073, 3125, 3145, 3176, 3224, 3251, 3276, 3298, 3349, 3370, 3477, 3497>).act(low_pwr_mil),
+    at(one_of<3551, 3575, 3621, 3650, 3674, 3701, 3721, 3795, 3827, 3873, 3904, 3924, 3950>).act(low_pwr_mil),
+    // wartime security stations and low-level stations
+    at(3001).act([] { nkvd_3("J5D"); }),
+    at(3024).act([] { nkvd_3("4QI"); }),
+    at(3074).act([] { nkvd_3("6FZ"); }),
+    at(3123).act([] { nkvd_3("1YU"); }),
+    at(3224).act([] { nkvd_3("L8B"); }),
+    at(3226).act([] { nkvd_3("3DO"); }),
+    at(3250).act([] { nkvd_3("O5R"); }),
+    at(3275).act([] { nkvd_3("P8D"); }),
+    at(3324).act([] { nkvd_3("A5K"); }),
+    at(3425).act([] { nkvd_3("KVP"); }),
+    at(3574).act([] { nkvd_3("12C"); }),
+    at(3726).act([] { nkvd_3("8YA"); }),
+    at(3753).act([] { nkvd_3("KGL"); }),
+    at(3799).act([] { nkvd_3("XDZ"); }),
+    at(3974).act([] { nkvd_3("47A"); }),
+    at(3049).act([] { mil_low_level_2("M$T"); }),
+    at(3072).act([] { mil_low_level_2("!HT"); }),
+    at(3127).act([] { mil_low_level_2("KRT"); }),
+    at(3202).act([] { mil_low_level_2("BSL"); }),
+    at(3373).act([] { mil_low_level_2("BLG"); }),
+    at(3424).act([] { mil_low_level_2("ORH"); }),
+    at(3552).act([] { mil_low_level_2("KLN"); }),
+    at(3671).act([] { mil_low_level_2("LDG"); }),
+    at(3778).act([] { mil_low_level_2("ZKT"); }),
+    at(3799).act([] { mil_low_level_2("GRM"); }),
+    at(3026).act([] { mil_low_level_2("ARN"); }),
+    at(3274).act([] { mil_low_level_2("TGR"); }),
+    at(3248).act([] { mil_low_level_2("$JK"); }),
+    at(3299).act([] { mil_low_level_2("FKR"); }),
+    at(3323).act([] { mil_low_level_2("M!K"); }),
+    at(3050).act([] { mil_low_level_2("WTK"); }),
+    at(3154).act([] { mil_low_level_2("CPL"); }),
+    at(one_of<3253, 3584>).when(reg1rus_night).act(rus_army_tng),
+
+    // background: tuning carriers, V runs, teleprinters, the band's table, carriers
     bkgnd_section(),
+        at(3077).when(oh).act(tuning),
+        at(3138).when(eh).act(tuning),
+        at(one_of<3284, 3647>).when([] { return t.wSecond % 10 == 0 && oh(); }).act(random_vvv_bug),
+        at(one_of<3342, 3758>).when([] { return t.wSecond % 10 == 0 && eh(); }).act(random_vvv_bug),
+        at(one_of<3472, 3868>).when([] { return t.wSecond % 10 == 0 && oh(); }).act(random_vvv),
+        at(one_of<3542, 3943>).when([] { return t.wSecond % 10 == 0 && eh(); }).act(random_vvv),
+        at(3235).when([] { return ct(2030, 1400); }).act([] { rtlx("WBR", 425, 50); }),
+        at(3025).when(night).act([] { rtlx_cond("ODT", 425, 50, 14); }),
+        at(3836).when(night).act([] { rtlx_cond("5HD", 425, 50, 15); }),
         step([] { get_background(233, background_tab_03, prob_tab_03); }),
+        at(3957).when(night).act([] { fax(120, 288); }),
+        at(3377).when([] { return ct(445, 615) || ct(1545, 30); }).act([] { fax(90, 576); }),
+        at(one_of<3027, 3129, 3331, 3447, 3779, 3884, 3944>).act(hell),
+        at(one_of<3283, 3391>).when(oh).act([] { data(100, 1); }),
+        at(one_of<3833, 3911>).when(eh).act([] { data(100, 1); }),
+        step().with([] { qsa = night() ? 1 + rnd(2) : 1; }),
+        at(3200).when([] { return h(3); }).act([] { n0n(1400); }),
+        at(3220).when([] { return h(12); }).act([] { n0n(1600); }),
+        at(3395).when([] { return h(11); }).set(KEEP, KEEP, 0).act([] { n0n(1500); }),
+        at(3255).act([] { n0n(1300); }),
+        at(3322).when([] { return h(9); }).act([] { n0n(1700); }),
+        at(one_of<3324, 3359>).when([] { return h(1); }).act([] { n0n(1600); }),
+        at(one_of<3325, 3365, 3385>).when([] { return h(10); }).set(KEEP, KEEP, 0).act([] { n0n(1600); }),
+        at(one_of<3205, 3223, 3232, 3305, 3935>).when([] { return ct(2200, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(one_of<3241, 3259>).when([] { return ct(200, 500) || ct(900, 1500) || hh(20); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(3214).when([] { return ct(2100, 1500); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(one_of<3250, 3295, 3355, 3375>).when([] { return ct(2200, 100) || ct(300, 600) || ct(1000, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(3277).when([] { return ct(2200, 100) || ct(300, 500) || ct(1000, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(3325).when([] { return ct(2200, 900); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(3395).when([] { return ct(2300, 1700); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(3335).when([] { return h(9); }).act([] { n0n(1800); }),
+        at(3608).when(ed).act(undef_qrm),
+        at(3956).when(od).act(undef_qrm),
+        at(3053).act(courier),
     end_section(),
 };
 
