@@ -644,4 +644,46 @@ TEST_F(Band3, DatedTextsComposedFromTheClock)
     EXPECT_TRUE(has(text(0), " 93006 = KAPITAN REL5 AR +" + pauses(8) + "REL5 SK"));
 }
 
+
+// Every kHz at clocks of each weekday, both hour parities, day and night
+// and the month's first and last days, with HIST and BGND on and off: no
+// slot over its limit, at most seven closed, and a sample of them renders.
+TEST_F(Band3, SweepOfTheDial)
+{
+    char dir[] = "/tmp/zelvarin_band3_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    init_wave_header();
+
+    const moment clocks[] = {
+        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
+        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
+        {2026, 2, 28, 8, 20, 45, 250, 6},
+    };
+    int closed = 0, rendered = 0;
+    for (const moment& m : clocks) {
+        for (int sw = 0; sw < 4; sw++) {
+            hist = sw & 1;
+            bkgnd = sw >> 1;
+            for (int f = 3000; f <= 3999; f++) {
+                tune(f, m, static_cast<uint32_t>(f * 4 + sw));
+                ASSERT_LE(send_call, SEND_SLOTS) << f;
+                for (int k = 0; k <= SEND_SLOTS; k++) ASSERT_LE(send_len[k], SLOT_MAX) << f << " slot " << k;
+                for (int k = 0; k < send_call; k++) {
+                    if (++closed % 13 != 0) continue;
+                    emission_nr = k;
+                    load_cw_param();
+                    EXPECT_GT(CreateWave(k, send_buf[k], send_len[k]), 0) << f << " slot " << k;
+                    rendered++;
+                }
+            }
+            sound_record_clear();
+        }
+    }
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+    EXPECT_GT(rendered, 200);
+}
+
 }  // namespace
