@@ -133,13 +133,19 @@ void training_qtc(const char* call, int pause, int numbers)
 // The call of the day: Monday row 0 .. Sunday row 6.
 const char* call_of_the_day() { return spy_464_call[(t.wDayOfWeek + 6) % 7]; }
 
-void lgd_calls()
+// The call-up of the day: the form with the call three times, then a pause.
+void call_of_the_day_up(const char* form, int pause)
 {
     const char* c = call_of_the_day();
-    format_text(str, "LGD LGD LGD LGD LGD DE %s %s %s QSA? QTC K", c, c, c);
+    format_text(str, form, c, c, c);
     send(str);
-    wait(8);
-    format_text(str, "%s = AFRCS KSWNC YSJUK DLSAM LURID CUCKQ = QSL? K", c);
+    wait(pause);
+}
+
+void lgd_calls()
+{
+    call_of_the_day_up("LGD LGD LGD LGD LGD DE %s %s %s QSA? QTC K", 8);
+    format_text(str, "%s = AFRCS KSWNC YSJUK DLSAM LURID CUCKQ = QSL? K", call_of_the_day());
     send(str);
     wait(7);
     send_stack("OK ]ee");
@@ -147,10 +153,7 @@ void lgd_calls()
 
 void opk_message()
 {
-    const char* c = call_of_the_day();
-    format_text(str, "OPK OPK OPK OPK OPK DE %s %s %s QSA? K", c, c, c);
-    send(str);
-    wait(7);
+    call_of_the_day_up("OPK OPK OPK OPK OPK DE %s %s %s QSA? K", 7);
     send(intel_qtc_466);
     send(" + K");
     wait(7);
@@ -159,10 +162,7 @@ void opk_message()
 
 void lgd_answer()
 {
-    const char* c = call_of_the_day();
-    format_text(str, "%s %s %s DE LGD LGD LGD QSA2 QRV K", c, c, c);
-    send(str);
-    wait(60);
+    call_of_the_day_up("%s %s %s DE LGD LGD LGD QSA2 QRV K", 60);
     send("LGD RR QRU K");
     wait(4);
     send_stack("]EE");
