@@ -222,6 +222,194 @@ constexpr band_row rows[] = {
     at(2182).when([] { return t.wSecond % 13 == 0; }).act(rt_alarm),
     at(2182).when([] { return in_span(t.wMinute, 3, 29) || in_span(t.wMinute, 33, 59); }).act([] { fone_cond(0); }),
 
+    // naval stations and navies
+    at(2935).when(od).set(22, 1150, 3).act([] { send_cond("VVVV DE RFFN RFFN K"); }),
+    at(2932).when(ed).set(22, 1150, 3).act([] { send_cond("VVVV DE RFFM RFFM K"); }),
+    at(2346).when([] { return t.wMinute % 4 == 0; }).act([] { duplex_osn(5, 3); }),
+    at(2827).when([] { return t.wMinute % 4 == 0; }).act([] { duplex_radiocheck(5, 3); }),
+    at(2314).when(em).act([] { polish_navy(0); }),
+    at(2456).when(em).act([] { polish_navy(1); }),
+    at(2312).when([] { return reg1rus_night() && cond(7); }).act(russian_navy_2ww_nf_bf),
+    at(2019).when(reg1rus_night).act(russian_navy_2ww),
+    at(2901).when(night).act(old_polish_navy_rcvr),
+    at(one_of<2369, 2752>).when([] { return cond(9); }).act(rand_jap_mil_call),
+    at(2638).when([] { return night() && eh(); }).act(rn_drill_msg),
+    at(2854).when([] { return night() && oh(); }).act(rn_drill_msg),
+    at(2138).when(night).act(german_navy),
+    at(2716).act(ftg),
+    at(2231).when([] { return night() && t.wDayOfWeek == 2; }).act(undef_naval_nato),
+    at(2232).act(rus_acft_sos),
+    // night stations, most of them aeronautical fixed stations
+    at(2783).when(night).set(20, 1250, 2).act([] { send_cond("VVVV DE 5VX 5VX K"); }),
+    at(2703).when(night).set(18, 870, 1).act([] { send_cond("VVVV DE YRN YRN K"); }),
+    at(2889).when(night).set(21, 1480, 2).act([] { send_cond("VVVV DE YUAFF YUAFF K"); }),
+    at(2891).when(night).set(19, 1020, 3).act([] { send_cond("VVVV DE YUL YUL K"); }),
+    at(2722).when([] { return night() && ms10(0); }).act([] { aero_fixed("TXC5", "TXE", 3); }),
+    at(2722).when([] { return night() && ms10(20); }).act([] { aero_fixed("TXF2", "TXE", 3); }),
+    at(2722).when([] { return night() && ms10(30); }).act([] { aero_fixed("TXE4", "TXE", 3); }),
+    at(2680).when(reg1rus_night).act([] { aeroflot("UXH", "RBUW"); }),
+    at(2720).when(reg1rus_night).act([] { aeroflot("UDI", "RBDT"); }),
+    at(2061).when(reg2_night).act([] { send_vvv("HIH2"); }),
+    at(2382).when(reg2_night).act([] { send_cond_bug("VVVV DE CXC3 CXC3 K"); }),
+    at(2488).when([] { return reg2_night() && ms10(10); }).act([] { aero_fixed("CXO22", "CXO", 5); }),
+    at(2682).when(reg2_night).act([] { aero_fixed("OAA4", "OAA", 4); }),
+    at(2688).when(reg2_night).act([] { send_cond_bug("VVVV DE CHP CHP K"); }),
+    at(2725).when(reg2_night).act([] { send_cond_bug("VVVV DE YSX YSX K"); }),
+    at(2735).when([] { return reg2_night() && ms10(0); }).act([] { send_vvv("CXC4"); }),
+    at(2735).when([] { return reg2_night() && ms10(10); }).act([] { aero_fixed("PVJ", "YNP", 5); }),
+    at(2735).when([] { return reg2_night() && ms10(30); }).act([] { aero_fixed("YNP", "PVJ", 5); }),
+    at(2735).when([] { return reg2_night() && ms10(50); }).act([] { send_cond_bug("VVVV DE TIKS TIKS K"); }),
+    at(2758).when([] { return reg2_night() && ms10(5); }).act([] { aero_fixed("CXO6", "CXO", 5); }),
+    at(2758).when([] { return reg2_night() && ms10(25); }).act([] { aero_fixed("CXO4", "CXO", 5); }),
+    at(2758).when([] { return reg2_night() && ms10(45); }).act([] { aero_fixed("CXO24", "CXO", 6); }),
+    at(2788).when([] { return reg2_night() && ms10(40); }).act([] { aero_fixed("CMH", "CMA", 5); }),
+    at(2790).when(reg2_night).act([] { send_vvv("YNZ"); }),
+    at(2793).when([] { return reg2_night() && ms10(50); }).act([] { aero_fixed("CXO22", "CXO", 5); }),
+    at(2793).when([] { return reg2_night() && ms10(20); }).act([] { aero_fixed("CXO2", "CXO", 5); }),
+    at(2793).when([] { return reg2_night() && ms10(40); }).act([] { aero_fixed("CXO20", "CXO", 4); }),
+    at(2793).when([] { return reg2_night() && ms10(0); }).act([] { aero_fixed("CXO3", "CXO", 5); }),
+    at(2562).when(reg3m_night).act([] { aero_fixed("AWD", "AWB", 5); }),
+    at(2570).when(reg3m_night).act([] { aero_fixed("AWB", "AWD", 5); }),
+    at(2662).when(oh).act([] { aero_fixed("WRB", "WBC", 5); }),
+    otherwise().act([] { aero_fixed("WBC", "WRK", 5); }),
+    // French naval tapes, keyed with the settings made for them
+    step().set(19, 1000, 4),
+    at(one_of<2103, 2700>).when(od).act([] { send_still("VVV VVV VVV DE FDC FDC FDC           "); }),
+    at(one_of<2246, 2929>).when(ed).act([] { send_still("VVV VVV VVV DE FDC FDC FDC           "); }),
+    at(2803).act([] { send_still("VVV VVV VVV DE FDE5 FDE5 FDE5 2/4          "); }),
+    at(one_of<2533, 2798>).act([] { send_still("VVV VVV VVV DE FDG FDG FDG           "); }),
+    at(2819).act([] { send_still("VVV VVV VVV DE FDI FDI FDI 3/5/8          "); }),
+    at(2815).act([] { send_still("VVV VVV VVV DE FDI8 FDI8 FDI8           "); }),
+    at(2793).act([] { send_still("VVV VVV VVV DE FDI22 FDI22 FDI22           "); }),
+    at(2239).act([] { send_still("VVV VVV VVV DE FDY FDY FDY 2/4/6          "); }),
+    // military air and fixed networks
+    step(stn),
+    at(2429).when([] { return in_set(t.wHour, {10, 5, 8, 9, 20, 23}); }).set(17, 1000, 4).act([] {
+        send_times("CQ CQ CQ DE MKL MKL MKL METAR *            ", 3);
+        mkl_broadcast();
+    }),
+    at(2322).act([] { send_cond_bug("VVVV DE OWF OWF K"); }),
+    at(2531).act([] { send_cond_bug("VVVV DE OWK OWK K"); }),
+    at(one_of<2316, 2738>).set(24, 1400, 4).act(time_strings),
+    at(2721).when(od).act(rea4),
+    at(2737).when(ed).act(rea4),
+    at(one_of<2278, 2317, 2718>).act([] { pvo(0); }),
+    at(2341).when([] { return cond(4); }).set(20, 1100, 3).act([] { send_still("VVV VVV VVV DE FAD FAD FAD           "); }),
+    at(one_of<2428, 2824>).when([] { return cond(4); }).act([] { raf_qso("MKL"); }),
+    at(2671).when([] { return cond(3); }).act([] { simplex_fix_radiocheck(jasdf_net_2, 5, 22); }),
+    at(2374).act([] {
+        f1();
+        usaf_fixed_net(usaf_net_1, 21);
+    }),
+    at(2796).when(od).act([] { clg_cond_bug("AHD", "AHA", 2); }),
+    at(2800).when([] { return ed() && eh(); }).act([] { clg_cond_bug("AHA", "AHD", 3); }),
+    at(2800).when([] { return ed() && oh(); }).act([] {
+        f1();
+        usaf_fixed_net(usaf_net_2, 21);
+    }),
+    at(2536).act([] { Air_Warning_Message("23B"); }),
+    at(2907).when([] { return cond(6); }).act([] {
+        for (int i = 0; i < gr; i++) send(group6f());
+        send_stack(" ]");
+    }),
+    at(2812).act(RAF_Main_Weather_Code),
+    at(one_of<2169, 2739, 2843>).when(oh).act(asp),
+    at(one_of<2021, 2698, 2982>).when(eh).act(asp),
+    at(2952).when(night).act([] { aeaf_msg(2); }),
+    step(stn),
+    at(2592).when([] { return reg2_night() && cond(3); }).act([] { simplex_fix_radiocheck(argentinian_army, 3, 25); }),
+    at(2825).act([] { send_cond_bug("VVVV DE ONY27 ONY27 K"); }),
+    at(one_of<2659, 2787>).when(night).act([] { send_cond_bug("VVVV DE MUY MUY K"); }),
+    // hist: old Commonwealth radio checks at night
+    hist_section([] { return reg2_night(); }),
+        step().set(19, 1200, 2),
+        at(2828).when([] { return mh(39); }).act([] { old_commonwealth_rc_dx("CIE", "CIV"); }),
+        at(2828).when([] { return min_period(20, 40); }).act([] { old_commonwealth_rc_dx("CIN", "CIP"); }),
+        at(2828).when([] { return ml(20); }).act([] { old_commonwealth_rc_dx("CIK", "CIN"); }),
+        at(2216).when([] { return mh(44); }).act([] { old_commonwealth_rc("CIJ", "VEU"); }),
+        at(2216).when([] { return min_period(30, 45); }).act([] { old_commonwealth_rc("CIH", "CIT"); }),
+        at(2216).when([] { return min_period(15, 30); }).act([] { old_commonwealth_rc("CIT", "VEU"); }),
+        at(2216).when([] { return ml(15); }).act([] { old_commonwealth_rc("VEU", "CIT"); }),
+        at(2426).when([] { return mh(39); }).act([] { old_commonwealth_rc("VEK", "VEO"); }),
+        at(2426).when([] { return min_period(20, 40); }).act([] { old_commonwealth_rc("VEP", "VEO"); }),
+        at(2426).when([] { return ml(20); }).act([] { old_commonwealth_rc("VEO", "VEP"); }),
+        at(2378).act([] { send_cond_bug_f1("VVVV DE VED VED K"); }),
+        at(2034).act([] { send_cond_bug_f1("vvvv CIV CIV DE CIK CIK K"); }),
+        at(2400).act([] { send_cond_bug_f1("VVV CID CID DE CIV CIV K"); }),
+        at(2848).act([] { send_cond_bug("vvv DE CIR CIR K"); }),
+    end_section(),
+    // exchanges, radio checks, telegraph and operator nets
+    section(night),
+        step().set(19, 1600, 3),
+        at(2611).act([] {
+            send("S8BD DE I4N5 QSA4 QSA? K");
+            wait(8);
+            send_stack("RK");
+        }),
+        at(2599).when([] { return ms(40); }).act([] {
+            stn_ext();
+            dialog1("I4N5 CFM OMYL 601 +");
+            wait(8);
+            dialog2("AJV5 CFM OMYL 601 K");
+            wait(8);
+            dialog3("U5NR CFM OMYL 601 K");
+            send_stack("");
+        }),
+        at(2504).when([] { return ms10(0); }).act([] {
+            send("U4NP DE F2TM QSA4 K");
+            wait(8);
+            send_stack("RK");
+        }),
+        at(2731).when([] { return ms(31); }).act([] {
+            stn_ext();
+            dialog1("A8B5 R 28 K");
+            wait(8);
+            dialog2("JG8F R 28 K");
+            wait(8);
+            dialog3("A4PK R 28 K");
+            send_stack("");
+        }),
+    end_section(),
+    at(2851).set(18, 950, 3).act([] { send_still_f1("F C Q R F C Q R F C Q R ar "); }),
+    at(2616).when([] { return ed() && t.wMinute % 4 == 0; }).act([] { simplex_fix_radiocheck(czech_army_net1, 5, 21); }),
+    at(2665).when([] { return od() && t.wMinute % 4 == 0; }).act([] { simplex_fix_radiocheck(czech_army_net1, 5, 21); }),
+    at(one_of<2508, 2788>).when([] { return ed() && t.wMinute % 4 == 0; }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 23); }),
+    at(2506).when([] { return od() && t.wMinute % 4 == 0; }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 23); }),
+    at(2672).set(17, 1330, 2).act([] { send_cond("VVVV DE 3M1G 3M1G K"); }),
+    at(2212).when([] { return t.wDay == 16; }).act(fav22),
+    at(2168).when(night).set(16, 900, 1).act([] { send_cond("VVVV DE TMW TMW K"); }),
+    at(2514).when(night).set(18, 1560, 2).act([] { send_cond("VVVV DE 25I 25I K"); }),
+    at(2125).within([] { return ct(1900, 400); }).when([] { return t.wMinute % 2 == 1; }).act([] {
+        send("B9A5 B9A5 B9A5 QTC");
+        wait(2);
+        qtc5l(nr, 10 + std::rand() % 40, 2, 129);
+        send_stack("");
+    }),
+    otherwise().act([] { simplex_fix_radiocheck(ddr_fn_36_110_night, 19, 21); }),
+    at(2459).when(night).act([] { send_vvv("DHJ48"); }),
+    at(2775).when(night).act(a2a_network_rc_ncs),
+    at(2810).act([] { send_cond("VVVVV NW NW ! ! ! 6 II NW ! 79324 83968 7T972 KKK"); }),
+    at(2349).act([] { send_vvv("AEA"); }),
+    at(2839).when([] { return night() && ms(35); }).set(22, 1250, 3).act([] { send_cond("VVVV DE WJT9 WJT9 K"); }),
+    at(2670).when([] { return ct(800, 2000); }).act([] { simplex_fix_radiocheck(rtk_net, 8, 25); }),
+    at(one_of<2070, 2072, 2651>).act(wpc),
+    at(2683).within([] { return t.wHour > 22 || t.wHour <= 8; }).when([] { return t.wSecond % 3 == 0; }).set(24, 1700, 2).act([] {
+        send(qtc_501);
+        send_stack(" = + HW? DE CLI K");
+    }),
+    at(2565).when([] { return t.wHour > 10; }).act([] { send_cond_bug("VVV VVV DE LH LH K"); }),
+    at(2542).when([] { return t.wHour > 10; }).act([] { send_cond_bug("VVVV DE LH LH K"); }),
+    at(2580).when([] { return h(12); }).act([] { indonesian_intr_ptt("BALIKPAPAN", "TARAKAN"); }),
+    at(2590).when([] { return h(13); }).act([] { indonesian_intr_ptt("BANDOENG", "DJAMBI"); }),
+    at(2590).when([] { return h(14); }).act([] { indonesian_intr_ptt("BANDOENG", "PANGKALPINANG"); }),
+    at(2790).when([] { return h(15); }).act([] { indonesian_intr_ptt("DENPASSAR", "AMPENAN"); }),
+    at(2790).when([] { return h(16); }).act([] { indonesian_intr_ptt("DENPASSAR", "MAKASSER"); }),
+    at(2805).when([] { return h(17); }).act([] { indonesian_intr_ptt("AMPENAN", "MAKASSER"); }),
+    at(2822).when([] { return h(16); }).act([] { indonesian_intr_ptt("DJAKARTA", "BANGKA"); }),
+    at(2822).when([] { return h(17); }).act([] { indonesian_intr_ptt("DJAKARTA", "BILLITON"); }),
+    at(2822).when([] { return h(18); }).act([] { indonesian_intr_ptt("DJAKARTA", "PADANG"); }),
+    at(2822).when([] { return h(19); }).act([] { indonesian_intr_ptt("DJAKARTA", "PALEMBANG"); }),
+
     // background
     bkgnd_section(),
         step([] { get_background(333, background_tab_02, prob_tab_02); }),
