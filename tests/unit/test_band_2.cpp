@@ -19,13 +19,13 @@
 #include "state/debug_log.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
+
+#include "engine_test_util.h"
 #include "traffic_test_util.h"
 
 namespace {
 
-using traffic_test::count;
 using traffic_test::pauses;
-using traffic_test::plain;
 using traffic_test::slot;
 
 struct moment {
@@ -38,33 +38,22 @@ constexpr moment at_time(int hour, int minute, int second = 0, int ms = 1, int d
     return {2026, 6, day, hour, minute, second, ms, (day - 14 + 7 * 5) % 7};
 }
 
-class Band2 : public ::testing::Test {
+// The receiver as it starts, in a directory of its own, sound recorded;
+// HIST on, BGND off unless a test switches it on.
+class Band2 : public TempDirTest {
 protected:
     void SetUp() override
     {
-        old_dir_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/zelvarin_band2_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
+        TempDirTest::SetUp();
         hist = 1;
         bkgnd = 0;
-        att = 0;
-        filter = 0;
-        sampling = 4;
-        channel = 1;
-        debug = 0;
-        init_wave_header();
         sound_record_start();
     }
     void TearDown() override
     {
         sound_record_stop();
-        fix_clock(nullptr);
         hist = bkgnd = 1;
-        std::filesystem::current_path(old_dir_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        TempDirTest::TearDown();
     }
 
     // One pass at kHz f as the dispatch starts it, from the given seeds.
@@ -79,11 +68,12 @@ protected:
         freq = f;
         band_2();
     }
-    // The texts of the closed slots.
+    // The text of slot k without its parameter blocks, and of all closed slots.
+    static std::string text(int k) { return traffic_test::plain(slot(k)); }
     static std::vector<std::string> texts()
     {
         std::vector<std::string> out;
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++) out.push_back(plain(slot(k)));
+        for (int k = 0; k < send_call && k < SEND_SLOTS; k++) out.push_back(text(k));
         return out;
     }
     // The first closed slot that holds `part`, or -1.
@@ -105,14 +95,12 @@ protected:
     template <class F>
     static uint32_t first_seed(int f, const moment& m, F holds, uint32_t tries = 200)
     {
-        for (uint32_t s = 1; s <= tries; s++) {
-            tune(f, m, s);
-            if (holds()) return s;
+        for (uint32_t seed = 1; seed <= tries; seed++) {
+            tune(f, m, seed);
+            if (holds()) return seed;
         }
         return 0;
     }
-
-    std::filesystem::path old_dir_, dir_;
 };
 
 // ---- alternatives and settings made before the schedule -----------------
@@ -121,11 +109,11 @@ TEST_F(Band2, NavalBroadcastInItsHoursElseTheMarkerTapeWithThePreSettings)
 {
     tune(2755, at_time(5, 10));
     ASSERT_EQ(send_call, 1);
-    EXPECT_EQ(plain(slot(0)).find("CGNS CGNS CGNS DE CKN CKN CKN"), 0u);
+    EXPECT_EQ(text(0).find("CGNS CGNS CGNS DE CKN CKN CKN"), 0u);
 
     tune(2755, at_time(10, 10));
     ASSERT_EQ(send_call, 1);
-    EXPECT_NE(plain(slot(0)).find("VVV  VVV  VVV  DE  CKN  CKN  CKN  C13E"), std::string::npos);
+    EXPECT_NE(text(0).find("VVV  VVV  VVV  DE  CKN  CKN  CKN  C13E"), std::string::npos);
     EXPECT_EQ(spd_table[0], 23);
     EXPECT_EQ(ton_table[0], 1200);
     EXPECT_EQ(qsa_table[0], 2);
@@ -146,7 +134,7 @@ TEST_F(Band2, NatoBroadcastAtNightInThreeHoursTheTapeInTheOtherNightHours)
             continue;
         }
         ASSERT_EQ(send_call, 1) << c.hour;
-        EXPECT_NE(plain(slot(0)).find(c.head), std::string::npos) << c.hour;
+        EXPECT_NE(text(0).find(c.head), std::string::npos) << c.hour;
         EXPECT_EQ(spd_table[0] == 23 && ton_table[0] == 1500, c.head[0] == 'V') << c.hour;
     }
 }
@@ -165,18 +153,18 @@ TEST_F(Band2, ThreeCoastStationsShare2050kHzInFiveMinuteWindows)
             continue;
         }
         ASSERT_EQ(send_call, 1) << c.minute;
-        EXPECT_NE(plain(slot(0)).find(c.call), std::string::npos) << c.minute;
+        EXPECT_NE(text(0).find(c.call), std::string::npos) << c.minute;
     }
 }
 
 TEST_F(Band2, DominicanCoastFromItsFilledRowsWithItsOwnSettings)
 {
-    for (uint32_t s = 1; s <= 30; s++) {
-        tune(2046, at_time(12, 0), s);
+    for (uint32_t seed = 1; seed <= 30; seed++) {
+        tune(2046, at_time(12, 0), seed);
         ASSERT_EQ(send_call, 1);
         std::smatch m;
-        std::string text = plain(slot(0));
-        ASSERT_TRUE(std::regex_search(text, m, std::regex("CQ CQ CQ DE (\\w+) \\1 \\1 QRU\\? K"))) << text;
+        std::string s = text(0);
+        ASSERT_TRUE(std::regex_search(s, m, std::regex("CQ CQ CQ DE (\\w+) \\1 \\1 QRU\\? K"))) << s;
         bool filled = false;
         for (int r = 0; r < DOM_COAST_FILLED; r++) filled = filled || m[1] == dom_coast[r];
         EXPECT_TRUE(filled) << m[1];
@@ -218,10 +206,10 @@ TEST_F(Band2, WeatherTelegramOfRhi86InOneSignalWithTheHourPlusThree)
         char wx[48];
         std::snprintf(wx, sizeof wx, "RHI86 172 16 9 %02d00 172 =", hour + 3);
         std::string expect = std::string("RJD52 RJD52 RJD52 DE RHI86 RHI86 QSA? QTC K") + pauses(12) + wx;
-        std::string text = plain(slot(0));
-        EXPECT_EQ(text.find(expect), 0u) << text;
-        EXPECT_NE(text.find("= FM RHI86 FOR RJE70 = 09211 99430"), std::string::npos);
-        EXPECT_NE(text.find("20000 09013 = + RHI86 K" + pauses(7) + "RHI86 OK SK"), std::string::npos);
+        std::string s = text(0);
+        EXPECT_EQ(s.find(expect), 0u) << s;
+        EXPECT_NE(s.find("= FM RHI86 FOR RJE70 = 09211 99430"), std::string::npos);
+        EXPECT_NE(s.find("20000 09013 = + RHI86 K" + pauses(7) + "RHI86 OK SK"), std::string::npos);
         EXPECT_EQ(spd_table[0], 18);
     }
     tune(2631, at_time(7, 40));
@@ -243,9 +231,9 @@ TEST_F(Band2, BalticWarningDatedInMoscowTimeWrapsPastMidnight)
     for (const Case& c : cases) {
         tune(c.khz, at_time(c.hour, c.minute, 0, 1, c.day));
         ASSERT_EQ(send_call, 1) << c.khz << " " << c.hour;
-        std::string text = plain(slot(0));
-        EXPECT_EQ(text.find(std::string("REO REO REO DE RMP RMP qtc 983") + c.group), 0u) << text;
-        EXPECT_NE(text.find("+ rmp sk"), std::string::npos);
+        std::string s = text(0);
+        EXPECT_EQ(s.find(std::string("REO REO REO DE RMP RMP qtc 983") + c.group), 0u) << s;
+        EXPECT_NE(s.find("+ rmp sk"), std::string::npos);
         EXPECT_EQ(spd_table[0], 20);
         EXPECT_EQ(ton_table[0], 1222);
     }
@@ -258,11 +246,11 @@ TEST_F(Band2, BalticWarningDatedInMoscowTimeWrapsPastMidnight)
 
 TEST_F(Band2, GroupMessageOfAyefWithTheTimeAsItsGroup)
 {
-    uint32_t s = first_seed(2248, at_time(23, 7), [] { return send_call == 1; });
-    ASSERT_NE(s, 0u);
-    std::string text = plain(slot(0));
-    EXPECT_EQ(text.find("QALM QALM DE AYEF AYEF QTC" + pauses(5) + "NR428 GR20 2307 = BFQYZ OVXDD"), 0u) << text;
-    EXPECT_NE(text.find("HKBFP TUSOH  +"), std::string::npos);
+    uint32_t seed = first_seed(2248, at_time(23, 7), [] { return send_call == 1; });
+    ASSERT_NE(seed, 0u);
+    std::string s = text(0);
+    EXPECT_EQ(s.find("QALM QALM DE AYEF AYEF QTC" + pauses(5) + "NR428 GR20 2307 = BFQYZ OVXDD"), 0u) << s;
+    EXPECT_NE(s.find("HKBFP TUSOH  +"), std::string::npos);
 }
 
 // ---- groups, steps and loops --------------------------------------------
@@ -271,7 +259,7 @@ TEST_F(Band2, NightGroupHeadSettingsKeyTheRowsThatSetNothing)
 {
     tune(2504, at_time(2, 3, 0, 1, 15));
     ASSERT_EQ(send_call, 1);
-    EXPECT_EQ(plain(slot(0)).find("U4NP DE F2TM QSA4 K" + pauses(8) + "RK"), 0u);
+    EXPECT_EQ(text(0).find("U4NP DE F2TM QSA4 K" + pauses(8) + "RK"), 0u);
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 1600);
     EXPECT_EQ(qsa_table[0], 3);
@@ -282,11 +270,11 @@ TEST_F(Band2, NightGroupHeadSettingsKeyTheRowsThatSetNothing)
 TEST_F(Band2, CipherGroupsAfterTheParameterDrawAreRandomAndCountGr)
 {
     // the French tapes' settings made for every kHz do not reach this row
-    uint32_t s = first_seed(2907, at_time(12, 0), [] { return send_call == 1; });
-    ASSERT_NE(s, 0u);
-    std::string text = plain(slot(0));
+    uint32_t seed = first_seed(2907, at_time(12, 0), [] { return send_call == 1; });
+    ASSERT_NE(seed, 0u);
+    std::string s = text(0);
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(text, m, std::regex("((?:\\d{6} )+) \\] *")));
+    ASSERT_TRUE(std::regex_match(s, m, std::regex("((?:\\d{6} )+) \\] *")));
     size_t groups = m[1].length() / 7;
     EXPECT_GE(groups, 15u);
     EXPECT_LE(groups, 34u);
@@ -297,12 +285,12 @@ TEST_F(Band2, FiveLetterGroupsWhileTheCountIsAtMostABoundDrawnBeforeEachGroup)
 {
     int seen[16] = {};
     const int passes = 300;
-    for (uint32_t s = 1; s <= passes; s++) {
-        tune(2347, at_time(12, 22), s);
+    for (uint32_t seed = 1; seed <= passes; seed++) {
+        tune(2347, at_time(12, 22), seed);
         ASSERT_EQ(send_call, 1);
-        std::string text = plain(slot(0));
+        std::string s = text(0);
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, std::regex("F8C F8C F8C QTC {12}F8C = ((?:[A-Z]{5} )+) \\+ \\+ *"))) << text;
+        ASSERT_TRUE(std::regex_match(s, m, std::regex("F8C F8C F8C QTC {12}F8C = ((?:[A-Z]{5} )+) \\+ \\+ *"))) << s;
         size_t groups = m[1].length() / 6;
         ASSERT_GE(groups, 11u);
         ASSERT_LE(groups, 15u);
@@ -321,17 +309,17 @@ TEST_F(Band2, FigureMessageHasAtLeastOneGroup)
 {
     int messages = 0, single = 0;
     const std::regex preamble("^[A-Z0-9]{4} {5} (\\d{3}) (\\d+) 15 1203 \\1 = ");
-    for (uint32_t s = 1; s <= 1500; s++) {
-        tune(2011, at_time(12, 3), s);
+    for (uint32_t seed = 1; seed <= 1500; seed++) {
+        tune(2011, at_time(12, 3), seed);
         if (send_call == 0) continue;
         ASSERT_EQ(send_call, 1);
-        std::string text = plain(slot(0));
+        std::string s = text(0);
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, preamble)) << text;
+        ASSERT_TRUE(std::regex_search(s, m, preamble)) << s;
         int groups = std::stoi(m[2]);
-        ASSERT_GE(groups, 1) << text;
+        ASSERT_GE(groups, 1) << s;
         ASSERT_LE(groups, 49);
-        EXPECT_EQ(text.find('-'), std::string::npos) << text;
+        EXPECT_EQ(s.find('-'), std::string::npos) << s;
         messages++;
         single += groups == 1;
     }
@@ -356,8 +344,8 @@ TEST_F(Band2, TwoSignalsAt2612kHzUnderTheRegionalNight)
     for (int hour : {3, 4}) {
         tune(2612, at_time(hour, 30));
         ASSERT_EQ(send_call, 2) << hour;
-        EXPECT_NE(plain(slot(0)).find(hour % 2 ? "KKH41" : "KEA35"), std::string::npos);
-        EXPECT_NE(plain(slot(1)).find("KKA35"), std::string::npos);
+        EXPECT_NE(text(0).find(hour % 2 ? "KKH41" : "KEA35"), std::string::npos);
+        EXPECT_NE(text(1).find("KKA35"), std::string::npos);
         EXPECT_EQ(f1_table[0], 1);
     }
     tune(2612, at_time(14, 30));
@@ -383,7 +371,7 @@ TEST_F(Band2, CommonwealthChecksOnlyWithHistAndUnderTheRegionalNight)
             continue;
         }
         ASSERT_EQ(send_call, 1) << c.minute;
-        EXPECT_NE(plain(slot(0)).find(c.pair), std::string::npos) << c.minute;
+        EXPECT_NE(text(0).find(c.pair), std::string::npos) << c.minute;
     }
 }
 
@@ -392,15 +380,15 @@ TEST_F(Band2, WartimeNetsHangOnOneCoinAtTheHeadOfTheirSection)
     // the carrier of the wartime band starts in the passes whose coin holds
     int started = 0;
     const int passes = 96;
-    for (uint32_t s = 1; s <= passes; s++) {
-        tune(2505, at_time(12, 0), s);
+    for (uint32_t seed = 1; seed <= passes; seed++) {
+        tune(2505, at_time(12, 0), seed);
         started += sound_lines("loop: ") > 0;
     }
     EXPECT_GT(started, passes / 5);
     EXPECT_LT(started, passes / 2);
     hist = 0;
-    for (uint32_t s = 1; s <= passes; s++) {
-        tune(2505, at_time(12, 0), s);
+    for (uint32_t seed = 1; seed <= passes; seed++) {
+        tune(2505, at_time(12, 0), seed);
         EXPECT_EQ(sound_lines("loop: "), 0);
     }
 }
@@ -419,7 +407,7 @@ TEST_F(Band2, TelegramOfCliInTheNightHoursOnlyAtSecondsDivisibleByThree)
 {
     tune(2683, at_time(5, 0, 3));
     ASSERT_EQ(send_call, 1);
-    EXPECT_EQ(plain(slot(0)).find(std::string(qtc_501) + " = + HW? DE CLI K"), 0u);
+    EXPECT_EQ(text(0).find(std::string(qtc_501) + " = + HW? DE CLI K"), 0u);
     EXPECT_EQ(spd_table[0], 24);
     EXPECT_EQ(ton_table[0], 1700);
     tune(2683, at_time(5, 0, 4));
@@ -445,7 +433,7 @@ TEST_F(Band2, IndonesianCircuitsOnePerHour)
             continue;
         }
         ASSERT_EQ(send_call, 1) << c.hour;
-        EXPECT_NE(plain(slot(0)).find(std::string("for ") + c.city + " ga?k"), std::string::npos);
+        EXPECT_NE(text(0).find(std::string("for ") + c.city + " ga?k"), std::string::npos);
     }
 }
 
@@ -454,9 +442,9 @@ TEST_F(Band2, TimeStationAndWeatherCallsByTheHour)
     for (int hour : {3, 14}) {
         tune(2500, at_time(hour, 0));
         ASSERT_EQ(send_call, 2);
-        EXPECT_NE(plain(slot(0)).find("OMA   OMA   "), std::string::npos);
+        EXPECT_NE(text(0).find("OMA   OMA   "), std::string::npos);
         EXPECT_EQ(qsa_table[0], 4);
-        EXPECT_NE(plain(slot(1)).find("MSF MSF"), std::string::npos);
+        EXPECT_NE(text(1).find("MSF MSF"), std::string::npos);
         EXPECT_EQ(qsa_table[1], 3);
         EXPECT_EQ(sound_lines("loop: "), 1);
     }
