@@ -4,13 +4,9 @@
 #include <cstdio>
 
 #include "background/background.h"
+#include "bandplan/beacons.h"
 #include "state/debug_log.h"
 #include "stations/maritime/vessels.h"
-
-namespace {
-// Counts reported by the statistics record.
-const int beacon_count = 0;
-}  // namespace
 
 void get_statistics()
 {
@@ -18,7 +14,7 @@ void get_statistics()
     FILE* f = std::fopen("RX_LOG.TXT", "a");
     if (!f) return;
     std::fprintf(f, "\n RX1 Version: %d.%02d\n Resource statistics\n Background: %d\n Beacons: %d",
-                 ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_pairs(), beacon_count);
+                 ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_pairs(), NDB_ROWS);
     std::fclose(f);
 }
 

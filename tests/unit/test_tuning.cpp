@@ -329,7 +329,7 @@ TEST_F(Receiver, DiagnosticRecordsAndTheEmptyRecordingFile)
     get_statistics();
     char statistics[128];
     std::snprintf(statistics, sizeof statistics,
-                  "\n RX1 Version: %d.%02d\n Resource statistics\n Background: 2717\n Beacons: 0",
+                  "\n RX1 Version: %d.%02d\n Resource statistics\n Background: 2717\n Beacons: 76",
                   ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR);
     EXPECT_EQ(read_log(), statistics);
 
