@@ -1,15 +1,17 @@
-// Fixes the platform clock at one UTC moment and reads it into t.
+// Fixes the platform clock at one UTC moment (dow: day of the week, 0 Sunday)
+// and reads it into t.
 #pragma once
 #include <cstdint>
 
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
 
-inline void fix_utc(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
+inline void fix_utc(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0, int dow = 0)
 {
     system_time st{};
     st.wYear = static_cast<uint16_t>(year);
     st.wMonth = static_cast<uint16_t>(month);
+    st.wDayOfWeek = static_cast<uint16_t>(dow);
     st.wDay = static_cast<uint16_t>(day);
     st.wHour = static_cast<uint16_t>(hour);
     st.wMinute = static_cast<uint16_t>(minute);
