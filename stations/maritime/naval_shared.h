@@ -1,8 +1,6 @@
 // Small helpers of the naval generators.
 #pragma once
 
-// Copies a text into a buffer of `size` bytes (cut to fit); dst may be src.
-void copy_bounded(char* dst, int size, const char* src);
 // `from` calls `to`: twice each with QSA? when `odd`, else three times each with QTC.
 // Composed in str.
 void qsa_or_qtc_call(const char* to, const char* from, bool odd);
