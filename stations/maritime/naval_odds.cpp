@@ -299,12 +299,7 @@ void prewi_local2(const char* call, int mode)
     } else if (mode == 0) {
         format_text(str, "KGW%c DE KGWA ZOK ZOH? K", kgw_units[std::rand() % 5]);
         send(str);
-        wait(6);
-        send("OK GA");
-        wait(61);
-        send("R CFM K");
-        wait(3);
-        send("]EE");
+        zok_answer();
     } else {
         format_text(str, "KGWA KGWA DE %s %s ZOH ZOK? K", call, call);
         send(str);

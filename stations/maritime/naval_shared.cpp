@@ -31,3 +31,13 @@ void station_params(int speed, int tone, int strength)
 char* letter_group() { return group5l(2); }
 
 char rand_lat_std() { return static_cast<char>('A' + std::rand() % 26); }
+
+void zok_answer()
+{
+    wait(6);
+    send("OK GA");
+    wait(61);
+    send("R CFM K");
+    wait(3);
+    send("]EE");
+}

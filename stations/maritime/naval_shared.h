@@ -13,3 +13,6 @@ char* letter_group();
 void station_params(int speed, int tone, int strength);
 // A random letter from the standard library generator (the clock is not read).
 char rand_lat_std();
+// The answer to a ZOK/ZOH call of the press circuits: "OK GA", the long
+// pause of the message, "R CFM K" and the end; in the open signal.
+void zok_answer();
