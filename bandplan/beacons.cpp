@@ -1,7 +1,7 @@
 // The radio beacons of 1000-1999 kHz.
 #include "bandplan/beacons.h"
 
-// Row 0 lies below the beacon range and never sounds.
+// The first row, at 1005 kHz, lies below the beacon range and never sounds.
 const int ndb_khz[NDB_ROWS] = {
     1005, 1010, 1020, 1030, 1046, 1055, 1060, 1080, 1083, 1145, 1150, 1155,
     1175, 1210, 1255, 1290, 1610, 1615, 1618, 1620, 1623, 1625, 1627, 1627,
