@@ -56,12 +56,14 @@ protected:
         TempDirTest::TearDown();
     }
 
-    // One pass at kHz f as the dispatch starts it, from the given seeds.
+    // One pass at kHz f as the dispatch starts it (all sound stopped, fresh
+    // parameters, an empty stack), from the given seeds.
     static void tune(int f, const moment& m, uint32_t seed = 1)
     {
         fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
         rand_seed = seed * 2654435761u;
         std::srand(seed);
+        sndPlaySoundA(nullptr, 0);  // the tuning stops the carrier
         sound_record_clear();
         stn();
         clear_send_stack();
@@ -488,7 +490,8 @@ TEST_F(Band2, BackgroundSectionOnlyWithBgnd)
     // 2350 kHz: nothing but the carrier of the night window
     tune(2350, at_time(2, 30));
     EXPECT_EQ(send_call, 0);
-    EXPECT_EQ(sound_lines("loop: "), 1);
+    EXPECT_EQ(sound_lines("loop: RX019.WAV"), 1);
+    EXPECT_EQ(sound_lines("loop: RX019.WAV busy"), 0);
     tune(2350, at_time(16, 30));
     EXPECT_EQ(sound_lines("loop: "), 0);
 }
