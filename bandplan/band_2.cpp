@@ -11,6 +11,7 @@
 #include "engine/carrier.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "state/clock.h"
 #include "state/signal_params.h"
 #include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/coast_working.h"
