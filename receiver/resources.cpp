@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "background/background.h"
+#include "bandplan/beacons.h"
 #include "state/debug_log.h"
+#include "stations/maritime/fleet_broadcasts.h"
+#include "stations/maritime/naval_callups.h"
+#include "stations/maritime/soviet_navy.h"
 #include "stations/maritime/vessels.h"
-
-namespace {
-// Counts reported by the statistics record.
-const int beacon_count = 0;
-}  // namespace
+#include "stations/services/amateur_qso.h"
 
 void get_statistics()
 {
@@ -18,9 +18,40 @@ void get_statistics()
     FILE* f = std::fopen("RX_LOG.TXT", "a");
     if (!f) return;
     std::fprintf(f, "\n RX1 Version: %d.%02d\n Resource statistics\n Background: %d\n Beacons: %d",
-                 ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_pairs(), beacon_count);
+                 ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_pairs(), NDB_ROWS);
     std::fclose(f);
 }
+
+namespace {
+struct table_count {
+    const char* name;
+    int rows;
+};
+#define ROWS_OF(table) static_cast<int>(sizeof table / sizeof table[0])
+
+const table_count navies[] = {
+    {"RN", ROWS_OF(rn_vsl_2)},          {"USN", ROWS_OF(us_navy_2)},       {"RCN", ROWS_OF(canadian_navy_2)},
+    {"TCG", ROWS_OF(trk_navy2)},        {"HN", ROWS_OF(greek_navy_2)},      {"PoN", ROWS_OF(por_navy_2)},
+    {"RNLN", ROWS_OF(dutch_navy_2)},    {"RDN", ROWS_OF(danish_navy_2)},    {"RDN2", ROWS_OF(danish_navy)},
+    {"PoN2", ROWS_OF(por_navy)},        {"USN2", ROWS_OF(us_navy)},         {"ARA", ROWS_OF(arg_navy)},
+    {"MN", ROWS_OF(french_navy)},       {"RCN2", ROWS_OF(canadian_navy)},   {"MW", ROWS_OF(pol_navy2)},
+    {"DM", ROWS_OF(ger_navy)},          {"ROCN", ROWS_OF(tai_navy)},
+};
+const table_count russian_navy[] = {
+    {"RIW", ROWS_OF(rus_navy_riw)},     {"RIT", ROWS_OF(rus_navy_rit)},     {"RCV", ROWS_OF(rus_navy_rcv)},
+    {"RMP", ROWS_OF(rus_navy_rmp)},     {"RJS", ROWS_OF(rus_navy_rjs)},     {"RCC", ROWS_OF(rus_navy_rcc)},
+    {"RJD69", ROWS_OF(rus_navy_rjd69)}, {"RJD99", ROWS_OF(rus_navy_rjd99)}, {"RJE65", ROWS_OF(rus_navy_rje65)},
+    {"RJD93", ROWS_OF(rus_navy_rjd93)}, {"RJD52", ROWS_OF(rus_navy_rjd52)}, {"ACFT", ROWS_OF(rusnaval_air_acft)},
+    {"FIGS", ROWS_OF(russian_figs)},
+};
+#undef ROWS_OF
+
+void list_counts(FILE* f, const char* heading, const table_count* rows, int n)
+{
+    std::fputs(heading, f);
+    for (int i = 0; i < n; i++) std::fprintf(f, "\n %-6s %d", rows[i].name, rows[i].rows);
+}
+}  // namespace
 
 void List_Resources()
 {
@@ -29,7 +60,10 @@ void List_Resources()
     if (!f) return;
     std::fputs("\n Main Vessel Database\n", f);
     for (int row = 0; row < VSL_ROWS; row++) std::fprintf(f, "\n %04d  %.24s/%.5s ", row, qra[row], vsl[row]);
-    // The amateur rows and the navy counts join the listing with their tables.
     std::fputs("\n Amateur Database\n", f);
+    for (int row = 0; row < AMATEUR_ROWS; row++)
+        std::fprintf(f, "\n %04d  %.9s / %.15s / %.24s", row, amateur[row], amateur_op[row], amateur_qth[row]);
+    list_counts(f, "\n Navies\n", navies, sizeof navies / sizeof navies[0]);
+    list_counts(f, "\n Russian Navy\n", russian_navy, sizeof russian_navy / sizeof russian_navy[0]);
     std::fclose(f);
 }

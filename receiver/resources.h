@@ -2,4 +2,4 @@
 #pragma once
 
 void get_statistics();  // version and table counts
-void List_Resources();  // the rows of the vessel table
+void List_Resources();  // the vessel and amateur rows, the navies' table counts

@@ -10,6 +10,7 @@
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -21,27 +22,11 @@ namespace {
 
 const int DIALOGS = 33;
 
-// Copies at most size - 1 bytes of src, NUL-terminated.
-void copy_text(char* dst, size_t size, const char* src)
-{
-    size_t n = strnlen(src, size - 1);
-    std::memcpy(dst, src, n);
-    dst[n] = 0;
-}
-
 // A pause of a + r % b, and one of a + (r & mask).
 void pause_mod(int a, int b) { wait(a + rnd(b)); }
 void pause_and(int a, int mask) { wait(a + rnd_mask(static_cast<unsigned>(mask))); }
 
-// Formats one line into str and sends it.
-__attribute__((format(printf, 1, 2))) void line(const char* fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(str, STR_SIZE, fmt, ap);
-    va_end(ap);
-    send(str);
-}
+using compose::line;
 
 // The ship's side after its call has been made out: the tail of dialogs 5 and 6.
 void ship_known(const char* ship, const char* greeting)
@@ -65,9 +50,9 @@ void dialog(int d, const char* call)
     char s[sizeof __vsl];
     char g[64];
     char w[16];
-    copy_text(s, sizeof s, __vsl);
-    copy_text(g, sizeof g, str2);
-    copy_text(w, sizeof w, str3);
+    compose::copy(s, sizeof s, __vsl);
+    compose::copy(g, sizeof g, str2);
+    compose::copy(w, sizeof w, str3);
 
     switch (d) {
     case 0:
@@ -213,7 +198,7 @@ void dialog(int d, const char* call)
         // A second ship is worked while the first waits its turn.
         get_vsl();
         char s2[sizeof __vsl];
-        copy_text(s2, sizeof s2, __vsl);
+        compose::copy(s2, sizeof s2, __vsl);
         line("NW %s %s GA", s2, s2);
         pause_and(12, 7);
         line("ii   %s ETA?", s2);
@@ -299,7 +284,7 @@ void dialog(int d, const char* call)
     case 24: {
         // The call as first heard: its fourth character taken for an A.
         char heard[sizeof __vsl];
-        copy_text(heard, sizeof heard, s);
+        compose::copy(heard, sizeof heard, s);
         if (std::strlen(heard) >= 4) heard[3] = 'A';
         line("? %s %s ?", heard, heard);
         pause_and(4, 3);

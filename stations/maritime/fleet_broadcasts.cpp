@@ -11,6 +11,7 @@
 #include "state/text_buffers.h"
 #include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/compose.h"
 #include "traffic/toolkit.h"
 
 namespace {
@@ -65,7 +66,7 @@ void broadcast_message(const char* id, unsigned number, const char (*table)[5], 
 void tape_and_cut(const char* tape)
 {
     for (int i = 0; i < 1 + rnd(5); i++) send(tape);
-    copy_bounded(str, STR_SIZE, tape);
+    compose::copy(str, STR_SIZE, tape);
     int cut = 5 + rnd(10);
     if (static_cast<int>(std::strlen(str)) > cut) str[cut] = 0;
     send(str);
@@ -137,7 +138,7 @@ void coast_figure_message(const char* tape, const char* coast, bool old)
 void naval_coast_run(const char* tape_in, const char* coast, const char (*table)[5], int n, bool old)
 {
     char tape[STR_SIZE];
-    copy_bounded(tape, STR_SIZE, tape_in);
+    compose::copy(tape, STR_SIZE, tape_in);
     int c = rnd(6);
     switch (c) {
     case 0:
@@ -220,7 +221,7 @@ void usn_pg(const char* tape, const char* coast, const char (*table)[5], int n)
 void french_navy_coast(const char* tape_in, const char* coast)
 {
     char tape[STR_SIZE];
-    copy_bounded(tape, STR_SIZE, tape_in);
+    compose::copy(tape, STR_SIZE, tape_in);
     if (!cond(8)) {
         send_still(tape);
         return;
@@ -245,7 +246,7 @@ void french_navy_coast(const char* tape_in, const char* coast)
 void italian_naval(const char* tape_in, const char* coast)
 {
     char tape[STR_SIZE];
-    copy_bounded(tape, STR_SIZE, tape_in);
+    compose::copy(tape, STR_SIZE, tape_in);
     if (t.wHour % 2 == 0 && t.wSecond % 6 == 0) {
         Log("naval_coat", "rcvg QTC fm ship ", 3);
         tape_and_cut(tape);
@@ -266,7 +267,7 @@ void italian_naval(const char* tape_in, const char* coast)
 void turkish_naval(const char* tape_in, const char*)
 {
     char tape[STR_SIZE];
-    copy_bounded(tape, STR_SIZE, tape_in);
+    compose::copy(tape, STR_SIZE, tape_in);
     if (t.wHour % 2 == 0 && t.wMinute >= 50 && t.wMinute <= 54)
         letter_group_break(tape, " + ZFG QRU ]");
     else

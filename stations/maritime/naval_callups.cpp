@@ -9,6 +9,7 @@
 #include "stations/maritime/fleet_broadcasts.h"
 #include "stations/maritime/naval_shared.h"
 #include "stations/maritime/vessels.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -23,7 +24,7 @@ const char* french_greeting() { return t.wHour >= 6 && t.wHour <= 17 ? "BJR" : "
 void take_nato_call3(char (&call)[4])
 {
     nato_call3();
-    copy_bounded(call, sizeof call, str2);
+    compose::copy(call, sizeof call, str2);
 }
 
 // n random letters A-Z from myrand into out (NUL terminated).
@@ -246,7 +247,7 @@ void rn_drill_msg()
     bool three = t.wMinute % 3 != 0;
     for (int i = 0; i < gr - 2; i++) {
         char* group = three ? group3l() : group5l(2);
-        if (i == h) copy_bounded(g, sizeof g, group);
+        if (i == h) compose::copy(g, sizeof g, group);
         send(group);
     }
     format_text(str, "DRILL = %02d%02dZ K", t.wHour, t.wMinute);
@@ -275,8 +276,8 @@ void uboot()
     wait(1);
     if (t.wMinute & 1) {
         char x[8], y[8];
-        copy_bounded(x, sizeof x, group4l());
-        copy_bounded(y, sizeof y, group4l());
+        compose::copy(x, sizeof x, group4l());
+        compose::copy(y, sizeof y, group4l());
         format_text(str, "%02u%02u/%02u %u %s%s", t.wHour, t.wMinute, t.wDay, static_cast<unsigned>(gr), x, y);
         send(str);
         for (int i = 0; i < gr - 4; i++) send(group4l());
@@ -286,7 +287,7 @@ void uboot()
         return;
     }
     char q[8];
-    copy_bounded(q, sizeof q, group3l());
+    compose::copy(q, sizeof q, group3l());
     char l[19];
     random_letters(l, 18);
     if (t.wMinute % 4 == 0) {
@@ -307,7 +308,7 @@ void uboot_mf()
     spd += 2;
     if (t.wMinute & 1) {
         char q[8];
-        copy_bounded(q, sizeof q, group3l());
+        compose::copy(q, sizeof q, group3l());
         char l[19];
         random_letters(l, 18);
         format_text(str, "vvv   %c %c %s%s%s ", CTRL_09, CTRL_09, q, l, q);

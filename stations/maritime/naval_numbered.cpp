@@ -7,6 +7,7 @@
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/compose.h"
 #include "traffic/toolkit.h"
 
 namespace {
@@ -98,7 +99,7 @@ void _4xz_qtc_v_format(int count, int first)
         std::snprintf(d, sizeof d, "%02u%02u%02u%03u", unsigned{t.wDay}, unsigned{t.wHour}, unsigned{t.wMinute},
                       static_cast<unsigned>(nr));
         std::snprintf(g, sizeof g, "%02d", gr);
-        copy_bounded(z, sizeof z, letter_group());
+        compose::copy(z, sizeof z, letter_group());
         two_letters(l);
         format_text(str,
                     "  NW QTC 1 NR %c%c%c = = NR %c%c%c %s %c %s %c%c%c%c%c%c %s GR %c%c = = %c%c%c%c%c %s ",
@@ -137,7 +138,7 @@ void hfv_tfclist(int first, int count)
     send(" DE HFV QTC FOR ");
     for (int i = 0; i < count; i++) {
         groups[i] = 8 + rnd(30);
-        copy_bounded(calls[i], sizeof calls[i], call4l());
+        compose::copy(calls[i], sizeof calls[i], call4l());
         send_times(calls[i], 2);
         format_text(str, " NR %03d GR %d = ", first + i, groups[i]);
         send(str);

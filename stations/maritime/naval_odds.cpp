@@ -10,6 +10,7 @@
 #include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/fleet_broadcasts.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -42,7 +43,7 @@ const char chinese_signs[] = "TAU34567D";
 // A call of four letters and a blank from call4l, copied out of str.
 void take_call4l(char (&call)[6])
 {
-    copy_bounded(call, sizeof call, call4l());
+    compose::copy(call, sizeof call, call4l());
 }
 
 // P and two random letters.
@@ -61,7 +62,7 @@ void algerian_call(char (&call)[8])
     char b = rand_lat_std();
     int n = 10 + std::rand() % 80;
     format_text(str, "%c%c%d", a, b, n);
-    copy_bounded(call, sizeof call, str);
+    compose::copy(call, sizeof call, str);
 }
 
 // Entry `k` of a blank-separated list, with the blank that follows it.
@@ -298,12 +299,7 @@ void prewi_local2(const char* call, int mode)
     } else if (mode == 0) {
         format_text(str, "KGW%c DE KGWA ZOK ZOH? K", kgw_units[std::rand() % 5]);
         send(str);
-        wait(6);
-        send("OK GA");
-        wait(61);
-        send("R CFM K");
-        wait(3);
-        send("]EE");
+        zok_answer();
     } else {
         format_text(str, "KGWA KGWA DE %s %s ZOH ZOK? K", call, call);
         send(str);

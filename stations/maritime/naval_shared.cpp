@@ -8,15 +8,6 @@
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
 
-void copy_bounded(char* dst, int size, const char* src)
-{
-    if (size <= 0) return;
-    size_t len = std::strlen(src);
-    if (len > static_cast<size_t>(size - 1)) len = static_cast<size_t>(size - 1);
-    std::memmove(dst, src, len);
-    dst[len] = 0;
-}
-
 void send_redrawn_groups(char* (*group)(), int base, int spread)
 {
     for (int i = 0; i < base + rnd(spread); i++) send(group());
@@ -40,3 +31,13 @@ void station_params(int speed, int tone, int strength)
 char* letter_group() { return group5l(2); }
 
 char rand_lat_std() { return static_cast<char>('A' + std::rand() % 26); }
+
+void zok_answer()
+{
+    wait(6);
+    send("OK GA");
+    wait(61);
+    send("R CFM K");
+    wait(3);
+    send("]EE");
+}

@@ -8,6 +8,7 @@
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/compose.h"
 #include "traffic/toolkit.h"
 
 namespace {
@@ -109,7 +110,7 @@ void qrr3(const char* a, const char* b)
     const char* w2 = russian_figs[rnd(9)];
     const char* w3 = russian_figs[rnd(9)];
     format_text(str, "%s %s %s", w1, w2, w3);
-    copy_bounded(words, sizeof words, str);
+    compose::copy(words, sizeof words, str);
     format_text(str, "%s DE %s ZZD3 ZN%c %s K   ", b, a, '%', words);
     dialog2(str);
     dialog1("ZSS K");
@@ -131,8 +132,8 @@ void russian_navy_2ww()
     if (!cond(6)) return;
     stn();
     char x[8], y[8];
-    copy_bounded(x, sizeof x, group4f());
-    copy_bounded(y, sizeof y, group4f());
+    compose::copy(x, sizeof x, group4f());
+    compose::copy(y, sizeof y, group4f());
     format_text(str, "%s%s%s %s%s", x, x, x, y, y);
     send(str);
     wait(4);
@@ -179,7 +180,7 @@ void rus_intel_14(int mode, const char* call)
     qsa = 4;
     char indicator[8];
     format_text(str, "%03d", rnd(1000));
-    copy_bounded(indicator, sizeof indicator, str);
+    compose::copy(indicator, sizeof indicator, str);
     unsigned groups = static_cast<unsigned>(gr);
     if (mode == 1) format_text(str, "%s %s %u = ", call, indicator, groups);
     else format_text(str, "%s %s %u = =", call, indicator, groups);
@@ -208,7 +209,7 @@ void Rus_Naval_Air_8816()
     case 5: format_text(str, "QQL ULWC %02d%02d QBG 7300", h, m); break;
     default: format_text(str, "QAY XLPB %02d%02d QBD 0545", h, m); break;
     }
-    copy_bounded(q, sizeof q, str);
+    compose::copy(q, sizeof q, str);
     format_text(str, "RJC38 RJC38 RJC38 RJF94 RJF94 RJF94 DE %s %s QTC K", a, a);
     dialog1(str);
     format_text(str, "%s DE RJF94 QSA3 QRV K", a);

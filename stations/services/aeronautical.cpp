@@ -11,7 +11,7 @@
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/soviet_names.h"
-#include "stations/services/qso_lines.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -33,7 +33,7 @@ int next_hour() { return (t.wHour + 1) % 24; }
 void greeting(char* g)
 {
     hello();
-    qso::copy(g, CALL, str2);
+    compose::copy(g, CALL, str2);
 }
 
 // The direction finder of a bearing request by mode; null for a mode that
@@ -63,7 +63,7 @@ const char* qte_start(int mode, const char* df_arg, bool old, char* d, int* b)
     *b = bearing();
     const char* df = df_station(mode, df_arg, old);
     if (!df) return nullptr;  // no direction finder: nothing to ask
-    qso::copy(d, CALL, df);
+    compose::copy(d, CALL, df);
     return acft[std::rand() % ACFT_ROWS];
 }
 
@@ -115,9 +115,9 @@ void create_short_call(const char* reg)
 void aero_wx(const char* s)
 {
     char c[CALL];
-    qso::copy(c, sizeof c, s);
+    compose::copy(c, sizeof c, s);
     int p = 975 + std::rand() % 75;
-    qso::line("CQ CQ CQ DE %s %s %s METEO *", c, c, c);
+    compose::line("CQ CQ CQ DE %s %s %s METEO *", c, c, c);
     wait(3);
     int hh = t.wHour, mm = t.wMinute;
     int dir = bearing();
@@ -133,7 +133,7 @@ void aero_wx(const char* s)
     send("ii ii");
     wait(1);
     send(str);
-    qso::end("   + DE %s ]", c);
+    compose::end("   + DE %s ]", c);
 }
 
 void gnd_ans_acft(const char* g)
@@ -141,20 +141,20 @@ void gnd_ans_acft(const char* g)
     if (t.wSecond % 3 != 0) return;
     stn();
     spd -= 3;
-    qso::copy(str3, STR_SIZE, acft[std::rand() % (ACFT_ROWS - 1)]);
+    compose::copy(str3, STR_SIZE, acft[std::rand() % (ACFT_ROWS - 1)]);
     char a[CALL], gr_[CALL];
-    qso::copy(a, sizeof a, str3);
+    compose::copy(a, sizeof a, str3);
     greeting(gr_);
     if (g[0] == 'D' && a[0] == 'D') {
         spd += 3;
-        qso::line("%s %s QSL K", a, g);
+        compose::line("%s %s QSL K", a, g);
     } else {
         create_short_call(a);
         if (cond(2)) {
             int qrk = 3 + std::rand() % 3, qsa_ = 3 + std::rand() % 3;
-            qso::line("%s %s %s DE %s %s QRK%d QSA%d K", abr, abr, abr, g, gr_, qrk, qsa_);
+            compose::line("%s %s %s DE %s %s QRK%d QSA%d K", abr, abr, abr, g, gr_, qrk, qsa_);
         } else {
-            qso::line("%s %s %s DE %s %s QRK K", abr, abr, abr, g, gr_);
+            compose::line("%s %s %s DE %s %s QRK K", abr, abr, abr, g, gr_);
         }
     }
     wait(6);
@@ -181,12 +181,12 @@ void australian_aero()
     send(calling);
     wait(5 + rnd(6));
     create_short_call(a);
-    qso::copy(iata, sizeof iata, aust_iata[rnd(AUST_IATA_ROWS - 1)]);
+    compose::copy(iata, sizeof iata, aust_iata[rnd(AUST_IATA_ROWS - 1)]);
     int s = t.wSecond;
-    if (s <= 24) qso::line("%s DE %s QDL QDM %s? QDO 399 K", gnd, abr, iata);
+    if (s <= 24) compose::line("%s DE %s QDL QDM %s? QDO 399 K", gnd, abr, iata);
     else if (s <= 34) send(calling);
-    else if (s <= 48) qso::line("%s DE %s QAA %s %02d%02d K", gnd, abr, iata, next_hour(), t.wMinute);
-    else qso::line("%s DE %s QAH %s %02d%02d K", gnd, a, iata, t.wHour, t.wMinute);
+    else if (s <= 48) compose::line("%s DE %s QAA %s %02d%02d K", gnd, abr, iata, next_hour(), t.wMinute);
+    else compose::line("%s DE %s QAH %s %02d%02d K", gnd, a, iata, t.wHour, t.wMinute);
     wait(4 + rnd_mask(3));
     send_stack("TU ]EE");
 }
@@ -198,21 +198,21 @@ void aero_qte(int mode, const char* df_arg)
     const char* a = qte_start(mode, df_arg, false, d, &b);
     if (!a) return;
     bool relay = mode == 6;
-    qso::say(1, "%s %s DE %s %s QTE? K", d, d, a, a);
+    compose::say(1, "%s %s DE %s %s QTE? K", d, d, a, a);
     if (relay) {
-        qso::say(2, "%s DE %s OK QSY 6210/6563 K", a, d);
+        compose::say(2, "%s DE %s OK QSY 6210/6563 K", a, d);
         dialog1("QSY EE");
         wait(20);
         dialog2("GA");
     } else {
-        qso::say(2, "%s DE %s K", a, d);
+        compose::say(2, "%s DE %s K", a, d);
     }
     if (relay) wait(60);
-    else qso::say(1, "%s %s %s K", a, tuning_run, a);
-    qso::say(2, "%s DE %s QTE %03d/A/%02d%02d/%s K", a, d, b, t.wHour, t.wMinute, d);
+    else compose::say(1, "%s %s %s K", a, tuning_run, a);
+    compose::say(2, "%s DE %s QTE %03d/A/%02d%02d/%s K", a, d, b, t.wHour, t.wMinute, d);
     if (relay) wait(20);
-    else qso::say(1, "%s R %03d/A/%02d%02d/%s K", d, b, t.wHour, t.wMinute, d);
-    qso::say(2, "%s OK K", d);
+    else compose::say(1, "%s R %03d/A/%02d%02d/%s K", d, b, t.wHour, t.wMinute, d);
+    compose::say(2, "%s OK K", d);
     if (relay) wait(2);
     else dialog1("TU EE");
     dialog2("EE");
@@ -225,9 +225,9 @@ void old_aero_qte(int mode, const char* df_arg)
     int b = 0;
     const char* a = qte_start(mode, df_arg, true, d, &b);
     if (!a) return;
-    qso::say(1, "%s %s DE %s %s %s %s +", d, d, a, a, tuning_run, a);
-    qso::say(2, "%s %s DE %s %s %03d %03d +", a, a, d, d, b, b);
-    qso::say(1, "%s %03d %03d +", d, b, b);
+    compose::say(1, "%s %s DE %s %s %s %s +", d, d, a, a, tuning_run, a);
+    compose::say(2, "%s %s DE %s %s %03d %03d +", a, a, d, d, b, b);
+    compose::say(1, "%s %03d %03d +", d, b, b);
     send_stack("");
 }
 
@@ -236,10 +236,10 @@ void aero_fixed(const char* a_arg, const char* b_arg, int period)
     if (period < 1 || t.wSecond % period != 0) return;  // a period below 1 has no seconds to fall on
     stn();
     char a[CALL], b[CALL];
-    qso::copy(a, sizeof a, a_arg);
-    qso::copy(b, sizeof b, b_arg);
+    compose::copy(a, sizeof a, a_arg);
+    compose::copy(b, sizeof b, b_arg);
     if (cond(9)) {
-        qso::end("VVVV test de %s +", b);
+        compose::end("VVVV test de %s +", b);
         return;
     }
     int m = t.wMinute > 3 ? t.wMinute - 3 : 0;
@@ -247,19 +247,19 @@ void aero_fixed(const char* a_arg, const char* b_arg, int period)
     char prefix[CALL] = "";
     if (cond(2)) {
         vvv();
-        qso::copy(prefix, sizeof prefix, str);
+        compose::copy(prefix, sizeof prefix, str);
     }
     const char* cancel = r == 0 ? "CNL CTI" : "CNL TRU2";
     if (cond(2)) format_text(str2, "%s %s DE %s %s K", prefix, a, b, cancel);
     else format_text(str2, "%s %s %s DE %s %s K", prefix, a, a, b, cancel);
     dialog1(str2);
-    if (cond(2)) qso::say(2, "%s K", a);
+    if (cond(2)) compose::say(2, "%s K", a);
     else dialog2("K");
     const cancellation& c = cancellations[r];
     int d = t.wDay, hh = t.wHour, mm = t.wMinute;
     format_text(str, c.format, nr % 99, b, c.airport, d, hh, mm, c.route, c.line, nr % 20 + 2, d, hh, m);
     dialog1(str);
-    qso::say(2, "%s R%d +", b, nr % 99);
+    compose::say(2, "%s R%d +", b, nr % 99);
     send_stack("");
 }
 
@@ -268,24 +268,24 @@ void german_fb(const char* g)
     if (t.wSecond % 5 != 0) return;
     stn_ext();
     const char* fb = acft_flying_boats2[rnd(FLYING_BOAT2_ROWS - 1)];
-    qso::say(1, "%s %s DE %s %s %s K", g, g, fb, fb, fb);
-    qso::say(2, "%s DE %s K", fb, g);
+    compose::say(1, "%s %s DE %s %s %s K", g, g, fb, fb, fb);
+    compose::say(2, "%s DE %s K", fb, g);
     send_stack("");
 }
 
 void aeroflot(const char* a, const char* b)
 {
     stn();
-    qso::line("%s %s %s DE %s %s K", a, a, a, b, b);
+    compose::line("%s %s %s DE %s %s K", a, a, a, b, b);
     wait(3 + rnd(5));
     send("ZDR TOW WAM RG1 K ");
     wait(3 + rnd(5));
     int d = t.wDay, mo = t.wMonth, hh = t.wHour, mm = t.wMinute;
     const char* to = rus_qtc_name[rnd_mask(31)];
-    qso::line("IZ %s %02d %02d %02d%02d %02d%02d = MSK %s = ", b, nr & 63, gr & 63, d, mo, hh, mm, to);
+    compose::line("IZ %s %02d %02d %02d%02d %02d%02d = MSK %s = ", b, nr & 63, gr & 63, d, mo, hh, mm, to);
     for (int i = 0; i < gr; i++) send(group5f());
     sz = 1;
-    qso::line(" = %s = DK ? K", rus_qtc_sender[rnd_mask(31)]);
+    compose::line(" = %s = DK ? K", rus_qtc_sender[rnd_mask(31)]);
     wait(3 + rnd(5));
     send_stack("R ZNN DSW ]EE");
 }
@@ -297,7 +297,7 @@ void rus_acft_sos()
     spd = 15;
     qsa = 1;
     const char sos = 0x12;
-    qso::end("%c  %c  %c  DE  RPLMD  RPLMD  RPLMD  QUG  SOS  QTH SEWER MYS $UKOTKA  + K", sos, sos, sos);
+    compose::end("%c  %c  %c  DE  RPLMD  RPLMD  RPLMD  QUG  SOS  QTH SEWER MYS $UKOTKA  + K", sos, sos, sos);
 }
 
 void a2g_sx(const char* g)
@@ -306,10 +306,10 @@ void a2g_sx(const char* g)
     stn();
     const char* a = acft[rnd(ACFT_ROWS)];
     if (t.wMinute & 1) return;
-    qso::say(1, "VVV VVV TEST DE %s %s %s QSA? QRK? +", a, a, a);
+    compose::say(1, "VVV VVV TEST DE %s %s %s QSA? QRK? +", a, a, a);
     int q = 2 + rnd_mask(3);
     int k = 3 + rnd(3);
-    qso::say(2, "^ %s DE %s QSA%d QRK%d +", a, g, q, k);
+    compose::say(2, "^ %s DE %s QSA%d QRK%d +", a, g, q, k);
     dialog1("OK NW NIL ]EE");
     dialog2("EE");
     send_stack("");
@@ -327,9 +327,9 @@ void a2g_dx_acft(const char* letters, const char* g)
             if (std::strncmp(acft[i], letters, 2) == 0) a = acft[i];
     if (!a) a = acft[rnd(ACFT_ROWS)];
     if (t.wMinute & 1) return;
-    qso::line("VVV VVV TEST DE %s %s %s QSA? QRK? +", a, a, a);
+    compose::line("VVV VVV TEST DE %s %s %s QSA? QRK? +", a, a, a);
     wait(12);
-    qso::line("^%s DE %s %s TKS HR NW NIL ]EE ", g, a, gr_);
+    compose::line("^%s DE %s %s TKS HR NW NIL ]EE ", g, a, gr_);
     send_stack("");
 }
 
@@ -340,7 +340,7 @@ void norway_aero()
     if (!a) return;
     int q = 2 + rnd_mask(3);
     int k = 3 + rnd(3);
-    qso::line("^ ^ %s %s DE %s %s QSA%d QRK%d +", a, a, gnd, gr_, q, k);
+    compose::line("^ ^ %s %s DE %s %s QSA%d QRK%d +", a, a, gnd, gr_, q, k);
     wait(4 + rnd_mask(3));
     send_stack("TUEE");
 }
@@ -350,7 +350,7 @@ void norway_aero_qsx()
     char gr_[CALL], gnd[CALL];
     const char* a = norway_start(gr_, gnd);
     if (!a) return;
-    qso::line("^ %s %s %s DE %s %s %s %s QRK? +", gnd, gnd, gnd, a, a, a, gr_);
+    compose::line("^ %s %s %s DE %s %s %s %s QRK? +", gnd, gnd, gnd, a, a, a, gr_);
     wait(4 + rnd_mask(3));
     send_stack("RNILTUEE");
 }
@@ -364,8 +364,8 @@ void panam_grace_net()
     int k = rnd_mask(3);
     const char* a = panam_grace[rnd(PANAM_GRACE_ROWS)];
     static const char* const grounds[3] = {"WBC", "WRB", "WRK"};
-    if (k == 3) qso::end("^ VVV test de %s +", a);
-    else qso::end("^ %s %s de %s %s %s %s +", grounds[k], grounds[k], a, a, a, gr_);
+    if (k == 3) compose::end("^ VVV test de %s +", a);
+    else compose::end("^ %s %s de %s %s %s %s +", grounds[k], grounds[k], a, a, a, gr_);
 }
 
 // ---- the family's further stations --------------------------------------------
@@ -375,13 +375,13 @@ void aerodrome_freq(const char* g)
     if (t.wSecond % 3 != 0) return;
     stn();
     create_short_call(acft[rnd(ACFT_ROWS)]);
-    qso::say(1, "%s %s DE %s QEK? K", g, g, abr);
-    qso::say(2, "%s QEK K", abr);
-    qso::say(1, "%s QEL K", g);
-    qso::say(2, "%s C QEL +", abr);
+    compose::say(1, "%s %s DE %s QEK? K", g, g, abr);
+    compose::say(2, "%s QEK K", abr);
+    compose::say(1, "%s QEL K", g);
+    compose::say(2, "%s C QEL +", abr);
     wait(60);
-    qso::say(1, "%s QTO K", g);
-    qso::say(2, "%s DE %s OK QRU GL TU ] EE", abr, g);
+    compose::say(1, "%s QTO K", g);
+    compose::say(2, "%s DE %s OK QRU GL TU ] EE", abr, g);
     dialog1("TU ] EE");
     send_stack("");
 }
@@ -393,7 +393,7 @@ void a2g_dx_gnd(const char* g)
     const char* a = acft[rnd(ACFT_ROWS)];
     int q = 2 + rnd_mask(3);
     int k = 3 + rnd(3);
-    qso::line("^ %s DE %s QSA%d QRK%d +", a, g, q, k);
+    compose::line("^ %s DE %s QSA%d QRK%d +", a, g, q, k);
     wait(4);
     send_stack("EE");
 }
@@ -402,27 +402,27 @@ void acft_clg_gnd(const char* g_arg)
 {
     stn();
     char g[CALL], gr_[CALL];
-    qso::copy(g, sizeof g, g_arg);
+    compose::copy(g, sizeof g, g_arg);
     greeting(gr_);
     const char* a = national_acft(g);
     int hh = t.wHour;
     if (g[0] == 'D' && a[0] == 'D') {
         const char* ad = aerodromes[rnd(AERODROME_ROWS)];
-        qso::say(1, "%s %s DEP %02d%01d0 %s K", g, a, hh, tens(), ad);
-        qso::say(2, "%s DE %s R TKS QRU GB ] EE", a, g);
+        compose::say(1, "%s %s DEP %02d%01d0 %s K", g, a, hh, tens(), ad);
+        compose::say(2, "%s DE %s R TKS QRU GB ] EE", a, g);
         send_stack("");
         return;
     }
     switch (rnd(6)) {
-    case 0: qso::say(1, "%s %s DE %s %s %s %s TEST QRK? QSA? K", g, g, a, a, a, gr_); break;
-    case 1: qso::say(1, "%s  %s  DE  %s  %s  K", g, g, a, a); break;
-    case 2: qso::say(1, "%s  %s  DE  %s  %s  %s  MSG K", g, g, a, a, a); break;
-    case 3: qso::say(1, "%s  DE  %s  %s  %s QTH K", g, a, a, a); break;
-    case 4: qso::say(1, "%s %s DE %s %s %s ARR %02d%01d0 K", g, g, a, a, a, hh, tens()); break;
-    default: qso::say(1, "%s DE %s K", g, a); break;
+    case 0: compose::say(1, "%s %s DE %s %s %s %s TEST QRK? QSA? K", g, g, a, a, a, gr_); break;
+    case 1: compose::say(1, "%s  %s  DE  %s  %s  K", g, g, a, a); break;
+    case 2: compose::say(1, "%s  %s  DE  %s  %s  %s  MSG K", g, g, a, a, a); break;
+    case 3: compose::say(1, "%s  DE  %s  %s  %s QTH K", g, a, a, a); break;
+    case 4: compose::say(1, "%s %s DE %s %s %s ARR %02d%01d0 K", g, g, a, a, a, hh, tens()); break;
+    default: compose::say(1, "%s DE %s K", g, a); break;
     }
-    if (cond(2)) qso::say(2, "%s DE %s R TKS QRU GB ] EE", a, g);
-    else qso::say(2, "%s DE %s R QSY EE", a, g);
+    if (cond(2)) compose::say(2, "%s DE %s R TKS QRU GB ] EE", a, g);
+    else compose::say(2, "%s DE %s R QSY EE", a, g);
     send_stack("");
 }
 
@@ -442,18 +442,18 @@ void australian_gnd()
     const char* a =
         t.wMinute % 3 != 0 ? acft[std::rand() % (ACFT_ROWS - 1)] : acft_flying_boats[rnd(FLYING_BOAT_ROWS - 1)];
     create_short_call(a);
-    qso::line("%s %s %s DE %s QRK %d K", abr, abr, abr, gnd, 3 + rnd(3));
+    compose::line("%s %s %s DE %s QRK %d K", abr, abr, abr, gnd, 3 + rnd(3));
     wait(5 + rnd(6));
     switch (rnd(3)) {
     case 0:
-        qso::copy(iata, sizeof iata, aust_iata[rnd(AUST_IATA_ROWS - 1)]);
-        qso::end("%s DE %s QDM %s/%03d/%02d%02d K", abr, gnd, iata, bearing(), t.wHour, t.wMinute);
+        compose::copy(iata, sizeof iata, aust_iata[rnd(AUST_IATA_ROWS - 1)]);
+        compose::end("%s DE %s QDM %s/%03d/%02d%02d K", abr, gnd, iata, bearing(), t.wHour, t.wMinute);
         break;
     case 1:
         aero_wx_au();
         send_stack(str);
         break;
-    default: qso::end("DE %s QAZ + ]", gnd); break;
+    default: compose::end("DE %s QAZ + ]", gnd); break;
     }
 }
 
@@ -479,7 +479,7 @@ void aero_wx_au()
 const char* aero_message()
 {
     char group[8];
-    qso::copy(group, sizeof group, group5l(0));
+    compose::copy(group, sizeof group, group5l(0));
     std::snprintf(msg, sizeof msg, "QTO QAY %s %03d %02d%02d", group, bearing(), t.wHour, t.wMinute);
     return msg;
 }
@@ -489,15 +489,15 @@ void aero_stn(const char* a_arg, const char* b_arg)
     stn();
     spd = cond(2) ? 16 : 21;
     char a[CALL], b[CALL];
-    qso::copy(a, sizeof a, a_arg);
-    qso::copy(b, sizeof b, b_arg);
+    compose::copy(a, sizeof a, a_arg);
+    compose::copy(b, sizeof b, b_arg);
     switch (rnd(4)) {
     case 0:
         format_text(str, "VVV VVV DE %s %s %s   ", a, a, a);
         send_still(str);
         break;
-    case 1: qso::end("%s DE %s QDM %s/%03d/%02d%02d K", b, a, a, bearing(), t.wHour, t.wMinute); break;
-    case 2: qso::end("%s DE %s QGN %s K", b, a, b); break;
-    default: qso::end("%s DE %s QGO %s STORM K", b, a, b); break;
+    case 1: compose::end("%s DE %s QDM %s/%03d/%02d%02d K", b, a, a, bearing(), t.wHour, t.wMinute); break;
+    case 2: compose::end("%s DE %s QGN %s K", b, a, b); break;
+    default: compose::end("%s DE %s QGO %s STORM K", b, a, b); break;
     }
 }

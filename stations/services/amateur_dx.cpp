@@ -13,7 +13,7 @@
 #include "state/receiver_state.h"
 #include "state/text_buffers.h"
 #include "stations/services/amateur_qso.h"
-#include "stations/services/qso_lines.h"
+#include "traffic/compose.h"
 
 const char bulletin_a[] =
     "INFO CONDS %02d %s %02d%02d UT = KIEL K INDEX 5 5 NOW 6 6 = JULIUSRUH FOF2 4.8 4.8 "
@@ -32,7 +32,7 @@ namespace {
 const char* next_caller()
 {
     am2_nr = rnd(AMATEUR_DRAWN);
-    qso::copy(am_2, sizeof am_2, amateur[am2_nr]);
+    compose::copy(am_2, sizeof am_2, amateur[am2_nr]);
     return am_2;
 }
 
@@ -88,10 +88,10 @@ void amateur_dx()
         }
         const char* c = next_caller();
         if (i % 7 == 0) {
-            qso::line("%.3s?", c);
+            compose::line("%.3s?", c);
             wait(4);
         }
-        qso::line("%s 5NN", c);
+        compose::line("%s 5NN", c);
         wait(5 + rnd_mask(1));
         send("TU");
     }
@@ -104,7 +104,7 @@ void dx_pileup()
         stn();
         if (p.strength >= 0) qsa = p.strength;
         char c[sizeof amateur[0]];
-        qso::copy(c, sizeof c, amateur[rnd(AMATEUR_DRAWN)]);
+        compose::copy(c, sizeof c, amateur[rnd(AMATEUR_DRAWN)]);
         char text[96];
         std::snprintf(text, sizeof text, p.text, c, c, c, c);  // a format of three calls ignores the fourth
         for (int k = 0; k < 5; k++) {
@@ -126,14 +126,14 @@ void contest_qso()
     int serial = 1 + (std::rand() & 255);
     for (int i = 0; i < 20; i++) {
         const char* c = next_caller();
-        qso::say(1, "CQ TEST %s %s TEST", k, k);
+        compose::say(1, "CQ TEST %s %s TEST", k, k);
         stn2();
         send(c);
         wait(1);
         stn1();
         send(c);
-        qso::line(" 5NN%03d K   ", serial++);
-        qso::say(2, "TU 5NN%03d K", 1 + std::rand() % 127);
+        compose::line(" 5NN%03d K   ", serial++);
+        compose::say(2, "TU 5NN%03d K", 1 + std::rand() % 127);
         dialog1("TU");
         next_voice();
     }
@@ -151,8 +151,8 @@ void spe_event()
     spd2 += 3;
     for (int i = 0; i < 20; i++) {
         const char* c = next_caller();
-        if (i % 5 == 0) qso::say(1, "CQ CQ CQ DE %s %s %s QSL VIA %s K", e, e, e, manager);
-        else qso::say(1, "CQ CQ CQ DE %s %s K", e, e);
+        if (i % 5 == 0) compose::say(1, "CQ CQ CQ DE %s %s %s QSL VIA %s K", e, e, e, manager);
+        else compose::say(1, "CQ CQ CQ DE %s %s K", e, e);
         stn2();
         send(c);
         wait(1);
@@ -176,13 +176,13 @@ void spk()
     for (int i = 0; i < 7; i++) {
         int p = rnd(SPK_ROWS);
         for (int k = 0; p == own && k < PAIR_DRAWS; k++) p = rnd(SPK_ROWS);
-        qso::say(1, "TEST SPK DE %s K", spk_cs[own]);
-        qso::say(2, "%s K", spk_cs[p]);
-        qso::say(1, "%s 599%d%s K", spk_cs[p], n, spk_wj[own]);
+        compose::say(1, "TEST SPK DE %s K", spk_cs[own]);
+        compose::say(2, "%s K", spk_cs[p]);
+        compose::say(1, "%s 599%d%s K", spk_cs[p], n, spk_wj[own]);
         bool rst = cond(2);
         int m = 16 + rnd(18);
-        if (rst) qso::say(2, "R 599%d%s K", m, spk_wj[p]);
-        else qso::say(2, "R 5NN%d%s K", m, spk_wj[p]);
+        if (rst) compose::say(2, "R 599%d%s K", m, spk_wj[p]);
+        else compose::say(2, "R 5NN%d%s K", m, spk_wj[p]);
         dialog1("TU");
         spd2 = 19 + rnd(6);
     }
@@ -262,6 +262,6 @@ void li2b(int n)
     const char* c = nullptr;
     if (n == 14) c = li2b_callers_14[rnd(15)];
     else if (n == 27) c = li2b_callers_27[rnd(5)];
-    if (c) qso::line("%s DE LI2B UR RST 559 559 QTH 7815N 01530E = HW? %s DE LI2B K", c, c);
+    if (c) compose::line("%s DE LI2B UR RST 559 559 QTH 7815N 01530E = HW? %s DE LI2B K", c, c);
     send_stack("");
 }

@@ -11,7 +11,7 @@
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "state/text_buffers.h"
-#include "stations/services/qso_lines.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 
 const char amateur_wx[6][16] = {"SUNNY", "CLOUDY", "RAIN"};
@@ -56,9 +56,9 @@ namespace {
 // Row `row` of the database into one station of the pair.
 void take(int row, char* call, char* name, char* qth)
 {
-    qso::copy(call, sizeof amateur[row], amateur[row]);
-    qso::copy(name, sizeof amateur_op[row], amateur_op[row]);
-    qso::copy(qth, sizeof amateur_qth[row], amateur_qth[row]);
+    compose::copy(call, sizeof amateur[row], amateur[row]);
+    compose::copy(name, sizeof amateur_op[row], amateur_op[row]);
+    compose::copy(qth, sizeof amateur_qth[row], amateur_qth[row]);
 }
 
 bool begins(const char* call, const char* prefix)
@@ -138,20 +138,20 @@ void amateur_qso()
     char greeting[16];
     format_text(greeting, "%s", str2);
 
-    if (t.wMilliseconds % 5 != 0) qso::say(1, "CQ CQ CQ DE %s %s %s K  ", am_1, am_1, am_1);
-    else qso::say(1, "QRZ? DE %s K", am_1);
-    qso::say(2, "%s DE %s %s K", am_1, am_2, am_2);
+    if (t.wMilliseconds % 5 != 0) compose::say(1, "CQ CQ CQ DE %s %s %s K  ", am_1, am_1, am_1);
+    else compose::say(1, "QRZ? DE %s K", am_1);
+    compose::say(2, "%s DE %s %s K", am_1, am_2, am_2);
     int r = report();
-    qso::say(1, "%s DE %s %s UR RST 5%d9 5%dN MY NAME %s %s QTH %s %s HW? %s DE %s K", am_2, am_1, greeting, r, r,
+    compose::say(1, "%s DE %s %s UR RST 5%d9 5%dN MY NAME %s %s QTH %s %s HW? %s DE %s K", am_2, am_1, greeting, r, r,
          name_1, name_1, qth_1, qth_1, am_2, am_1);
     r = report();
-    qso::say(2, "%s DE %s CFM %s UR RST 5%d9 5%dN NAME %s %s ES QTH %s %s HW? %s DE %s K", am_1, am_2, name_1, r, r,
+    compose::say(2, "%s DE %s CFM %s UR RST 5%d9 5%dN NAME %s %s ES QTH %s %s HW? %s DE %s K", am_1, am_2, name_1, r, r,
          name_2, name_2, qth_2, qth_2, am_1, am_2);
 
     if (t.wMinute & 1) {
-        qso::say(1, "%s DE %s RR TKS FOR INFO AND NICE QSO DR OM %s HR QRU = HPE CUAGN = GL ES MNI DX 73 %s DE %s ] ee",
+        compose::say(1, "%s DE %s RR TKS FOR INFO AND NICE QSO DR OM %s HR QRU = HPE CUAGN = GL ES MNI DX 73 %s DE %s ] ee",
              am_2, am_1, name_2, am_2, am_1);
-        qso::say(2, "ROK %s DE %s TNX FOR QSO %s CUL 73 ES DX + %s DE %s ] ee", am_1, am_2, name_1, am_1, am_2);
+        compose::say(2, "ROK %s DE %s TNX FOR QSO %s CUL 73 ES DX + %s DE %s ] ee", am_1, am_2, name_1, am_1, am_2);
     } else {
         for (int station = 1; station <= 2; station++) {
             int pwr = 1 + std::rand() % 6;
@@ -159,15 +159,15 @@ void amateur_qso()
             const char* wx = amateur_wx[std::rand() % 2];
             int temp = 1 + std::rand() % 29;
             if (station == 1)
-                qso::say(1, "R %s DE %s MY PWR IS %d00 W ES ANT IS %s = MY WX IS %s ES TEMP %d C + HW? %s DE %s K",
+                compose::say(1, "R %s DE %s MY PWR IS %d00 W ES ANT IS %s = MY WX IS %s ES TEMP %d C + HW? %s DE %s K",
                      am_2, am_1, pwr, ant, wx, temp, am_2, am_1);
             else
-                qso::say(2, "ROK %s DE %s HR PWR %d00 WATTS ANT %s WX %s TEMP %d C OK? + %s DE %s K", am_1, am_2,
+                compose::say(2, "ROK %s DE %s HR PWR %d00 WATTS ANT %s WX %s TEMP %d C OK? + %s DE %s K", am_1, am_2,
                      pwr, ant, wx, temp, am_1, am_2);
         }
-        qso::say(1, "RR %s DE %s TKS FOR INFO AND NICE QSO %s = QRU = HPECUAGN = GL ES MNI DX 73 %s DE %s ] ee", am_2,
+        compose::say(1, "RR %s DE %s TKS FOR INFO AND NICE QSO %s = QRU = HPECUAGN = GL ES MNI DX 73 %s DE %s ] ee", am_2,
              am_1, name_2, am_2, am_1);
-        qso::say(2, "ROK %s DE %s TNX FOR QSO %s SEE U AGN SN ES 73 ES DX = GB + %s DE %s ] ee", am_1, am_2, name_1,
+        compose::say(2, "ROK %s DE %s TNX FOR QSO %s SEE U AGN SN ES 73 ES DX = GB + %s DE %s ] ee", am_1, am_2, name_1,
              am_1, am_2);
     }
     dialog1("TU e e");

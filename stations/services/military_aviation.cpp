@@ -7,12 +7,12 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
-#include "stations/services/military_lines.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
-using milnet::line;
-using milnet::say;
+using compose::line;
+using compose::say;
 
 const net_row5 raaf_net_001[12] = {
     "WN8A", "WN8B", "WN8C", "WN8D", "WN8E", "WN8F", "MP8A", "MP8B", "MP8C", "MP8D", "MP8E", "MP8F",
@@ -102,7 +102,7 @@ void aeaf_msg(int i)
     line("%s V %s  NR 2 ii P ii T %s W 95 %02d%02d%02dA GR %d = ", called, calling, called, t.wDay, t.wHour,
          t.wMinute, gr);
     for (int g = 0; g < gr - 1; g++) send(group4f());
-    milnet::end(" = %02d%02d%02dA K", t.wDay, t.wHour, t.wMinute);
+    compose::end(" = %02d%02d%02dA K", t.wDay, t.wHour, t.wMinute);
 }
 
 void pol_af()
@@ -133,7 +133,7 @@ void rea4()
     qsa = 4;
     sz = 1;
     f1();
-    milnet::end("REA4 REA4 = %02u%02u0 99900 11150 27627 64660 63206 10240 20169 70202 83530 93311 = REA4 K",
+    compose::end("REA4 REA4 = %02u%02u0 99900 11150 27627 64660 63206 10240 20169 70202 83530 93311 = REA4 K",
                   t.wDay, t.wHour);
 }
 
@@ -159,5 +159,5 @@ void raaf_a2g()
 void raaf_a2a()
 {
     raaf_keying();
-    milnet::end("^ %s v %s +", raaf_net_001[0], raaf_net_001[1 + std::rand() % 10]);
+    compose::end("^ %s v %s +", raaf_net_001[0], raaf_net_001[1 + std::rand() % 10]);
 }

@@ -9,6 +9,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "stations/maritime/meteo_codes.h"
+#include "stations/maritime/naval_shared.h"
 #include "stations/services/number_stations.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -389,12 +390,7 @@ void prewi_local(const char* a, const char* b, int n)
     if (n == 0) {
         format_text(line, "%s DE %s ZOK ZOH? K", a, b);
         send(line);
-        wait(6);
-        send("OK GA");
-        wait(61);
-        send("R CFM K");
-        wait(3);
-        send("]EE");
+        zok_answer();
     } else if (n == 1) {
         format_text(line, "%s %s DE %s %s ZOH ZOK? K", a, a, b, b);
         send(line);

@@ -4,13 +4,12 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
-#include "stations/services/military_lines.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
-using milnet::copy_call;
-using milnet::line;
-using milnet::say;
+using compose::line;
+using compose::say;
 
 const net_row5 usarmy_6corps_net[6] = {"TKH", "HAJ", "RPA", "RYQ", "MYJ", "MVI"};
 const net_row5 usarmy_15corps_net[5] = {"UXY", "YDW", "AUL", "LWL", "DTH"};
@@ -46,7 +45,7 @@ void nato_qso()
     spd1 = 16 + rnd(7);
     spd2 = 16 + rnd(7);
     nato_call3();
-    copy_call(str3, STR_SIZE, str2);  // A; B follows in str2
+    compose::copy(str3, STR_SIZE, str2);  // A; B follows in str2
     nato_call3();
     const char* a = str3;
     const char* b = str2;
@@ -69,8 +68,8 @@ void nato_qso()
 void indicator_qtc_nosend(int mode, int count, const char* ind)
 {
     char word[STR_SIZE];
-    copy_call(word, sizeof word, ind);
-    copy_call(str3, STR_SIZE, group5l(mode));
+    compose::copy(word, sizeof word, ind);
+    compose::copy(str3, STR_SIZE, group5l(mode));
     if (word[0]) format_text(str2, "%s%s", word, str3);
     else format_text(str2, "%s%s", str3, group5l(mode));
     send(str2);
@@ -100,7 +99,7 @@ void fav22()
 void linear_call(const char* call)
 {
     char c[STR_SIZE];
-    copy_call(c, sizeof c, call);
+    compose::copy(c, sizeof c, call);
     stn();
     vvv();
     format_text(str2, "VVV  %s  %sQSA?QTC1  %s K", c, c, str);
@@ -112,8 +111,8 @@ void simplex_qtc(int mode, int flags)
     if (t.wMilliseconds & 1) return;
     stn();
     char x[6], y[6];
-    copy_call(x, sizeof x, call4l());
-    copy_call(y, sizeof y, call4l());
+    compose::copy(x, sizeof x, call4l());
+    compose::copy(y, sizeof y, call4l());
 
     say(1, "%s DE %s QTC K", x, y);
     say(2, "%s DE %s QRV K", y, x);
@@ -186,8 +185,8 @@ void low_pwr_mil()
     spd1 -= 6;
     spd2 -= 6;
     qsa1 = qsa2 = 1;
-    copy_call(str2, STR_SIZE, call4l());
-    copy_call(str3, STR_SIZE, call4l());
+    compose::copy(str2, STR_SIZE, call4l());
+    compose::copy(str3, STR_SIZE, call4l());
     const char* a = str2;
     const char* b = str3;
     say(1, "%s DE %s K", a, b);

@@ -7,13 +7,12 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
-#include "stations/services/military_lines.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
-using milnet::copy_call;
-using milnet::line;
-using milnet::say;
+using compose::line;
+using compose::say;
 
 namespace {
 
@@ -25,7 +24,7 @@ struct random_call {
 random_call draw_call(char* (*source)())
 {
     random_call c;
-    copy_call(c.text, sizeof c.text, source());
+    compose::copy(c.text, sizeof c.text, source());
     return c;
 }
 
@@ -247,7 +246,7 @@ void simplex_fix_radiocheck(const net_row6* table, int n, int mode)
 {
     hello();
     char greeting[16];
-    copy_call(greeting, sizeof greeting, str2);
+    compose::copy(greeting, sizeof greeting, str2);
     stn();
     int slower = mode == 24 ? 3 : 0;
     spd1 -= mode == 24 ? 3 : 2;
@@ -273,7 +272,7 @@ void qsl(const char* call)
 {
     if (t.wSecond % 5 != 0) return;
     char c[STR_SIZE];
-    copy_call(c, sizeof c, call);
+    compose::copy(c, sizeof c, call);
     stn();
     wait(rnd_mask(1));
     format_text(str2, "%sR %03d K", c, nr);
@@ -292,7 +291,7 @@ void qsl(int, int, int)
     random_call b = draw_call(call4l);
     int number = 1 + rnd(998);
     if (t.wMinute & 1)
-        milnet::end("%s%sR %03d K                 RK", b.text, b.text, number);
+        compose::end("%s%sR %03d K                 RK", b.text, b.text, number);
     else
-        milnet::end("%sR %03d K               RK", b.text, number);
+        compose::end("%sR %03d K               RK", b.text, number);
 }

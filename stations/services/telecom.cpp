@@ -11,7 +11,7 @@
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/services/number_stations.h"
-#include "stations/services/qso_lines.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -31,7 +31,7 @@ void group_run(bool letters, const char* ref, const char* b)
         send(letters ? group5l(2) : group5f());
         n++;
     }
-    qso::line(" = %s %02d%02d = + %s DE %s K", ref, t.wHour, t.wMinute, letters ? "HW?" : "?", b);
+    compose::line(" = %s %02d%02d = + %s DE %s K", ref, t.wHour, t.wMinute, letters ? "HW?" : "?", b);
 }
 
 // The chat of cases 0..22.
@@ -41,7 +41,7 @@ void chat(int c, const char* a, const char* b, const char* greeting, const char*
     switch (c) {
     case 0:
     case 1:
-        qso::line("RQ %s K", ref);
+        compose::line("RQ %s K", ref);
         pause(4, 3);
         send("ZTH K");
         pause(4, 3);
@@ -52,20 +52,20 @@ void chat(int c, const char* a, const char* b, const char* greeting, const char*
         wait(12);
         send("SRI AYTAG K");
         pause(4, 1);
-        qso::line("OK BABSO %s K", ref);
+        compose::line("OK BABSO %s K", ref);
         break;
     case 3:
-        qso::line("%s DE %s %s HR ZOH %u K", a, b, greeting, 15u + static_cast<unsigned>(rnd(100)));
+        compose::line("%s DE %s %s HR ZOH %u K", a, b, greeting, 15u + static_cast<unsigned>(rnd(100)));
         pause(4, 1);
         send("R *");
         break;
     case 4:
-        qso::line("AZKEG %s K", ref);
+        compose::line("AZKEG %s K", ref);
         pause(8, 1);
         send("++");
         break;
     case 5:
-        qso::line("BUCOD %s K", ref);
+        compose::line("BUCOD %s K", ref);
         pause(4, 1);
         send("BOSUV BUDOG CAPITALISM IS AWFUL SYSTEM K");
         pause(4, 1);
@@ -74,12 +74,12 @@ void chat(int c, const char* a, const char* b, const char* greeting, const char*
     case 6:
         send("BADPO ? BADET K");
         wait(4);
-        qso::line("OK BABSO %s K", ref);
+        compose::line("OK BABSO %s K", ref);
         pause(4, 1);
         send("EE");
         break;
     case 7:
-        qso::line("ZOH %u ZAR ZHS 100 ZAP K", 10u + static_cast<unsigned>(rnd(30)));
+        compose::line("ZOH %u ZAR ZHS 100 ZAP K", 10u + static_cast<unsigned>(rnd(30)));
         pause(4, 1);
         send("WL TRY ZAL LTR NW PSE TEST ZHS60 K");
         pause(4, 1);
@@ -97,25 +97,25 @@ void chat(int c, const char* a, const char* b, const char* greeting, const char*
         send("OK");
         break;
     case 9:
-        qso::line("DE %s ZRT", b);
+        compose::line("DE %s ZRT", b);
         pause(4, 1);
         break;
-    case 10: qso::line("DE %s DEFTU %s %s DACRU DICOX +", b, ref, ref); break;
+    case 10: compose::line("DE %s DEFTU %s %s DACRU DICOX +", b, ref, ref); break;
     case 11:
-        qso::line("^ %s DE %s DIDAW K", a, b);
+        compose::line("^ %s DE %s DIDAW K", a, b);
         pause(8, 3);
-        qso::line("DAFEJ TMR %02d00 GMT + DE %s ]", std::rand() % 23, b);
+        compose::line("DAFEJ TMR %02d00 GMT + DE %s ]", std::rand() % 23, b);
         break;
-    case 12: qso::line("ROK BABSO %s K", ref); break;
-    case 13: qso::line("BABBA %s K", ref); break;
-    case 14: qso::line("%s %s %s DE %s %s %s ZOH K", a, a, a, b, b, b); break;
-    case 15: qso::line("%s DE %s ZSU PSE ZTH K", a, b); break;
-    case 16: qso::line("%s DE %s OM HR ZSU ZFB ZFA ZTH K", a, b); break;
-    case 17: qso::line("%s DE %s OM HR ZSU ZAL? ZAP K", a, b); break;
+    case 12: compose::line("ROK BABSO %s K", ref); break;
+    case 13: compose::line("BABBA %s K", ref); break;
+    case 14: compose::line("%s %s %s DE %s %s %s ZOH K", a, a, a, b, b, b); break;
+    case 15: compose::line("%s DE %s ZSU PSE ZTH K", a, b); break;
+    case 16: compose::line("%s DE %s OM HR ZSU ZFB ZFA ZTH K", a, b); break;
+    case 17: compose::line("%s DE %s OM HR ZSU ZAL? ZAP K", a, b); break;
     case 18: group_run(true, ref, b); break;
     case 19: group_run(false, ref, b); break;
     case 20:
-        qso::line("%s DE %s GUHOR GUHOR  LR %s ii  %s HW? K", a, b, ref, ref);
+        compose::line("%s DE %s GUHOR GUHOR  LR %s ii  %s HW? K", a, b, ref, ref);
         pause(4, 1);
         send("R *");
         break;
@@ -124,7 +124,7 @@ void chat(int c, const char* a, const char* b, const char* greeting, const char*
         pause(4, 1);
         send("ZRO ZOK *");
         break;
-    default: qso::line("ii de %s ZNR %s ii %s PSE RPT K", b, ref, ref); break;
+    default: compose::line("ii de %s ZNR %s ii %s PSE RPT K", b, ref, ref); break;
     }
     send_stack("");
 }
@@ -172,18 +172,18 @@ int filed_minute() { return t.wMinute > 0 ? std::rand() % t.wMinute : 0; }
 void telecom_opchat_dx(const char* a_arg, const char* b_arg, const char*)
 {
     char a[CALL], b[CALL], greeting[CALL], ref[CALL];
-    qso::copy(a, sizeof a, a_arg);
-    qso::copy(b, sizeof b, b_arg);
+    compose::copy(a, sizeof a, a_arg);
+    compose::copy(b, sizeof b, b_arg);
     spd = 24 + rnd(14);
     int c = rnd(50);
     if (a[0] == 'F') french_hello();
     else hello();
-    qso::copy(greeting, sizeof greeting, str2);
+    compose::copy(greeting, sizeof greeting, str2);
     char l1 = static_cast<char>('A' + std::rand() % 26);
     char l2 = static_cast<char>('A' + std::rand() % 26);
     char l3 = static_cast<char>('A' + std::rand() % 26);
     format_text(str3, "%c%c%c%03d", l1, l2, l3, nr);
-    qso::copy(ref, sizeof ref, str3);
+    compose::copy(ref, sizeof ref, str3);
     bug();
     if (c <= 22) chat(c, a, b, greeting, ref);
     else if (c <= 29) tape(c, b);
@@ -198,15 +198,15 @@ void french_ptt(const char* a, const char* b) { telecom_opchat_dx(a, b, ""); }
 void qtc_qsk_ptt(const char* text, const char* b_arg, int n)
 {
     char b[CALL];
-    qso::copy(b, sizeof b, b_arg);
+    compose::copy(b, sizeof b, b_arg);
     qtc_qsk(text);
     ptt_nr_time(n);
-    qso::line("DE %s ?K", b);
+    compose::line("DE %s ?K", b);
     wait(4);
     send_stack("R NW NIL K");
 }
 
-void ptt_nr_time(int n) { qso::line(" + %d %02d%02d + ", n, t.wHour, t.wMinute); }
+void ptt_nr_time(int n) { compose::line(" + %d %02d%02d + ", n, t.wHour, t.wMinute); }
 
 void auto_morse(int w)
 {
@@ -224,13 +224,13 @@ void russian_ptt(const char* a_arg, const char* b_arg, int n)
         return;
     }
     char a[CALL], b[CALL];
-    qso::copy(a, sizeof a, a_arg);
-    qso::copy(b, sizeof b, b_arg);
+    compose::copy(a, sizeof a, a_arg);
+    compose::copy(b, sizeof b, b_arg);
     int count = n == 1 ? 4 : 3;
     const char* const* table = n == 1 ? qtc_rus_rkv_table : qtc_rus_rip_table;
     stn();
     spd += 6;
-    qso::line("^ ^ %s %s %s DE %s %s ZDR ZHC? ZOH%d ZOH?K", a, a, a, b, b, count);
+    compose::line("^ ^ %s %s %s DE %s %s ZDR ZHC? ZOH%d ZOH?K", a, a, a, b, b, count);
     wait(6);
     send("R QRK4 QSG QRV? K");
     wait(3);
@@ -263,12 +263,12 @@ void kcna()
 void indonesian_intr_ptt(const char*, const char* city_arg)
 {
     char city[CALL];
-    qso::copy(city, sizeof city, city_arg);
+    compose::copy(city, sizeof city, city_arg);
     stn();
     qsa = 0;
     vvv();
     send(str);
-    qso::end(" nw hr 1 for %s ga?k", city);
+    compose::end(" nw hr 1 for %s ga?k", city);
 }
 
 void chinese_ptt()
@@ -305,19 +305,19 @@ void telecom_opchat_sx(const char*, const char*)
     unsigned n = static_cast<unsigned>(nr);
     switch (rnd(3)) {
     case 0:
-        qso::say(1, "AZKEG %03u K", n);
+        compose::say(1, "AZKEG %03u K", n);
         wait(2);
-        qso::say(2, "ROK BABSO %03u K", n);
+        compose::say(2, "ROK BABSO %03u K", n);
         dialog1("TU");
         send_stack("");
         break;
     case 1:
-        qso::say(1, "ATNED %03u K", n);
+        compose::say(1, "ATNED %03u K", n);
         dialog2("R *");
         wait(12);
         dialog2("SRI AYTAG K");
         dialog1("AZHAY K");
-        qso::say(2, "OK BABSO %03u K", n);
+        compose::say(2, "OK BABSO %03u K", n);
         dialog1("R");
         send_stack("");
         break;
@@ -328,8 +328,8 @@ void telecom_opchat_sx(const char*, const char*)
 void radiophoto_opchat(const char* a_arg, const char* b_arg)
 {
     char a[CALL], b[CALL];
-    qso::copy(a, sizeof a, a_arg);
-    qso::copy(b, sizeof b, b_arg);
+    compose::copy(a, sizeof a, a_arg);
+    compose::copy(b, sizeof b, b_arg);
     static const char* const lines[14] = {
         "^ HR PIX 2 GA ? K",
         "%s de %s ZXF K",

@@ -6,11 +6,11 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
-#include "stations/services/military_lines.h"
 #include "stations/services/military_traffic.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 
-using milnet::say;
+using compose::say;
 
 namespace {
 
@@ -34,10 +34,10 @@ void fixed_net_broadcast(const char* c)
     case 1:
     case 2: usarmy_fixed_spec_msg(c); return;
     case 3:
-    case 4: milnet::end(" %s QMM K", c); return;
-    case 5: milnet::end("VVVVVV  WAR WAR V %s %s K", c, c); return;
-    case 6: milnet::end("WAR V %s QHR K", c); return;
-    default: milnet::end("WAR WAR V %s %s K", c, c); return;
+    case 4: compose::end(" %s QMM K", c); return;
+    case 5: compose::end("VVVVVV  WAR WAR V %s %s K", c, c); return;
+    case 6: compose::end("WAR V %s QHR K", c); return;
+    default: compose::end("WAR WAR V %s %s K", c, c); return;
     }
 }
 
@@ -89,7 +89,7 @@ void usarmy_fixed_spec_msg(const char* call)
     if (strcasecmp(call, "WVT") != 0) return;
     say(1, "< %s + %s K", usarmy_wvt_001, "WVT");
     wait(4 + rnd(3));
-    milnet::end("] %s", "WVT");
+    compose::end("] %s", "WVT");
 }
 
 // ---- training net -------------------------------------------------------

@@ -1,6 +1,7 @@
 // Tuning steps and their wraps, the keys, the memories, the switches, the
 // band dispatch and the front panel texts. No display: the window handle is
 // null, so the panel writes go nowhere and only the receiver state is seen.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -329,7 +330,7 @@ TEST_F(Receiver, DiagnosticRecordsAndTheEmptyRecordingFile)
     get_statistics();
     char statistics[128];
     std::snprintf(statistics, sizeof statistics,
-                  "\n RX1 Version: %d.%02d\n Resource statistics\n Background: 2717\n Beacons: 0",
+                  "\n RX1 Version: %d.%02d\n Resource statistics\n Background: 2717\n Beacons: 76",
                   ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR);
     EXPECT_EQ(read_log(), statistics);
 
@@ -339,6 +340,17 @@ TEST_F(Receiver, DiagnosticRecordsAndTheEmptyRecordingFile)
     EXPECT_EQ(list.rfind("\n Main Vessel Database\n\n 0000  PIXY MARZO/2ETI8 \n 0001  ", 0), 0u);
     EXPECT_NE(list.find("\n 1856  "), std::string::npos);
     EXPECT_EQ(list.find("\n 1857  "), std::string::npos);
+    // Then the amateur rows and the two blocks of navy table counts.
+    size_t amateur_at = list.find("\n Amateur Database\n");
+    ASSERT_NE(amateur_at, std::string::npos);
+    EXPECT_NE(list.find("\n 0591  ", amateur_at), std::string::npos);
+    size_t navies = list.find("\n Navies\n"), russian = list.find("\n Russian Navy\n");
+    ASSERT_NE(navies, std::string::npos);
+    ASSERT_NE(russian, std::string::npos);
+    auto lines = [](const std::string& block) { return std::count(block.begin(), block.end(), '\n'); };
+    EXPECT_EQ(lines(list.substr(navies, russian - navies)), 2 + 17);
+    EXPECT_EQ(lines(list.substr(russian)), 2 + 13);
+    EXPECT_NE(list.find("\n RIW    25"), std::string::npos);
 
     // Named by the frequency and the UTC minute; written whatever the switch.
     debug = 0;

@@ -1,10 +1,10 @@
-// The lines of an exchange: each is formatted into str and sent in the open
-// signal, spoken by a voice of the exchange, or closes the signal. No
-// argument may lie in str itself.
+// Composing the lines of an exchange: each is formatted into str (through a
+// copy, so an argument may lie in str itself) and sent in the open signal,
+// spoken by a voice of the exchange, or closes the signal.
 #pragma once
 #include <cstddef>
 
-namespace qso {
+namespace compose {
 
 // Formats into str and appends it to the open signal.
 void line(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -14,7 +14,7 @@ void say(int voice, const char* format, ...) __attribute__((format(printf, 2, 3)
 void end(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Copies at most size - 1 bytes of src, NUL-terminated (a call out of a
-// shared buffer, a table row into a local).
+// shared buffer, a table row into a local); src and dst may overlap.
 void copy(char* dst, size_t size, const char* src);
 
-}  // namespace qso
+}  // namespace compose

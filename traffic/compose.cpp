@@ -1,4 +1,4 @@
-#include "stations/services/military_lines.h"
+#include "traffic/compose.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "engine/send_stack.h"
 #include "state/text_buffers.h"
 
-namespace milnet {
+namespace compose {
 
 namespace {
 
@@ -38,7 +38,7 @@ void say(int voice, const char* format, ...)
     va_start(ap, format);
     format_str(format, ap);
     va_end(ap);
-    voices[voice - 1](str);
+    voices[(voice >= 1 && voice <= 5 ? voice : 5) - 1](str);  // another voice speaks as the fifth
 }
 
 void end(const char* format, ...)
@@ -50,11 +50,12 @@ void end(const char* format, ...)
     send_stack(str);
 }
 
-void copy_call(char* dst, size_t size, const char* src)
+void copy(char* dst, size_t size, const char* src)
 {
+    if (size == 0) return;
     size_t n = strnlen(src, size - 1);
     std::memmove(dst, src, n);
     dst[n] = 0;
 }
 
-}  // namespace milnet
+}  // namespace compose

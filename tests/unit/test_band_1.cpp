@@ -1,0 +1,555 @@
+// The band plan of 1000-1999 kHz at fixed clocks with seeded random sources:
+// the daily tape, the GND entry and its alternative, the 1630 kHz weather
+// calls, the amateur band, the spark ships, the beacons and their draws, the
+// carrier rasters, the switches, the listing and a sweep of the dial.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bandplan/bandplan.h"
+#include "bandplan/beacons.h"
+#include "bandplan/evaluator.h"
+#include "engine/carrier.h"
+#include "engine/send_stack.h"
+#include "engine/wave.h"
+#include "platform/sound.h"
+#include "schedule/schedule.h"
+#include "state/receiver_state.h"
+#include "state/signal_params.h"
+#include "stations/maritime/coast_broadcasts.h"
+#include "engine_test_util.h"
+#include "traffic_test_util.h"
+#include "wave_bytes.h"
+
+namespace {
+
+using traffic_test::count;
+using traffic_test::slot;
+
+// In a directory of its own: carriers and rendered slots write files.
+class Band1 : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        hist = bkgnd = 1;
+        anm_sent = 0;
+        sound_record_start();
+    }
+    void TearDown() override
+    {
+        sound_record_stop();
+        hist = bkgnd = 1;
+        TempDirTest::TearDown();
+    }
+
+    // A day of June 2026 (the 1st is a Monday).
+    static void clock(int day, int hour, int minute, int second, int ms = 500)
+    {
+        fix_utc(2026, 6, day, hour, minute, second, ms, day % 7);
+    }
+    static void seed(uint32_t s)
+    {
+        rand_seed = s;
+        std::srand(s);
+    }
+    // Tunes f as the dispatch does: fresh parameters, an empty stack, no carrier.
+    static void tune(int f, uint32_t s = 1)
+    {
+        freq = f;
+        seed(s);
+        stn();
+        clear_send_stack();
+        sndPlaySoundA(nullptr, 0);
+        sound_record_clear();
+        band_1();
+    }
+    // Slot k without its parameter blocks, and every closed slot so.
+    static std::string text(int k) { return traffic_test::plain(slot(k)); }
+    static std::vector<std::string> texts()
+    {
+        std::vector<std::string> out;
+        for (int k = 0; k < send_call && k < SEND_SLOTS; k++) out.push_back(text(k));
+        return out;
+    }
+    static int queued(const std::string& part)
+    {
+        int n = 0;
+        for (const std::string& s : texts()) n += s.find(part) != std::string::npos;
+        return n;
+    }
+    // The carrier requests of the pass: "RX019.WAV" or "RX019.WAV busy".
+    static std::vector<std::string> carriers()
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : sound_record_log())
+            if (line.rfind("loop: ", 0) == 0 && line != "loop: stop") out.push_back(line.substr(6));
+        return out;
+    }
+    // Tone and strength of the carrier file last written.
+    struct carrier_file {
+        int tone, strength;
+    };
+    static carrier_file last_carrier()
+    {
+        std::vector<unsigned char> f = read_file("RX019.WAV");
+        if (f.size() < 50) return {-1, -1};
+        int amp = f[48] - 128;
+        int strength = -1;
+        for (int q = 0; q < 6; q++)
+            if (qsa_tab[q] == amp) strength = q;
+        return {static_cast<int>(le32(f, 24)) / sampling, strength};
+    }
+    // Runs only the nth entry (from 0, with its alternatives) that names kHz f.
+    static void run_entry(int f, int nth)
+    {
+        int found[16];
+        int n = rows_naming(band_1_plan, f, found, 16);
+        int i = 0;
+        for (int seen = -1; i < n; i++)
+            if (band_1_plan.rows[found[i]].kind == row_kind::entry && ++seen == nth) break;
+        ASSERT_LT(i, n);
+        int rows = 1;
+        while (i + rows < n && band_1_plan.rows[found[i + rows]].kind == row_kind::otherwise) rows++;
+        freq = f;
+        run_band_plan(band_plan(1, 4, band_1_plan.rows + found[i], rows));
+    }
+};
+
+TEST_F(Band1, TheNavalTapeIsOnOneKhzEachWeekdayButSunday)
+{
+    bkgnd = 0;
+    const int tape_khz[7] = {0, 1679, 1745, 1830, 1680, 1830, 1953};  // by weekday, Sunday none
+    for (int dow = 0; dow < 7; dow++) {
+        for (int f : {1679, 1745, 1830, 1680, 1953}) {
+            clock(7 + dow, 10, 3, 7);  // the 7th is a Sunday
+            tune(f);
+            SCOPED_TRACE(testing::Message() << "weekday " << dow << " at " << f);
+            EXPECT_EQ(queued(dow < 4 ? "g23a g23a dhj58 1/2" : "g23b g23b dhj59 1/2"), f == tape_khz[dow] ? 1 : 0);
+            if (f != tape_khz[dow]) continue;
+            EXPECT_EQ(spd_table[0], 27);
+            EXPECT_EQ(ton_table[0], dow < 4 ? 900 : 800);
+            EXPECT_EQ(qsa_table[0], 3);
+        }
+    }
+}
+
+TEST_F(Band1, GndListInItsHoursOtherwiseTheCoastStationInOddHours)
+{
+    bkgnd = 0;
+    struct Case {
+        int hour, minute;
+        bool list, coast;
+    };
+    const Case cases[] = {
+        {13, 50, true, false}, {13, 47, true, false}, {13, 52, true, false}, {13, 53, false, true},
+        {13, 10, false, true}, {5, 50, false, true},  {12, 50, false, false}, {22, 50, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        clock(3, c.hour, c.minute, 7);
+        tune(1618);
+        int gnd = -1;
+        for (int k = 0; k < send_call; k++)
+            if (text(k).find("GND") != std::string::npos) gnd = k;
+        ASSERT_EQ(gnd >= 0, c.list || c.coast);
+        if (gnd < 0) continue;
+        EXPECT_EQ(text(gnd).find("HR TFC LIST") != std::string::npos, c.list);
+        // the settings made before the schedule carry the signal in either branch
+        EXPECT_EQ(ton_table[gnd], 888);
+        EXPECT_EQ(qsa_table[gnd], 4);
+        if (c.list) {
+            EXPECT_EQ(spd_table[gnd], 20);
+        }
+    }
+}
+
+TEST_F(Band1, SettingsOfEntriesThatQueueNothingStay)
+{
+    // GND's settings are made before its hours are tested
+    clock(3, 12, 50, 7);
+    stn();
+    clear_send_stack();
+    run_entry(1618, 1);
+    EXPECT_EQ(send_call, 0);
+    EXPECT_EQ(spd, 20);
+    EXPECT_EQ(ton, 888);
+    EXPECT_EQ(qsa, 4);
+
+    // with HIST off the spark ship at 1200 kHz queues nothing and leaves its
+    // settings and the bug key in force
+    hist = 0;
+    stn();
+    clear_send_stack();
+    run_entry(1200, 0);
+    EXPECT_EQ(send_call, 0);
+    EXPECT_EQ(send_len[0], 0);
+    EXPECT_EQ(spd, 16);
+    EXPECT_EQ(ton, 666);
+    EXPECT_EQ(qsa, 3);
+    EXPECT_NE(rto, 0);
+}
+
+TEST_F(Band1, TheObservationCallOnlyInEvenHoursWithItsCoin)
+{
+    bkgnd = 0;
+    int heard[2] = {0, 0};
+    for (int hour : {12, 15})
+        for (uint32_t s = 1; s <= 96; s++) {
+            clock(3, hour, 10, 7);
+            tune(1618, s * 7919);
+            heard[hour == 15] += queued("EJM") > 0;
+        }
+    EXPECT_GE(heard[0], 6);  // about 6 in 32
+    EXPECT_LE(heard[0], 36);
+    EXPECT_EQ(heard[1], 0);
+}
+
+TEST_F(Band1, GroundStationCallUpAndBeaconAtEveryHour)
+{
+    bkgnd = 0;
+    for (int hour = 0; hour < 24; hour++) {
+        SCOPED_TRACE(hour);
+        clock(3, hour, 30, 15, 501);  // second 15: the ground station and the beacon; odd ms: the call's text
+        tune(1618);
+        std::vector<std::string> s = texts();
+        ASSERT_GE(s.size(), 3u);
+        size_t n = s.size();
+        EXPECT_NE(s[n - 3].find("PZP"), std::string::npos);
+        EXPECT_NE(s[n - 2].find("KIS KIS DE KCZ KCZ K"), std::string::npos);
+        EXPECT_NE(s[n - 1].find("YPT"), std::string::npos);
+    }
+}
+
+TEST_F(Band1, WeatherCallsAt1630ByTheirHoursAndMinutes)
+{
+    bkgnd = 0;
+    struct Case {
+        int hour, minute;
+        int vaf, vac;
+    };
+    const Case cases[] = {
+        {5, 10, 1, 0},  {17, 29, 1, 0}, {17, 30, 0, 0}, {1, 0, 0, 1},   {1, 29, 0, 1}, {1, 30, 0, 0},
+        {4, 19, 0, 1},  {16, 0, 0, 1},  {18, 19, 0, 1}, {18, 20, 0, 0}, {20, 50, 0, 1}, {20, 49, 0, 0},
+        {2, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        clock(3, c.hour, c.minute, 7);
+        tune(1630);
+        EXPECT_EQ(queued("CQ CQ CQ DE VAF VAF VAF WX *"), c.vaf);
+        EXPECT_EQ(queued("CQ CQ CQ DE VAC VAC VAC WX *"), c.vac);
+        EXPECT_EQ(queued("alert bay"), 0);
+        EXPECT_EQ(send_call, c.vaf + c.vac);
+        for (int k = 0; k < send_call; k++) {
+            EXPECT_EQ(spd_table[k], 19);
+            EXPECT_EQ(ton_table[k], 1300);
+            EXPECT_EQ(qsa_table[k], 1);
+        }
+    }
+    // the announcement has its own hours and coin, whatever the weather call did
+    int heard = 0;
+    for (uint32_t s = 1; s <= 64; s++) {
+        clock(3, 19, 10, 7);
+        tune(1630, s * 104729);
+        heard += queued("CQ CQ CQ DE VAF VAF VAF  = alert bay/vaf gd hr wx on request for cape lazo  merry island  and "
+                        "alert bay  ans w/t on 500 kcs and fone on 1650 kcs + k");
+    }
+    EXPECT_GT(heard, 0);
+    EXPECT_LT(heard, 32);
+}
+
+TEST_F(Band1, AmateurTrafficOnWeekdaysAndAContestOnSaturday)
+{
+    bkgnd = 0;
+    for (int dow = 0; dow < 7; dow++) {
+        SCOPED_TRACE(dow);
+        for (int f : {1811, 1815, 1829}) {
+            clock(7 + dow, 10, 4, 10, 500);  // by day, ms divisible by 5: the amateur call goes out
+            tune(f);
+            ASSERT_GE(send_call, 1) << f;
+            EXPECT_EQ(text(0).find("CQ TEST") != std::string::npos, dow == 6) << f;
+        }
+    }
+    // outside the sub-band nothing of it
+    clock(13, 10, 4, 10, 500);
+    tune(1810);
+    EXPECT_EQ(send_call, 0);
+    tune(1830);
+    EXPECT_EQ(queued("CQ TEST"), 0);
+}
+
+TEST_F(Band1, SparkShipsAt1000KhzEachWithItsCoin)
+{
+    int most = 0, least = 99;
+    for (uint32_t s = 1; s <= 40; s++) {
+        clock(3, 23, 10, 7);
+        tune(1000, s * 2654435761u);
+        int sparks = 0;
+        for (int k = 0; k < send_call; k++) sparks += spark_table[k];
+        EXPECT_EQ(sparks, send_call);
+        most = std::max(most, sparks);
+        least = std::min(least, sparks);
+        EXPECT_LE(sparks, 6);
+        // at night 1000 kHz is on the 10 kHz raster
+        EXPECT_EQ(carriers().size(), 1u);
+    }
+    EXPECT_EQ(least, 0);
+    EXPECT_GE(most, 3);
+
+    hist = 0;
+    for (uint32_t s = 1; s <= 20; s++) {
+        clock(3, 23, 10, 7);
+        tune(1000, s * 2654435761u);
+        EXPECT_EQ(send_call, 0);
+        EXPECT_EQ(carriers().size(), 1u);
+    }
+}
+
+TEST_F(Band1, BeaconsLoopTheirIdentifierInSecondsDivisibleByFive)
+{
+    bkgnd = 0;
+    struct Case {
+        int khz, second;
+        std::vector<std::string> idents;
+    };
+    const Case cases[] = {
+        {1627, 10, {"NPA", "SAC"}}, {1670, 55, {"PAH", "ESM"}}, {1610, 0, {"TDA"}}, {1180, 20, {"Y"}},
+        {1734, 5, {"XPC"}},         {1627, 11, {}},             {1610, 14, {}},      {1005, 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.khz << " second " << c.second);
+        clock(3, 10, 31, c.second);
+        tune(c.khz);
+        int first = send_call - static_cast<int>(c.idents.size());
+        ASSERT_GE(first, 0);
+        for (size_t i = 0; i < c.idents.size(); i++) {
+            int k = first + static_cast<int>(i);
+            std::string s = text(k);
+            EXPECT_GE(count(s, c.idents[i] + std::string(15, ' ')), 20u);
+            EXPECT_EQ(qsa_table[k], 0);
+            EXPECT_GE(spd_table[k], 12);
+            EXPECT_LE(spd_table[k], 14);
+            EXPECT_GE(ton_table[k], 1500);
+            EXPECT_LE(ton_table[k], 1999);
+        }
+        if (c.idents.empty()) {
+            EXPECT_EQ(send_call, 0);
+        }
+    }
+}
+
+// How many draws of the runtime generator `fn` makes from seed s (it makes
+// fewer than 200).
+template <class F>
+int rand_draws(uint32_t s, F fn)
+{
+    rand_seed = s;
+    std::srand(s);
+    fn();
+    int next = std::rand();
+    std::srand(s);
+    for (int k = 0; k < 200; k++)
+        if (std::rand() == next) return k;
+    return -1;
+}
+
+TEST_F(Band1, EachBeaconDrawsThreeTimesAndReadsTheSecondAfresh)
+{
+    bkgnd = hist = 0;
+    clock(3, 10, 31, 10);
+    const uint32_t s = 4242;
+    std::srand(s);
+    int r[64];
+    for (int& v : r) v = std::rand();
+
+    // the dispatch's own parameter draw comes first
+    int start = rand_draws(s, [] {
+        stn();
+        clear_send_stack();
+    });
+    // one beacon: speed and tone from its first two draws, the third unused
+    int single = rand_draws(s, [] { tune(1610, 4242); });
+    ASSERT_EQ(send_call, 1);
+    EXPECT_EQ(spd_table[0], 12 + r[start] % 3);
+    EXPECT_EQ(ton_table[0], 1500 + r[start + 1] % 500);
+    int closing = rand_draws(s, [] {
+        stn();
+        clear_send_stack();
+        send_still("TDA               ");
+    });
+    EXPECT_EQ(single - closing, 3);
+
+    // two beacons: the second draws after the first one's draws and close
+    int twice = rand_draws(s, [] { tune(1627, 4242); });
+    ASSERT_EQ(send_call, 2);
+    EXPECT_EQ(twice - start, 2 * (single - start));
+    EXPECT_EQ(spd_table[0], 12 + r[start] % 3);
+    EXPECT_EQ(ton_table[0], 1500 + r[start + 1] % 500);
+    EXPECT_EQ(spd_table[1], 12 + r[single] % 3);
+    EXPECT_EQ(ton_table[1], 1500 + r[single + 1] % 500);
+
+    // the second is read again for the second row, after the first one's
+    // close has read the clock (here at second 11)
+    clock(3, 10, 31, 11);
+    freq = 1627;
+    stn();
+    clear_send_stack();
+    t.wSecond = 10;
+    band_1();
+    ASSERT_EQ(send_call, 1);
+    EXPECT_NE(text(0).find("NPA"), std::string::npos);
+}
+
+TEST_F(Band1, CarrierRastersAndTheirRandomStrengths)
+{
+    struct Case {
+        int khz, hour;
+        int starts;             // carrier requests; later ones find the first playing
+        int tone_lo, tone_hi;   // of the carrier last written
+        std::set<int> strengths;
+    };
+    const Case cases[] = {
+        {1008, 12, 1, 900, 1199, {2, 3, 4, 5}},  {1593, 12, 1, 900, 1199, {2, 3, 4, 5}},
+        {1010, 23, 1, 1300, 1899, {0, 1}},       {1690, 2, 1, 1300, 1899, {0, 1}},
+        {1080, 23, 2, 1300, 1899, {0, 1}},       {1080, 12, 1, 900, 1199, {2, 3, 4, 5}},
+        {1010, 12, 0, 0, 0, {}},                 {1700, 23, 0, 0, 0, {}},
+        {1602, 12, 1, 1500, 1500, {1}},          {1602, 23, 1, 1500, 1500, {1}},
+        {1734, 23, 1, 1300, 1300, {0}},          {1009, 23, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.khz << " at " << c.hour);
+        std::set<int> seen;
+        for (uint32_t s = 1; s <= 24; s++) {
+            clock(3, c.hour, 20, 7);
+            tune(c.khz, s * 40503);
+            std::vector<std::string> loops = carriers();
+            ASSERT_EQ(static_cast<int>(loops.size()), c.starts);
+            if (!c.starts) continue;
+            EXPECT_EQ(loops[0], "RX019.WAV");
+            for (size_t i = 1; i < loops.size(); i++) EXPECT_EQ(loops[i], "RX019.WAV busy");
+            carrier_file f = last_carrier();
+            EXPECT_GE(f.tone, c.tone_lo);
+            EXPECT_LE(f.tone, c.tone_hi);
+            seen.insert(f.strength);
+        }
+        EXPECT_EQ(seen, c.strengths);
+    }
+    // with BGND off no raster, no background carrier
+    bkgnd = 0;
+    for (int f : {1008, 1080, 1602, 1734}) {
+        clock(3, 23, 20, 7);
+        tune(f);
+        EXPECT_TRUE(carriers().empty()) << f;
+    }
+}
+
+TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
+{
+    struct Case {
+        int khz, hour;
+        bool hist_only;  // else BGND only
+    };
+    const Case cases[] = {{1175, 10, true}, {1724, 10, true}, {1780, 3, true}, {1853, 10, false}, {1874, 22, false}};
+    for (const Case& c : cases)
+        for (int on = 0; on < 2; on++) {
+            SCOPED_TRACE(testing::Message() << c.khz << (c.hist_only ? " hist " : " bkgnd ") << on);
+            hist = c.hist_only ? on : 1;
+            bkgnd = c.hist_only ? 1 : on;
+            clock(3, c.hour, 20, 7);
+            tune(c.khz);
+            EXPECT_EQ(send_call, on);
+        }
+    // the voice recording of the first background section (its 45-baud
+    // teleprinter row has no recording)
+    const std::string voice = "string: play fone/ssb-002.wav";
+    for (int on = 0; on < 2; on++) {
+        bkgnd = on;
+        for (int second : {12, 13}) {
+            clock(3, 10, 20, second);
+            tune(1900);
+            std::vector<std::string> log = sound_record_log();
+            EXPECT_EQ(std::count(log.begin(), log.end(), voice), on && second % 4 == 0) << second;
+        }
+    }
+}
+
+TEST_F(Band1, TheFigureGroupsAt1933StayOpenAndAreNeverHeard)
+{
+    bkgnd = 0;
+    clock(3, 10, 21, 7);
+    tune(1933);
+    EXPECT_EQ(send_call, 0);
+    EXPECT_GT(send_len[0], 400);
+    clock(3, 10, 22, 7);
+    tune(1933);
+    EXPECT_EQ(send_call, 0);
+    EXPECT_EQ(send_len[0], 0);
+}
+
+TEST(Band1Listing, EveryKhzOfTheTableHasAnEntryAndNoneLiesOutside)
+{
+    // the kHz of the table's rows and of the beacon table
+    static const int named[] = {
+        1000, 1008, 1010, 1020, 1025, 1030, 1034, 1046, 1055, 1060, 1061, 1070, 1080, 1083, 1120, 1145,
+        1150, 1154, 1155, 1160, 1175, 1180, 1200, 1210, 1221, 1255, 1260, 1285, 1290, 1319, 1364, 1431,
+        1550, 1552, 1593, 1600, 1602, 1606, 1608, 1610, 1613, 1615, 1618, 1619, 1620, 1623, 1624, 1625,
+        1626, 1627, 1628, 1630, 1632, 1634, 1635, 1636, 1638, 1640, 1642, 1645, 1646, 1650, 1652, 1653,
+        1655, 1656, 1658, 1659, 1660, 1662, 1665, 1666, 1668, 1669, 1670, 1671, 1673, 1677, 1678, 1679,
+        1680, 1682, 1685, 1686, 1688, 1689, 1690, 1692, 1693, 1695, 1696, 1698, 1700, 1703, 1704, 1708,
+        1710, 1714, 1715, 1720, 1723, 1724, 1725, 1727, 1730, 1731, 1734, 1735, 1740, 1745, 1751, 1760,
+        1765, 1770, 1772, 1777, 1778, 1780, 1790, 1792, 1797, 1804, 1811, 1817, 1818, 1824, 1825, 1829,
+        1830, 1831, 1842, 1849, 1850, 1852, 1853, 1869, 1871, 1874, 1876, 1907, 1917, 1919, 1920, 1925,
+        1933, 1951, 1953, 1960, 1970, 1971, 1975, 1976, 1978, 1998,
+    };
+    int found[32];
+    for (int f : named) EXPECT_GT(rows_naming(band_1_plan, f, found, 32), 0) << f;
+    EXPECT_EQ(plan_fault(band_1_plan), -1);
+    // the beacon row below the loop's range, and the loop's own bounds
+    EXPECT_EQ(ndb_khz[0], 1005);
+    EXPECT_EQ(rows_naming(band_1_plan, 1005, found, 32), 0);
+    EXPECT_EQ(rows_naming(band_1_plan, 1750, found, 32), 0);
+    // the entries at 1618 kHz: the observation call, GND and its alternative,
+    // the ground station, the call-up and the beacon
+    EXPECT_EQ(rows_naming(band_1_plan, 1618, found, 32), 6);
+    EXPECT_EQ(band_1_plan.rows[found[2]].kind, row_kind::otherwise);
+}
+
+// Every kHz at clocks of both hour parities, day and night, each weekday,
+// the first and the last day of a month, with HIST and BGND on and off.
+TEST_F(Band1, SweepOfTheDial)
+{
+    struct When {
+        int day, hour, minute, second, ms;
+    };
+    const When clocks[] = {
+        {1, 0, 5, 0, 0},      {2, 13, 47, 10, 501}, {3, 6, 30, 15, 250}, {4, 21, 51, 25, 999},
+        {5, 17, 12, 30, 500}, {6, 1, 0, 35, 1},     {7, 12, 59, 55, 77}, {30, 23, 59, 40, 640},
+    };
+    long rendered = 0, passes = 0;
+    for (const When& w : clocks)
+        for (int sw = 0; sw < 4; sw++) {
+            hist = sw & 1;
+            bkgnd = (sw >> 1) & 1;
+            for (int f = 1000; f <= 1999; f++) {
+                clock(w.day, w.hour, w.minute, w.second, w.ms);
+                tune(f, static_cast<uint32_t>(f * 31 + sw));
+                passes++;
+                ASSERT_LE(send_call, SEND_SLOTS) << f;
+                for (int k = 0; k <= send_call && k < SEND_SLOTS; k++) ASSERT_LE(send_len[k], SLOT_MAX) << f;
+                if (send_call == 0 || passes % 7 != 0) continue;
+                int k = static_cast<int>(passes / 7) % send_call;
+                emission_nr = k;
+                load_cw_param();
+                ASSERT_GE(CreateWave(k, send_buf[k], send_len[k]), 0) << f;
+                rendered++;
+            }
+        }
+    EXPECT_GT(rendered, 50);
+}
+
+}  // namespace
