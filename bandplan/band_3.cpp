@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "background/background.h"
+#include "bandplan/band_2_texts.h"
 #include "bandplan/band_3_texts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
@@ -1125,8 +1126,8 @@ constexpr band_row rows[] = {
 
     // military traffic: a cipher station, fleet texts, British army nets, a coded weather bulletin
     at(3072).when([] { return t.wMinute % 12 == 0; }).set(17).act(v2f_message),
-    // (3198 and 3383 kHz send nato_qtc_1 and nato_qtc_2, the fleet texts of the 2 MHz plan: their rows
-    // come in with those texts)
+    at(3198).when([] { return t.wMinute % 8 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_1); }),
+    at(3383).when([] { return t.wMinute % 9 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_2); }),
     at(3210).act([] { british_army(british_army_div_net_1, 6); }),
     at(3344).act([] { british_army(british_army_div_net_6, 6); }),
     at(3225).when([] { return ms(30); }).act([] { stn(); spd = 21; wx_code("E3C", "METEO AREA DOG", 111, test_obs_stn, 4); }),

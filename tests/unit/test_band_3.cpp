@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "bandplan/band_2_texts.h"
 #include "bandplan/band_3_texts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
@@ -22,12 +22,12 @@
 #include "state/debug_log.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
+#include "engine_test_util.h"
 #include "traffic_test_util.h"
 
 namespace {
 
 using traffic_test::pauses;
-using traffic_test::plain;
 using traffic_test::slot;
 
 // A UTC moment; dow 0 is Sunday.
@@ -58,10 +58,13 @@ std::vector<voice_block> blocks(const std::string& s)
 
 bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-class Band3 : public ::testing::Test {
+// The receiver as it starts, in a directory of its own, sound recorded;
+// HIST on, BGND off unless a test switches it on.
+class Band3 : public TempDirTest {
 protected:
     void SetUp() override
     {
+        TempDirTest::SetUp();
         hist = 1;
         bkgnd = 0;
         debug = 0;
@@ -71,7 +74,7 @@ protected:
     {
         sound_record_stop();
         hist = bkgnd = 1;
-        fix_clock(nullptr);
+        TempDirTest::TearDown();
     }
 
     // One pass at kHz f as the dispatch starts it, the clock fixed at m and
@@ -81,12 +84,14 @@ protected:
         fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
         rand_seed = seed;
         std::srand(seed);
+        sndPlaySoundA(nullptr, 0);  // the tuning stops the carrier
+        sound_record_clear();
         freq = f;
         stn();
         clear_send_stack();
         run_band_plan(band_3_plan);
     }
-    static std::string text(int k) { return plain(slot(k)); }
+    static std::string text(int k) { return traffic_test::plain(slot(k)); }
     // The closed slots whose text holds `part`.
     static int slots_with(const std::string& part)
     {
@@ -345,6 +350,17 @@ TEST_F(Band3, EntriesOfOneKhzByTheClock)
             EXPECT_EQ(slot_with(c.bad), -1) << c.bad;
         }
     }
+    // the fleet texts of the 2 MHz plan in minutes divisible by 8 and by 9
+    tune(3198, june10(10, 16));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_EQ(text(0), nato_qtc_1 + pauses(5));
+    EXPECT_EQ(spd_table[0], 20);
+    EXPECT_EQ(qsa_table[0], 1);
+    tune(3198, june10(10, 18));
+    EXPECT_EQ(send_call, 0);
+    tune(3383, june10(10, 18));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_EQ(text(0), nato_qtc_2 + pauses(5));
     // the division's message takes the settings of the group's head
     tune(3252, june10(3, 59));
     EXPECT_EQ(spd_table[0], 21);
@@ -399,7 +415,7 @@ TEST_F(Band3, OpenTextWithNoLaterCloseIsLost)
     for (uint32_t seed = 1; seed <= 40 && !opened; seed++) {
         tune(3132, june10(10, 2), seed);
         EXPECT_EQ(send_call, 0);
-        opened = has(plain(slot(send_call)), "RFFP RFFP RFFP DE RFFN RFFN RFFN K");
+        opened = has(traffic_test::plain(slot(send_call)), "RFFP RFFP RFFP DE RFFN RFFN RFFN K");
     }
     EXPECT_TRUE(opened);
 }
@@ -501,15 +517,13 @@ TEST_F(Band3, BackgroundOnlyWithBgnd)
     const int khz[] = {3590, 3255, 3395, 3735, 3900, 3027, 3077};
     for (int f : khz) {
         bkgnd = 0;
-        sound_record_clear();
         tune(f, june10(11, 30, 10));
         EXPECT_TRUE(sound_record_log().empty()) << f;
     }
     bkgnd = 1;
-    sound_record_clear();
     tune(3255, june10(11, 30, 10));
     bool carrier = false;
-    for (const std::string& line : sound_record_log()) carrier |= line.rfind("loop: ", 0) == 0;
+    for (const std::string& line : sound_record_log()) carrier |= line == "loop: RX019.WAV";
     EXPECT_TRUE(carrier);
 }
 
@@ -562,15 +576,11 @@ const int named_khz[] = {
 };
 const int range_ends[][2] = {{3509, 3511}, {3511, 3549}, {3550, 3559}, {3561, 3578},
                              {3581, 3599}, {3602, 3799}, {3731, 3739}, {3801, 3998}};
-// Their entries send the fleet texts of the 2 MHz plan and come in with them.
-const int waiting_khz[] = {3198, 3383};
-
 TEST(Band3Listing, EveryNamedKhzHasAnEntryAndNoneLiesOutside)
 {
     EXPECT_EQ(plan_fault(band_3_plan), -1);
     int rows[64];
     for (int f : named_khz) {
-        if (f == waiting_khz[0] || f == waiting_khz[1]) continue;
         EXPECT_GT(rows_naming(band_3_plan, f, rows, 64), 0) << f;
     }
     for (const auto& r : range_ends)
@@ -650,12 +660,6 @@ TEST_F(Band3, DatedTextsComposedFromTheClock)
 // slot over its limit, at most seven closed, and a sample of them renders.
 TEST_F(Band3, SweepOfTheDial)
 {
-    char dir[] = "/tmp/zelvarin_band3_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    init_wave_header();
-
     const moment clocks[] = {
         {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
         {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
@@ -678,11 +682,8 @@ TEST_F(Band3, SweepOfTheDial)
                     rendered++;
                 }
             }
-            sound_record_clear();
         }
     }
-    std::filesystem::current_path(old);
-    std::filesystem::remove_all(dir);
     EXPECT_GT(rendered, 200);
 }
 
