@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "band_test_fixture.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/beacons.h"
 #include "bandplan/evaluator.h"
@@ -31,20 +32,13 @@ using traffic_test::count;
 using traffic_test::slot;
 
 // In a directory of its own: carriers and rendered slots write files.
-class Band1 : public TempDirTest {
+class Band1 : public BandPlanTest {
 protected:
     void SetUp() override
     {
-        TempDirTest::SetUp();
-        hist = bkgnd = 1;
+        BandPlanTest::SetUp();
+        bkgnd = 1;
         anm_sent = 0;
-        sound_record_start();
-    }
-    void TearDown() override
-    {
-        sound_record_stop();
-        hist = bkgnd = 1;
-        TempDirTest::TearDown();
     }
 
     // A day of June 2026 (the 1st is a Monday).
@@ -58,24 +52,7 @@ protected:
         std::srand(s);
     }
     // Tunes f as the dispatch does: fresh parameters, an empty stack, no carrier.
-    static void tune(int f, uint32_t s = 1)
-    {
-        freq = f;
-        seed(s);
-        stn();
-        clear_send_stack();
-        sndPlaySoundA(nullptr, 0);
-        sound_record_clear();
-        band_1();
-    }
-    // Slot k without its parameter blocks, and every closed slot so.
-    static std::string text(int k) { return traffic_test::plain(slot(k)); }
-    static std::vector<std::string> texts()
-    {
-        std::vector<std::string> out;
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++) out.push_back(text(k));
-        return out;
-    }
+    static void tune(int f, uint32_t s = 1) { pass(band_1, f, s); }
     static int queued(const std::string& part)
     {
         int n = 0;

@@ -11,6 +11,7 @@
 
 #include "bandplan/band_2_stations.h"
 #include "bandplan/band_2_texts.h"
+#include "band_test_fixture.h"
 #include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
@@ -38,45 +39,13 @@ constexpr moment at_time(int hour, int minute, int second = 0, int ms = 1, int d
     return {2026, 6, day, hour, minute, second, ms, (day - 14 + 7 * 5) % 7};
 }
 
-// The receiver as it starts, in a directory of its own, sound recorded;
-// HIST on, BGND off unless a test switches it on.
-class Band2 : public TempDirTest {
+class Band2 : public BandPlanTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        hist = 1;
-        bkgnd = 0;
-        sound_record_start();
-    }
-    void TearDown() override
-    {
-        sound_record_stop();
-        hist = bkgnd = 1;
-        TempDirTest::TearDown();
-    }
-
-    // One pass at kHz f as the dispatch starts it (all sound stopped, fresh
-    // parameters, an empty stack), from the given seeds.
+    // One pass at kHz f at the moment m, from the given seed.
     static void tune(int f, const moment& m, uint32_t seed = 1)
     {
         fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        rand_seed = seed * 2654435761u;
-        std::srand(seed);
-        sndPlaySoundA(nullptr, 0);  // the tuning stops the carrier
-        sound_record_clear();
-        stn();
-        clear_send_stack();
-        freq = f;
-        band_2();
-    }
-    // The text of slot k without its parameter blocks, and of all closed slots.
-    static std::string text(int k) { return traffic_test::plain(slot(k)); }
-    static std::vector<std::string> texts()
-    {
-        std::vector<std::string> out;
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++) out.push_back(text(k));
-        return out;
+        pass(band_2, f, seed * 2654435761u, seed);
     }
     // The first closed slot that holds `part`, or -1.
     static int slot_with(const std::string& part)

@@ -11,6 +11,7 @@
 
 #include "bandplan/band_2_texts.h"
 #include "bandplan/band_3_texts.h"
+#include "band_test_fixture.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 #include "engine/keyer.h"
@@ -58,40 +59,14 @@ std::vector<voice_block> blocks(const std::string& s)
 
 bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-// The receiver as it starts, in a directory of its own, sound recorded;
-// HIST on, BGND off unless a test switches it on.
-class Band3 : public TempDirTest {
+class Band3 : public BandPlanTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        hist = 1;
-        bkgnd = 0;
-        debug = 0;
-        sound_record_start();
-    }
-    void TearDown() override
-    {
-        sound_record_stop();
-        hist = bkgnd = 1;
-        TempDirTest::TearDown();
-    }
-
-    // One pass at kHz f as the dispatch starts it, the clock fixed at m and
-    // both random sources seeded.
+    // One pass at kHz f, the clock fixed at m and both random sources seeded.
     static void tune(int f, const moment& m, uint32_t seed = 1)
     {
         fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        rand_seed = seed;
-        std::srand(seed);
-        sndPlaySoundA(nullptr, 0);  // the tuning stops the carrier
-        sound_record_clear();
-        freq = f;
-        stn();
-        clear_send_stack();
-        run_band_plan(band_3_plan);
+        pass(band_3, f, seed);
     }
-    static std::string text(int k) { return traffic_test::plain(slot(k)); }
     // The closed slots whose text holds `part`.
     static int slots_with(const std::string& part)
     {
