@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "engine/send_stack.h"
+#include "engine/wave.h"
 #include "engine_test_util.h"
+#include "fixed_clock.h"
 #include "platform/sound.h"
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "traffic_test_util.h"
+
+// A UTC moment; dow 0 is Sunday.
+struct moment {
+    int year, month, day, hour, minute, second, ms, dow;
+};
 
 class BandPlanTest : public TempDirTest {
 protected:
@@ -46,6 +53,35 @@ protected:
         clear_send_stack();
         plan();
     }
+    // Every kHz from `first` to first + 999 at each clock, HIST and BGND on
+    // and off: at most seven closed slots, none over its limit, and every
+    // `every`th closed slot renders. Returns the slots rendered.
+    static int sweep(void (*plan)(), int first, const moment* clocks, int n, int every)
+    {
+        int closed = 0, rendered = 0;
+        for (int c = 0; c < n; c++) {
+            const moment& m = clocks[c];
+            for (int sw = 0; sw < 4; sw++) {
+                hist = sw & 1;
+                bkgnd = sw >> 1;
+                for (int f = first; f < first + 1000; f++) {
+                    fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
+                    pass(plan, f, static_cast<uint32_t>(f * 31 + sw));
+                    EXPECT_LE(send_call, SEND_SLOTS) << f;
+                    for (int k = 0; k <= SEND_SLOTS; k++) EXPECT_LE(send_len[k], SLOT_MAX) << f << " slot " << k;
+                    for (int k = 0; k < send_call && k < SEND_SLOTS; k++) {
+                        if (++closed % every != 0) continue;
+                        emission_nr = k;
+                        load_cw_param();
+                        EXPECT_GT(CreateWave(k, send_buf[k], send_len[k]), 0) << f << " slot " << k;
+                        rendered++;
+                    }
+                }
+            }
+        }
+        return rendered;
+    }
+
     // Slot k without its parameter blocks, and every closed slot so.
     static std::string text(int k) { return traffic_test::plain(traffic_test::slot(k)); }
     static std::vector<std::string> texts()

@@ -500,33 +500,13 @@ TEST(Band1Listing, EveryKhzOfTheTableHasAnEntryAndNoneLiesOutside)
 // the first and the last day of a month, with HIST and BGND on and off.
 TEST_F(Band1, SweepOfTheDial)
 {
-    struct When {
-        int day, hour, minute, second, ms;
+    // June 2026: the 1st is a Monday.
+    const moment clocks[] = {
+        {2026, 6, 1, 0, 5, 0, 0, 1},      {2026, 6, 2, 13, 47, 10, 501, 2}, {2026, 6, 3, 6, 30, 15, 250, 3},
+        {2026, 6, 4, 21, 51, 25, 999, 4}, {2026, 6, 5, 17, 12, 30, 500, 5}, {2026, 6, 6, 1, 0, 35, 1, 6},
+        {2026, 6, 7, 12, 59, 55, 77, 0},  {2026, 6, 30, 23, 59, 40, 640, 2},
     };
-    const When clocks[] = {
-        {1, 0, 5, 0, 0},      {2, 13, 47, 10, 501}, {3, 6, 30, 15, 250}, {4, 21, 51, 25, 999},
-        {5, 17, 12, 30, 500}, {6, 1, 0, 35, 1},     {7, 12, 59, 55, 77}, {30, 23, 59, 40, 640},
-    };
-    long rendered = 0, passes = 0;
-    for (const When& w : clocks)
-        for (int sw = 0; sw < 4; sw++) {
-            hist = sw & 1;
-            bkgnd = (sw >> 1) & 1;
-            for (int f = 1000; f <= 1999; f++) {
-                clock(w.day, w.hour, w.minute, w.second, w.ms);
-                tune(f, static_cast<uint32_t>(f * 31 + sw));
-                passes++;
-                ASSERT_LE(send_call, SEND_SLOTS) << f;
-                for (int k = 0; k <= send_call && k < SEND_SLOTS; k++) ASSERT_LE(send_len[k], SLOT_MAX) << f;
-                if (send_call == 0 || passes % 7 != 0) continue;
-                int k = static_cast<int>(passes / 7) % send_call;
-                emission_nr = k;
-                load_cw_param();
-                ASSERT_GE(CreateWave(k, send_buf[k], send_len[k]), 0) << f;
-                rendered++;
-            }
-        }
-    EXPECT_GT(rendered, 50);
+    EXPECT_GT(sweep(band_1, 1000, clocks, 8, 7), 50);
 }
 
 }  // namespace

@@ -29,10 +29,6 @@ namespace {
 using traffic_test::pauses;
 using traffic_test::slot;
 
-struct moment {
-    int year, month, day, hour, minute, second, ms, dow;
-};
-
 // 15 June 2026 is a Monday, an odd day of an even month.
 constexpr moment at_time(int hour, int minute, int second = 0, int ms = 1, int day = 15)
 {
@@ -540,26 +536,7 @@ TEST_F(Band2, SweepOfTheDial)
         {2026, 7, 1, 16, 5, 0, 777, 3},  {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 19, 48, 30, 111, 5},
         {2026, 2, 28, 8, 20, 45, 250, 6},
     };
-    int closed = 0, rendered = 0;
-    for (const moment& m : clocks) {
-        for (int sw = 0; sw < 4; sw++) {
-            hist = sw & 1;
-            bkgnd = sw >> 1;
-            for (int f = 2000; f <= 2999; f++) {
-                tune(f, m, static_cast<uint32_t>(f + sw));
-                ASSERT_LE(send_call, SEND_SLOTS) << f;
-                for (int k = 0; k < send_call; k++) ASSERT_LE(send_len[k], SLOT_MAX) << f << " slot " << k;
-                for (int k = 0; k < send_call; k++) {
-                    if (++closed % 11 != 0) continue;
-                    emission_nr = k;
-                    load_cw_param();
-                    EXPECT_GT(CreateWave(k, send_buf[k], send_len[k]), 0) << f << " slot " << k;
-                    rendered++;
-                }
-            }
-        }
-    }
-    EXPECT_GT(rendered, 100);
+    EXPECT_GT(sweep(band_2, 2000, clocks, 7, 11), 100);
 }
 
 }  // namespace

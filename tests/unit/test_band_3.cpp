@@ -31,11 +31,6 @@ namespace {
 using traffic_test::pauses;
 using traffic_test::slot;
 
-// A UTC moment; dow 0 is Sunday.
-struct moment {
-    int year, month, day, hour, minute, second, ms, dow;
-};
-
 // 2026-06-10, a Wednesday, at hh:mm:ss.ms.
 moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
 
@@ -640,26 +635,7 @@ TEST_F(Band3, SweepOfTheDial)
         {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
         {2026, 2, 28, 8, 20, 45, 250, 6},
     };
-    int closed = 0, rendered = 0;
-    for (const moment& m : clocks) {
-        for (int sw = 0; sw < 4; sw++) {
-            hist = sw & 1;
-            bkgnd = sw >> 1;
-            for (int f = 3000; f <= 3999; f++) {
-                tune(f, m, static_cast<uint32_t>(f * 4 + sw));
-                ASSERT_LE(send_call, SEND_SLOTS) << f;
-                for (int k = 0; k <= SEND_SLOTS; k++) ASSERT_LE(send_len[k], SLOT_MAX) << f << " slot " << k;
-                for (int k = 0; k < send_call; k++) {
-                    if (++closed % 13 != 0) continue;
-                    emission_nr = k;
-                    load_cw_param();
-                    EXPECT_GT(CreateWave(k, send_buf[k], send_len[k]), 0) << f << " slot " << k;
-                    rendered++;
-                }
-            }
-        }
-    }
-    EXPECT_GT(rendered, 200);
+    EXPECT_GT(sweep(band_3, 3000, clocks, 7, 13), 200);
 }
 
 }  // namespace
