@@ -38,6 +38,7 @@
 #include "stations/services/usarmy_nets.h"
 #include "stations/services/wartime_nets.h"
 #include "stations/services/wartime_tables.h"
+#include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -63,12 +64,6 @@ void uce5_coast() { coast_station_ex("DE UCE5 UCE5 K         ", "UCE5", ""); }
 
 int odd_minute() { return t.wMinute & 1; }
 int even_minute() { return 1 - odd_minute(); }
-
-// n groups of the group generator, appended.
-void send_groups(char* (*group)(), int n)
-{
-    for (int i = 0; i < n; i++) send(group());
-}
 
 const char fdg_tape[] = "VVV VVV VVV DE FDG FDG FDG AR                  ";
 const char fdi22_tape[] = "VVV VVV VVV DE FDI22 FDI22 FDI22 AR             ";
@@ -127,7 +122,7 @@ void training_qtc(const char* call, int pause, int numbers)
     int number = 1 + std::rand() % numbers;
     format_text(str, "QTC NR %02d W%d = ", number, gr);
     send(str);
-    send_groups(group5f, gr);
+    send_group_run(group5f, gr);
     send_stack(" K");
 }
 
@@ -177,7 +172,7 @@ void clv_message()
     int d = t.wDay, h = t.wHour;
     format_text(str, "CLV = NR %02d GR %d %d %02d00 = ", number, gr, d, h);
     send(str);
-    send_groups(group5f, gr);
+    send_group_run(group5f, gr);
     send(" + DE CLV K");
     wait(5);
     send_stack("CLV ]");
@@ -599,7 +594,7 @@ constexpr band_row rows[] = {
         at(3333).when([] { return cond(5); }).set(12, 750, 3).act([] { send_stack("7AW 7AW 7AW V H7H H7H H7H K"); }),
         at(3439).act([] { Air_Warning_Message("34D"); }),
         at(3861).act([] { Air_Warning_Message("C4F"); }),
-        at(3019).when([] { return cond(6); }).act([] { send_groups(group6f, gr); send_stack(" +"); }),
+        at(3019).when([] { return cond(6); }).act([] { send_group_run(group6f, gr); send_stack(" +"); }),
         at(3258).act(RAF_Main_Weather_Code),
         at(3249).act([] { aeaf_msg(0); }),
         at(3804).act([] { aeaf_msg(1); }),

@@ -11,6 +11,7 @@
 #include "state/text_buffers.h"
 #include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/group_runs.h"
 #include "traffic/compose.h"
 #include "traffic/toolkit.h"
 
@@ -57,7 +58,7 @@ void broadcast_message(const char* id, unsigned number, const char (*table)[5], 
                 addressee, addressee, p, p, d, h, m, mon, d, h, m, mon, gr, gr, words[3], words[2], words[1],
                 words[0], w);
     send(str);
-    for (int i = 0; i < gr - 1; i++) send(letter_group());
+    for (int i = 0; i < gr - 1; i++) send(letters5());
     send(" = +");
 }
 
@@ -127,7 +128,7 @@ void coast_works_ship(const char* tape, const char* coast, const char (*table)[5
 void coast_figure_message(const char* tape, const char* coast, bool old)
 {
     Log("naval_coat", "5F QTC IN PROGRESS", 4);
-    send_redrawn_groups(group5f, 10, 40);
+    send_group_run_bounded(group5f, 10, 40);
     format_text(str, old ? " + NM ] %s" : " + DE %s QRU ]", coast);
     send(str);
     wait(2);
@@ -165,7 +166,7 @@ void letter_group_break(const char* tape, const char* closing)
     int keep = spd;
     spd = 18;
     create_params();
-    send_redrawn_groups(letter_group, 10, 10);
+    send_group_run_bounded(letters5, 10, 10);
     send(closing);
     wait(3);
     spd = keep;
@@ -284,7 +285,7 @@ void rcn_df()
     }
     send_times(marker, 10 + std::rand() % 10);
     send(" =  =   ");
-    for (int i = 0; i < 5; i++) send(letter_group());
+    for (int i = 0; i < 5; i++) send(letters5());
     send(" +");
     wait(2);
     send_times(marker, 40);
@@ -322,7 +323,7 @@ void venezuelian_navy()
         format_text(str, "NW NR CQ %d CK %d = ", nr, gr);
         send(str);
         nr += 1;
-        for (int i = 0; i < gr; i++) send(letter_group());
+        for (int i = 0; i < gr; i++) send(letters5());
         send(" +");
         wait(2);
     }

@@ -9,6 +9,7 @@
 #include "stations/maritime/fleet_broadcasts.h"
 #include "stations/maritime/naval_shared.h"
 #include "stations/maritime/vessels.h"
+#include "traffic/group_runs.h"
 #include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -174,7 +175,7 @@ void spanish_navy()
         send_stack(str);
         return;
     }
-    send_redrawn_groups(group5f, 10, 50);
+    send_group_run_bounded(group5f, 10, 50);
     send_stack(" K");
 }
 
@@ -339,7 +340,7 @@ void taiwan_navy()
 {
     if (!cond(7)) return;
     stn();
-    send_redrawn_groups(group5f, 15, 20);
+    send_group_run_bounded(group5f, 15, 20);
     format_text(str, " = + de %s k", tai_navy[rnd(TAI_NAVY_ROWS)]);
     send(str);
     send_stack("");

@@ -7,6 +7,7 @@
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/group_runs.h"
 #include "traffic/compose.h"
 #include "traffic/toolkit.h"
 
@@ -99,14 +100,14 @@ void _4xz_qtc_v_format(int count, int first)
         std::snprintf(d, sizeof d, "%02u%02u%02u%03u", unsigned{t.wDay}, unsigned{t.wHour}, unsigned{t.wMinute},
                       static_cast<unsigned>(nr));
         std::snprintf(g, sizeof g, "%02d", gr);
-        compose::copy(z, sizeof z, letter_group());
+        compose::copy(z, sizeof z, letters5());
         two_letters(l);
         format_text(str,
                     "  NW QTC 1 NR %c%c%c = = NR %c%c%c %s %c %s %c%c%c%c%c%c %s GR %c%c = = %c%c%c%c%c %s ",
                     d[8], d[7], d[6], d[8], d[7], d[6], l, 'V', c1, d[5], d[4], d[3], d[2], d[1], d[0], c2, g[1],
                     g[0], c2[0], c2[3], c2[0], c2[3], c2[0], z);
         send(str);
-        for (int i = 0; i < gr - 4; i++) send(letter_group());
+        for (int i = 0; i < gr - 4; i++) send(letters5());
         send(z);
         send(" = = ");
         nr += 1;
@@ -149,7 +150,7 @@ void hfv_tfclist(int first, int count)
         send_times(calls[i], 2);
         format_text(str, " NR %03d GR %d %02d %02d00 = ", first + i, groups[i], t.wDay, t.wHour);
         send(str);
-        for (int k = 0; k < groups[i]; k++) send(letter_group());
+        for (int k = 0; k < groups[i]; k++) send(letters5());
         send("= +");
         wait(2);
     }

@@ -10,6 +10,7 @@
 #include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/fleet_broadcasts.h"
 #include "stations/maritime/naval_shared.h"
+#include "traffic/group_runs.h"
 #include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -151,7 +152,7 @@ void th_navy_ship()
     wait(8);
     format_text(str, "%s NR %d GR %d %02d %02d%02d = ", b, nr, gr, t.wDay, t.wHour, t.wMinute);
     send(str);
-    for (int i = 0; i < gr; i++) send(letter_group());
+    for (int i = 0; i < gr; i++) send(letters5());
     send(" = + K");
     wait(6);
     send_stack("QRU 73 ] ee");

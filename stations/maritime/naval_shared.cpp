@@ -8,11 +8,6 @@
 #include "schedule/schedule.h"
 #include "traffic/toolkit.h"
 
-void send_redrawn_groups(char* (*group)(), int base, int spread)
-{
-    for (int i = 0; i < base + rnd(spread); i++) send(group());
-}
-
 void qsa_or_qtc_call(const char* to, const char* from, bool odd)
 {
     if (odd)
@@ -27,8 +22,6 @@ void station_params(int speed, int tone, int strength)
     ton = tone;
     qsa = strength;
 }
-
-char* letter_group() { return group5l(2); }
 
 char rand_lat_std() { return static_cast<char>('A' + std::rand() % 26); }
 

@@ -4,7 +4,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "stations/services/army_nets.h"
-#include "stations/services/group_runs.h"
+#include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 

@@ -11,6 +11,7 @@
 #include "stations/maritime/meteo_codes.h"
 #include "stations/maritime/naval_shared.h"
 #include "stations/services/number_stations.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -19,14 +20,6 @@ namespace {
 const char SOS = 0x12;          // the distress sign, keyed as one
 const char SILENCE = 0x18;      // the prosign of the radio-silence order
 const int A2A_ANSWERING = 38;   // rows of a2a_net that answer the roll call
-
-// Copies at most size - 1 bytes of src, NUL-terminated.
-void copy_text(char* dst, size_t size, const char* src)
-{
-    size_t n = strnlen(src, size - 1);
-    std::memmove(dst, src, n);
-    dst[n] = 0;
-}
 
 // A single-letter beacon: its UTC hours (bit h for hour h), tone, strength and text.
 struct beacon {
@@ -63,12 +56,12 @@ void air_defence_rows(int a, int b, const char* form)
         char hh[4], mm[4], ga[16], gb[16], line[STR_SIZE];
         format_text(str, "%02d", hour);
         a2cut(2);
-        copy_text(hh, sizeof hh, str);
+        compose::copy(hh, sizeof hh, str);
         format_text(str, "%02d", minute);
         a2cut(2);
-        copy_text(mm, sizeof mm, str);
-        copy_text(ga, sizeof ga, cut_group(a));
-        copy_text(gb, sizeof gb, cut_group(b));
+        compose::copy(mm, sizeof mm, str);
+        compose::copy(ga, sizeof ga, cut_group(a));
+        compose::copy(gb, sizeof gb, cut_group(b));
         format_text(line, form, ga, gb, hh, mm);
         send(line);
         wait(5);
@@ -170,7 +163,7 @@ void a2a_network_rc_ncs()
     }
     hello();
     char greeting[16], line[STR_SIZE];
-    copy_text(greeting, sizeof greeting, str2);
+    compose::copy(greeting, sizeof greeting, str2);
     format_text(line, "VVV QRA DE A2A QRA DE A2A QRA DE A2A            VVV QRA DE A2A QRA DE A2A QRA DE A2A"
                       " = %s NW FOR ALL HR WRW NR 1733 GR 150 WRW NR 1733 = PSE QSL 1 IND WRW =", greeting);
     send(line);
@@ -193,7 +186,7 @@ void a2a_network_rc_osn()
     if (t.wMilliseconds & 1) return;
     hello();
     char greeting[16], line[STR_SIZE];
-    copy_text(greeting, sizeof greeting, str2);
+    compose::copy(greeting, sizeof greeting, str2);
     for (int row = 0; row < A2A_ANSWERING; row++) {
         spd = 20 + rnd_mask(7);
         ton = 700 + rnd(700);
@@ -229,7 +222,7 @@ void meteo_warszawa()
         {synop_data4, "SMPL20", 1},
     };
     for (const bulletin& b : bulletins) {
-        copy_text(str2, STR_SIZE, b.reports);
+        compose::copy(str2, STR_SIZE, b.reports);
         synop(b.head, "SOWR", b.mode);
     }
     send_stack(" ]");
@@ -240,7 +233,7 @@ void mkl_broadcast()
     nr = 5 + rnd(5);
     char a[8], line[STR_SIZE];
     nato_call3();
-    copy_text(a, sizeof a, str2);
+    compose::copy(a, sizeof a, str2);
     char l1 = rand_lat();
     char l2 = rand_lat();
     format_text(line, "VVV VVV VVV DE MKL MKL MKL ZNB %c%c *", l1, l2);
@@ -266,7 +259,7 @@ void nato_radio_silence()
     char l2 = rand_lat();
     char a[8], line[STR_SIZE];
     nato_call3();
-    copy_text(a, sizeof a, str2);
+    compose::copy(a, sizeof a, str2);
     format_text(line, "%s %s %s  %c %c %c  ZNB %c%c", a, a, a, SILENCE, SILENCE, SILENCE, l1, l2);
     send(line);
     wait(5);

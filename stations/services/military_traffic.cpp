@@ -4,6 +4,7 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "traffic/group_runs.h"
 #include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -18,13 +19,6 @@ const net_row5 french_army_2corps_net[2] = {"VEK", "VEK"};
 
 namespace {
 
-void send_groups(int n, char* (*group)())
-{
-    for (int i = 0; i < n; i++) send(group());
-}
-
-char* letter_group() { return group5l(2); }
-
 // A strength figure 2-4.
 unsigned strength_2_to_4() { return 2u + static_cast<unsigned>(rnd(3)); }
 
@@ -35,7 +29,7 @@ void nato_qtc(int number, char precedence)
     gr = 10 + rnd(30);
     line("NR %u II %c II %02u%02u%02uZ %s %02u GR %u = ", static_cast<unsigned>(number), precedence, t.wDay,
          t.wHour, t.wMinute, months[t.wMonth - 1], t.wYear % 100u, static_cast<unsigned>(gr));
-    send_groups(gr, letter_group);
+    send_group_run(letters5, gr);
     send_stack(" = K  ");
 }
 
@@ -91,7 +85,7 @@ void fav22()
     qsa = 4;
     for (unsigned k = 1; k <= 4; k++) {
         line("  BT NR %02u J %02u %02u:%02u:%02u 1983 BT ", k, t.wDay, t.wHour, t.wMinute, t.wSecond);
-        send_groups(100, letter_group);
+        send_group_run(letters5, 100);
     }
     send_stack("");
 }
@@ -145,7 +139,7 @@ void pol_mil_qtc5l()
     char l2 = rand_lat();
     int number = 1 + rnd(998);
     line(" %03d %d %02d %02d %02d%02d %03d = Z%c%c %03d = ", nr, gr, day, month, hour, minute, nr, l1, l2, number);
-    send_groups(gr, letter_group);
+    send_group_run(letters5, gr);
     send_stack(" K");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "stations/maritime/vessels.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -80,14 +81,6 @@ const traffic_list vsz_lists[] = {
     list(3, "= gd hr tfc for", overseas),
 };
 
-// Copies at most size - 1 bytes of src, NUL-terminated.
-void copy_text(char* dst, size_t size, const char* src)
-{
-    size_t n = strnlen(src, size - 1);
-    std::memmove(dst, src, n);
-    dst[n] = 0;
-}
-
 // The voice of an outstation: speed 14..20, a tone of 700..1399 when it
 // draws one, strength 1..3.
 void outstation_voice(bool own_tone)
@@ -105,7 +98,7 @@ void asp()
     stn();
     spd -= 3;
     char call[8];
-    copy_text(call, sizeof call, call4l());
+    compose::copy(call, sizeof call, call4l());
     char grid = static_cast<char>('A' + rnd(26));
     int first = rnd(999);
     int second = rnd(999);
@@ -154,7 +147,7 @@ void wpc()
 void port_wave(int f)
 {
     stn();
-    copy_text(__vsl, sizeof __vsl, old_vsl[std::rand() % OLD_VSL_ROWS]);
+    compose::copy(__vsl, sizeof __vsl, old_vsl[std::rand() % OLD_VSL_ROWS]);
     const char* q = t.wMinute & 1 ? "QTP" : "QTO";
     if (f != 3000) return;  // no other port is known
     nr = rnd(PORT_3000_ROWS);

@@ -6,6 +6,8 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "traffic/compose.h"
+#include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -27,14 +29,6 @@ const int GROUP_MAX = STR_SIZE - 2;  // characters of a group with its blank and
 const char cut_map[10] = {'T', 'A', 'U', '3', '4', '5', '6', '7', 'D', 'N'};
 const char cut_map2[10] = {'T', 'A', 'U', 'V', '4', 'E', '6', 'B', 'D', 'N'};
 
-// Copies at most size - 1 bytes of src, NUL-terminated.
-void copy_text(char* dst, size_t size, const char* src)
-{
-    size_t n = strnlen(src, size - 1);
-    std::memmove(dst, src, n);
-    dst[n] = 0;
-}
-
 char* cut_group_by(const char* map, int n)
 {
     if (n < 0) n = 0;
@@ -43,11 +37,6 @@ char* cut_group_by(const char* map, int n)
     str[n] = ' ';
     str[n + 1] = 0;
     return str;
-}
-
-void send_groups(int n, char* (*group)())
-{
-    for (int i = 0; i < n; i++) send(group());
 }
 
 // The parameters of a figure station, which draws no fresh ones of its own.
@@ -72,7 +61,7 @@ void no_traffic(int c, const char* tail)
 void cut_zero_groups(int n)
 {
     sz = 1;
-    send_groups(n, group5f);
+    send_group_run(group5f, n);
 }
 
 }  // namespace
@@ -87,9 +76,9 @@ void xxx_flash(const char* text, int mode)
 {
     if (t.wMinute % 5 != 0) return;
     char g1[8], g2[8], h1[8], h12[16];
-    copy_text(g1, sizeof g1, group5f());
-    copy_text(g2, sizeof g2, group5f());
-    copy_text(h1, sizeof h1, group4f());
+    compose::copy(g1, sizeof g1, group5f());
+    compose::copy(g2, sizeof g2, group5f());
+    compose::copy(h1, sizeof h1, group4f());
     std::snprintf(h12, sizeof h12, "%s%s", h1, group4f());
     spd = 17;
     ton = 1200;
@@ -103,7 +92,7 @@ void xxx_flash(const char* text, int mode)
         break;
     case 2:
     case 0x82:
-        copy_text(str2, STR_SIZE, text);
+        compose::copy(str2, STR_SIZE, text);
         break;
     case 3:
     case 0x83:
@@ -131,11 +120,11 @@ void xxx_flash(const char* text, int mode)
 void enigma(int n)
 {
     char a[8], b[8], line[STR_SIZE];
-    copy_text(a, sizeof a, group4l());
-    copy_text(b, sizeof b, group4l());
+    compose::copy(a, sizeof a, group4l());
+    compose::copy(b, sizeof b, group4l());
     format_text(line, "%02d%02d/%02d %d %s%s", t.wHour, t.wMinute, t.wDay, n, a, b);
     send(line);
-    send_groups(n - 4, group4l);
+    send_group_run(group4l, n - 4);
     format_text(line, "%s%s +", a, b);
     send(line);
     send_stack("");
@@ -169,7 +158,7 @@ void cuban_cut_numbers()
     spd = 17;
     qsa = 2;
     char ind[3][8];
-    for (auto& i : ind) copy_text(i, sizeof i, cuban_figures());
+    for (auto& i : ind) compose::copy(i, sizeof i, cuban_figures());
     char line[STR_SIZE];
     format_text(line, "%s %s %s ", ind[0], ind[1], ind[2]);
     send_times(line, 13);
@@ -177,7 +166,7 @@ void cuban_cut_numbers()
     for (const auto& i : ind) {
         send_times(i, 5);
         send(" = = =  ");
-        send_groups(150, cuban_figures);
+        send_group_run(cuban_figures, 150);
         send(" + + +  ");
     }
     send_stack(" ] ] ]");
@@ -287,7 +276,7 @@ void soe(const char* call)
     stn1();
     format_text(line, "VVV %s = NR %d GR %d  ", call, nr, gr);
     send(line);
-    send_groups(gr, group5f);
+    send_group_run(group5f, gr);
     send(" + K   ");
     format_text(line, "%s R %d QRU K", call, nr);
     dialog2(line);
@@ -309,7 +298,7 @@ void p7x(int mode)
     } else {
         format_text(line, "de p7x 88088 %d%02d00x gr120 = ", t.wDay, t.wHour);
         send(line);
-        send_groups(120, group5f);
+        send_group_run(group5f, 120);
     }
     send_stack(" + ]");
 }

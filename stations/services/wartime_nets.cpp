@@ -5,7 +5,7 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
-#include "stations/services/group_runs.h"
+#include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 

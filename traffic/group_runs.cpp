@@ -1,4 +1,4 @@
-#include "stations/services/group_runs.h"
+#include "traffic/group_runs.h"
 
 #include <cstring>
 

@@ -1,6 +1,5 @@
-// Runs of cipher groups for the army, wartime and diplomatic nets, random
-// pauses, and a copy of a call or group that the next toolkit call would
-// overwrite.
+// Runs of cipher groups, random pauses, and a copy of a call or group that
+// the next toolkit call would overwrite.
 #pragma once
 
 typedef char* (*group_maker)();
