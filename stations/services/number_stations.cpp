@@ -6,6 +6,7 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "stations/maritime/naval_shared.h"
 #include "traffic/compose.h"
 #include "traffic/group_runs.h"
 #include "traffic/procedures.h"
@@ -37,14 +38,6 @@ char* cut_group_by(const char* map, int n)
     str[n] = ' ';
     str[n + 1] = 0;
     return str;
-}
-
-// The parameters of a figure station, which draws no fresh ones of its own.
-void figure_station(int speed, int tone, int strength)
-{
-    spd = speed;
-    ton = tone;
-    qsa = strength;
 }
 
 // The three-digit call c three times with its tail, five times over; the
@@ -175,7 +168,7 @@ void cuban_cut_numbers()
 void m3()
 {
     if (t.wHour < 7 || t.wHour > 12 || t.wMinute < 30) return;
-    figure_station(17, 1100, 5);
+    station_params(17, 1100, 5);
     if (t.wMinute < 35) {
         send_still("044/00            ");
         return;
@@ -186,7 +179,7 @@ void m3()
 
 void m12()
 {
-    figure_station(30, 1100, 5);
+    station_params(30, 1100, 5);
     int c = 101 + rnd(899);
     int h = 1000 + rnd(5000);
     if (cond(3)) {
@@ -206,7 +199,7 @@ void m12()
 
 void m24()
 {
-    figure_station(27, 1200, 5);
+    station_params(27, 1200, 5);
     int c = 101 + rnd(899);
     int h = 101 + rnd(899);
     if (cond(3)) {
@@ -227,7 +220,7 @@ void m24()
 
 void m1b()
 {
-    figure_station(24, 1140, 5);
+    station_params(24, 1140, 5);
     send_times("044/00            ", 5);
     cut_zero_groups(54);
     send_stack("000");
@@ -235,7 +228,7 @@ void m1b()
 
 void mxx()
 {
-    figure_station(20, 1300, 5);
+    station_params(20, 1300, 5);
     create_params();
     send_times("1 654 654 654            ", 5);
     spd = 35;  // the groups go faster inside the same signal
@@ -287,7 +280,7 @@ void soe(const char* call)
 
 void p7x(int mode)
 {
-    figure_station(12, 900, 2);
+    station_params(12, 900, 2);
     send("VVV VVV VVV DE P7X P7X P7X");
     wait(3);
     char line[STR_SIZE];
