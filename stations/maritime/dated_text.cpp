@@ -13,26 +13,21 @@ namespace {
 int given_number;
 const char* given_name = "";
 
-int is(const char* code, int len, const char* want)
-{
-    return static_cast<int>(std::strlen(want)) == len && std::strncmp(code, want, len) == 0;
-}
-
 int date_value(const char* c, int len, fill_value* v)
 {
     v->text = nullptr;
     v->number = 0;
-    if (is(c, len, "D")) v->number = t.wDay;
-    else if (is(c, len, "N")) v->number = next_day();
-    else if (is(c, len, "M")) v->text = months[(t.wMonth + 11) % 12];
-    else if (is(c, len, "MM")) v->number = t.wMonth;
-    else if (is(c, len, "Y")) v->number = t.wYear;
-    else if (is(c, len, "YY")) v->number = t.wYear % 100;
-    else if (is(c, len, "h")) v->number = t.wHour;
-    else if (is(c, len, "mi")) v->number = t.wMinute;
-    else if (is(c, len, "SH")) v->number = meteo_hour();
-    else if (is(c, len, "NR")) v->number = given_number;
-    else if (is(c, len, "S")) v->text = given_name;
+    if (is_code(c, len, "D")) v->number = t.wDay;
+    else if (is_code(c, len, "N")) v->number = next_day();
+    else if (is_code(c, len, "M")) v->text = months[(t.wMonth + 11) % 12];
+    else if (is_code(c, len, "MM")) v->number = t.wMonth;
+    else if (is_code(c, len, "Y")) v->number = t.wYear;
+    else if (is_code(c, len, "YY")) v->number = t.wYear % 100;
+    else if (is_code(c, len, "h")) v->number = t.wHour;
+    else if (is_code(c, len, "mi")) v->number = t.wMinute;
+    else if (is_code(c, len, "SH")) v->number = meteo_hour();
+    else if (is_code(c, len, "NR")) v->number = given_number;
+    else if (is_code(c, len, "S")) v->text = given_name;
     else return 0;
     return 1;
 }
