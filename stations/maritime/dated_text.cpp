@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/meteo_codes.h"
@@ -39,4 +40,10 @@ int fill_dated(char* out, int size, const dated_text& text, int number, const ch
     given_number = number;
     given_name = name ? name : "";
     return fill_telegram(out, size, text.format, text.fields, date_value);
+}
+
+void send_dated(const dated_text& text, int number, const char* name)
+{
+    fill_dated(str, STR_SIZE, text, number, name);
+    send(str);
 }

@@ -14,3 +14,5 @@ struct dated_text {
 // Fills `text` into `out` (at most size - 1 characters), the fields computed
 // left to right as they stand. Returns the length written.
 int fill_dated(char* out, int size, const dated_text& text, int number = 0, const char* name = "");
+// Fills `text` into str and appends it to the open signal.
+void send_dated(const dated_text& text, int number = 0, const char* name = "");

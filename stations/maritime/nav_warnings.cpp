@@ -11,12 +11,6 @@ namespace {
 
 char metarea_buf[METAREA_SIZE];
 
-void send_dated(const dated_text& text)
-{
-    fill_dated(str, STR_SIZE, text);
-    send(str);
-}
-
 // The shape of most warnings: speed, the CQ line with the call in each %s, a
 // pause, the warning and the closing with the call.
 void area_warning(int speed, const char* cq, const char* call, int pause, const dated_text& text,

@@ -22,13 +22,6 @@ const char apia_obs_stn[8][PLACE_ROW] = {"APIA", "SUVA",  "NUKUALOFA", "NORFOLK 
 
 namespace {
 
-// Fills a dated text into str and appends it.
-void send_dated(const dated_text& text, int number = 0, const char* name = "")
-{
-    fill_dated(str, STR_SIZE, text, number, name);
-    send(str);
-}
-
 // A call-up with the call three times, sent n times.
 void callup(const char* form, const char* call, int n)
 {
