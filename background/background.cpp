@@ -31,11 +31,12 @@ void random_carrier()
 struct table_ref {
     const int* khz;
     int size;
+    template <int N>
+    constexpr table_ref(const int (&t)[N]) : khz(t), size(N) {}
 };
 const table_ref tables[9] = {
-    {background_tab_01, 128}, {background_tab_02, 336}, {background_tab_03, 240},
-    {background_tab_04, 400}, {background_tab_05, 480}, {background_tab_06, 336},
-    {background_tab_07, 304}, {background_tab_08, 336}, {background_tab_09, 240},
+    background_tab_01, background_tab_02, background_tab_03, background_tab_04, background_tab_05,
+    background_tab_06, background_tab_07, background_tab_08, background_tab_09,
 };
 
 }  // namespace
