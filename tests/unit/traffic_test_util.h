@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/send_stack.h"
 #include "fixed_clock.h"
@@ -42,6 +43,28 @@ inline size_t count(const std::string& s, const std::string& what)
     size_t n = 0;
     for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) n++;
     return n;
+}
+
+// Whether `part` stands in s, and whether s ends with `tail`.
+inline bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+inline bool ends_with(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The blank-separated words of s.
+inline std::vector<std::string> words(const std::string& s)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && s[i] == ' ') i++;
+        size_t j = i;
+        while (j < s.size() && s[j] != ' ') j++;
+        if (j > i) out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
 }
 
 // n pauses of four blanks.
