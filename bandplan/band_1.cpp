@@ -210,6 +210,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 1>());
+
 }  // namespace
 
 const band_plan band_1_plan(1, 4, rows);

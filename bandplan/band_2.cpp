@@ -914,6 +914,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 2>());
+
 }  // namespace
 
 const band_plan band_2_plan(2, 4, rows);

@@ -4,6 +4,7 @@
 #include "background/background.h"
 #include "bandplan/band_2_texts.h"
 #include "bandplan/band_3_texts.h"
+#include "bandplan/plan_actions.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 #include "engine/backgrounds.h"
@@ -62,36 +63,8 @@ void pbc_broadcast() { nato_broadcast("NAWS NAWS NAWS DE PBC PBC PBC", "N13A", r
 void pbc_tape() { send_still("VVV VVV VVV DE PBC PBC PBC N13A N13A N13A                  "); }
 void uce5_coast() { coast_station_ex("DE UCE5 UCE5 K         ", "UCE5", ""); }
 
-int odd_minute() { return t.wMinute & 1; }
-int even_minute() { return 1 - odd_minute(); }
-
 const char fdg_tape[] = "VVV VVV VVV DE FDG FDG FDG AR                  ";
 const char fdi22_tape[] = "VVV VVV VVV DE FDI22 FDI22 FDI22 AR             ";
-
-// A cut-number message, closed.
-void cut_message()
-{
-    qtc4f_cut(100);
-    send_stack(" +");
-}
-
-// A call, a pause for the answer, and the receipt.
-void call_rk(const char* call, int pause)
-{
-    send(call);
-    wait(pause);
-    send_stack("RK");
-}
-
-// A call, the answer's pause, the strength report and the receipt.
-void qsa_rk(const char* call, const char* report)
-{
-    send(call);
-    wait(5);
-    send(report);
-    wait(4);
-    send_stack("RK");
-}
 
 // A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
 void qtc_after(const char* call, int pause, int base, int span, int mode, int flags)
@@ -124,18 +97,6 @@ void training_qtc(const char* call, int pause, int numbers)
     send(str);
     send_group_run(group5f, gr);
     send_stack(" K");
-}
-
-// The call of the day: Monday row 0 .. Sunday row 6.
-const char* call_of_the_day() { return spy_464_call[(t.wDayOfWeek + 6) % 7]; }
-
-// The call-up of the day: the form with the call three times, then a pause.
-void call_of_the_day_up(const char* form, int pause)
-{
-    const char* c = call_of_the_day();
-    format_text(str, form, c, c, c);
-    send(str);
-    wait(pause);
 }
 
 void lgd_calls()
@@ -184,16 +145,6 @@ void tah_weather()
     unsigned d = t.wDay, h = t.wHour;
     format_text(str, tah_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
     send_stack(str);
-}
-
-// A call and a strength report, each after a pause, then the QSY.
-void qsy_call(const char* call, const char* report, const char* close)
-{
-    send(call);
-    wait(11);
-    send(report);
-    wait(9);
-    send_stack(close);
 }
 
 // The artillery weather message: fifteen fresh numbers, five to a part.
@@ -1276,6 +1227,8 @@ constexpr band_row rows[] = {
         at(3053).act(courier),
     end_section(),
 };
+
+static_assert(well_formed<rows, 3>());
 
 }  // namespace
 

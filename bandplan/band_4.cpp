@@ -12,6 +12,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 4>());
+
 }  // namespace
 
 const band_plan band_4_plan(4, 4, rows);

@@ -12,6 +12,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 5>());
+
 }  // namespace
 
 const band_plan band_5_plan(5, 6, rows);

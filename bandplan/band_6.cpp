@@ -12,6 +12,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 6>());
+
 }  // namespace
 
 const band_plan band_6_plan(6, 6, rows);

@@ -12,6 +12,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 7>());
+
 }  // namespace
 
 const band_plan band_7_plan(7, 6, rows);

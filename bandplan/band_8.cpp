@@ -12,6 +12,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 8>());
+
 }  // namespace
 
 const band_plan band_8_plan(8, 8, rows);

@@ -12,6 +12,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
+static_assert(well_formed<rows, 9>());
+
 }  // namespace
 
 const band_plan band_9_plan(9, 8, rows);

@@ -9,13 +9,6 @@
 
 namespace {
 
-bool in_values(const int* values, int count, int f)
-{
-    for (int i = 0; i < count; i++)
-        if (values[i] == f) return true;
-    return false;
-}
-
 void apply(const params& p)
 {
     if (p.spd != KEEP) spd = p.spd;
@@ -77,6 +70,7 @@ void run_rows(const band_row* rows, int n)
             if (!r.when_test()) i = section_end(rows, n, i);
             break;
         case row_kind::end:
+        case row_kind::heading:
             open = false;
             break;
         }
@@ -94,79 +88,57 @@ bool pass_running = false;
 
 }  // namespace
 
-bool names_khz(const freq_test& test, int f)
-{
-    switch (test.kind) {
-    case khz_kind::any: return true;
-    case khz_kind::one: return f == test.lo;
-    case khz_kind::span: return f >= test.lo && f <= test.hi && (test.step <= 1 || f % test.step == 0);
-    case khz_kind::list: return in_values(test.values, test.count, f);
-    case khz_kind::table: return f >= test.lo && f <= test.hi && in_values(test.values, test.count, f);
-    }
-    return false;
-}
-
 void run_band_plan(const band_plan& plan)
 {
     if (pass_running) return;
     pass_running = true;
     log_frame("start", plan.mhz, "", 0);
     marine_band = plan.marine;
-    run_rows(plan.rows, plan.count);
+    for (int p = 0; p < plan.part_count; p++) run_rows(plan.part(p).rows, plan.part(p).count);
     log_frame("end", plan.mhz, "send_call", static_cast<unsigned long>(send_call));
     pass_running = false;
 }
 
+int plan_size(const band_plan& plan)
+{
+    int n = 0;
+    for (int p = 0; p < plan.part_count; p++) n += plan.part(p).count;
+    return n;
+}
+
+const band_row& plan_row(const band_plan& plan, int index)
+{
+    int p = 0;
+    while (index >= plan.part(p).count) index -= plan.part(p++).count;
+    return plan.part(p).rows[index];
+}
+
 int rows_naming(const band_plan& plan, int f, int* out, int max)
 {
-    int found = 0;
-    bool naming = false;
-    for (int i = 0; i < plan.count; i++) {
-        const band_row& r = plan.rows[i];
-        if (r.kind == row_kind::entry) naming = names_khz(r.khz, f);
-        else if (r.kind != row_kind::otherwise) naming = false;
-        if (!naming) continue;
-        if (found < max) out[found] = i;
-        found++;
+    int found = 0, index = 0;
+    for (int p = 0; p < plan.part_count; p++) {
+        bool naming = false;
+        const band_rows& part = plan.part(p);
+        for (int i = 0; i < part.count; i++, index++) {
+            const band_row& r = part.rows[i];
+            if (r.kind == row_kind::entry) naming = names_khz(r.khz, f);
+            else if (r.kind != row_kind::otherwise) naming = false;
+            if (!naming) continue;
+            if (found < max) out[found] = index;
+            found++;
+        }
     }
     return found;
 }
 
 int plan_fault(const band_plan& plan)
 {
-    const int low = plan.mhz * 1000, high = low + 999;
-    int depth = 0;
-    bool after_entry = false;
-    for (int i = 0; i < plan.count; i++) {
-        const band_row& r = plan.rows[i];
-        const freq_test& k = r.khz;
-        switch (r.kind) {
-        case row_kind::entry:
-            if (k.kind == khz_kind::any) return i;
-            if (k.kind == khz_kind::list) {
-                for (int j = 0; j < k.count; j++)
-                    if (k.values[j] < low || k.values[j] > high) return i;
-            } else if (k.lo < low || k.hi > high || k.lo > k.hi) {
-                return i;
-            }
-            after_entry = true;
-            break;
-        case row_kind::otherwise:
-            if (!after_entry) return i;
-            break;
-        case row_kind::step:
-            after_entry = false;
-            break;
-        case row_kind::section:
-            if (!r.when_test) return i;
-            depth++;
-            after_entry = false;
-            break;
-        case row_kind::end:
-            if (--depth < 0) return i;
-            after_entry = false;
-            break;
-        }
+    int index = 0;
+    for (int p = 0; p < plan.part_count; p++) {
+        const band_rows& part = plan.part(p);
+        int fault = rows_fault(part.rows, part.count, plan.mhz);
+        if (fault >= 0) return index + fault;
+        index += part.count;
     }
-    return depth == 0 ? -1 : plan.count;
+    return -1;
 }

@@ -1,19 +1,21 @@
-// The band-plan evaluator. A band plan is one static table of rows, read in
-// order on every pass; the evaluator owns the order, the short-circuit, the
-// alternatives, the settings made before the schedule and the section heads,
-// so a band-plan file holds nothing but its rows.
+// The band-plan evaluator. A band plan is a static table of rows (in one
+// part, or in several parts that follow one another), read in order on every
+// pass; the evaluator owns the order, the short-circuit, the alternatives,
+// the settings made before the schedule and the section heads, so a
+// band-plan file holds nothing but its rows.
 //
 // One row per entry (and one per alternative), in the plan's order:
 //
-//   static constexpr band_row rows[] = {
+//   constexpr band_row rows[] = {
+//       heading("coast stations"),                        // a stretch of the plan (its rows' keys are tested by it)
 //       // naval tape, one kHz a day
 //       at(1679).when([] { return t.wDayOfWeek == 1; }).set(27, 900, 3).act([] { send_still("vvv vvv ... "); }),
 //       // settings as soon as the kHz holds, then a list at fixed hours, else the coast station
-//       at(1618).pre(20, 888, 4).when([] { return in_set(t.wHour, {1, 3, 7}) && in_span(t.wMinute, 47, 52); })
+//       at(1618, "GND").pre(20, 888, 4).when([] { return in_set(t.wHour, {1, 3, 7}) && in_span(t.wMinute, 47, 52); })
 //           .act([] { tfc_list(1, 10, "GND"); }),
-//       otherwise().when(oh).act([] { coast_station_ex("CQ CQ CQ DE GND ... ", "GND", "STONEHAVEN"); }),
-//       at(one_of<1960, 1975>).act([] { coast_qsx("IAR"); }),
-//       at(range(1811, 1829)).when([] { return t.wDayOfWeek <= 5; }).act(amateur_tfc),
+//       otherwise("GND").when(oh).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE GND", 11>, "GND", "STONEHAVEN"); }),
+//       at(one_of<1960, 1975>, "IAR").act([] { coast_qsx("IAR"); }),
+//       at(range(1811, 1829)).when([] { return in_set<"0..3,8..11,17">(t.wHour); }).act(amateur_tfc),
 //       otherwise().act(contest_qso),
 //       at(above_up_to(4181, 4186)).act(...),               // 4181 < freq <= 4186
 //       at(2280).within([] { return ct(1600, 448); }).pre(23, 1000, 4)
@@ -34,8 +36,19 @@
 //               .act([] { n0n(900 + std::rand() % 300); }),
 //       end_section(),
 //   };
+//   static_assert(well_formed<rows, 1>());     // the form, checked by the compiler
 //   const band_plan band_1_plan(1, 4, rows);   // megahertz, marine_band, rows
 //   void band_1() { run_band_plan(band_1_plan); }
+//
+// A plan in several parts: each file holds `const band_rows band_4_coast(rows);`
+// (its rows checked there), and the plan lists the parts in order:
+//   const band_rows* const band_4_parts[] = {&band_4_coast, &band_4_navies, ...};
+//   const band_plan band_4_plan(4, 4, band_4_parts);
+// A section or an alternative never crosses from one part into the next.
+//
+// The second argument of at() and otherwise() is the call sign the row keys
+// (nothing where the row names no station): it plays no part in a pass, and
+// lets the tests match the rows against the table of the plan's keys.
 //
 // An entry: the frequency test; if it fails the entry and its alternatives
 // are skipped and nothing is drawn. Then `within` (once for the whole
@@ -56,12 +69,46 @@
 // Sections nest. A pass never re-enters: a band plan started while a pass
 // runs does nothing.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <type_traits>
 
 #include "state/receiver_state.h"
+
+// ---- literals -----------------------------------------------------------
+
+// A string literal as a template argument.
+template <std::size_t N>
+struct fixed_text {
+    char s[N]{};
+    consteval fixed_text(const char (&v)[N])
+    {
+        for (std::size_t i = 0; i < N; i++) s[i] = v[i];
+    }
+    static constexpr std::size_t length = N - 1;
+};
+
+namespace detail {
+template <fixed_text S, int N>
+constexpr std::array<char, S.length + N + 1> padded()
+{
+    static_assert(N > 0, "a count of trailing blanks");
+    static_assert(S.length == 0 || S.s[S.length - 1] != ' ', "the visible text ends in a blank: count it in N");
+    std::array<char, S.length + N + 1> a{};
+    for (std::size_t i = 0; i < S.length; i++) a[i] = S.s[i];
+    for (std::size_t i = S.length; i < S.length + N; i++) a[i] = ' ';
+    return a;
+}
+template <fixed_text S, int N>
+inline constexpr std::array<char, S.length + N + 1> padded_text = padded<S, N>();
+}  // namespace detail
+
+// "VVV  DE  FUB" + 3 blanks: the visible text and its count of trailing blanks.
+template <fixed_text S, int N>
+inline constexpr const char* plus_blanks = detail::padded_text<S, N>.data();
 
 // ---- frequency tests ----------------------------------------------------
 
@@ -105,7 +152,22 @@ constexpr freq_test table_loop(const int (&khz)[N], int from, int to)
 }
 
 // Whether the test holds at kHz f (reads nothing else).
-bool names_khz(const freq_test& test, int f);
+constexpr bool names_khz(const freq_test& test, int f)
+{
+    auto listed = [&] {
+        for (int i = 0; i < test.count; i++)
+            if (test.values[i] == f) return true;
+        return false;
+    };
+    switch (test.kind) {
+    case khz_kind::any: return true;
+    case khz_kind::one: return f == test.lo;
+    case khz_kind::span: return f >= test.lo && f <= test.hi && (test.step <= 1 || f % test.step == 0);
+    case khz_kind::list: return listed();
+    case khz_kind::table: return f >= test.lo && f <= test.hi && listed();
+    }
+    return false;
+}
 
 // ---- schedule helpers ---------------------------------------------------
 
@@ -118,6 +180,52 @@ inline bool in_set(int v, std::initializer_list<int> values)
 }
 // lo <= v <= hi ("minutes 47-52").
 inline bool in_span(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+namespace detail {
+struct span_set {
+    int n = 0;
+    int lo[32]{}, hi[32]{};
+};
+void malformed_span_set();  // never defined: a call stops the compiler
+// "0..3,8..11,17": values and spans of values, ascending, parsed by the compiler.
+consteval span_set parse_spans(const char* s)
+{
+    span_set set;
+    int last = -1;
+    while (true) {
+        auto number = [&] {
+            if (*s < '0' || *s > '9') malformed_span_set();
+            int v = 0;
+            while (*s >= '0' && *s <= '9') v = v * 10 + (*s++ - '0');
+            return v;
+        };
+        int a = number(), b = a;
+        if (s[0] == '.' && s[1] == '.') {
+            s += 2;
+            b = number();
+        }
+        if (a <= last || b < a || set.n == 32) malformed_span_set();
+        set.lo[set.n] = a;
+        set.hi[set.n] = b;
+        set.n++;
+        last = b;
+        if (*s == 0) return set;
+        if (*s++ != ',') malformed_span_set();
+    }
+}
+template <fixed_text S>
+inline constexpr span_set spans_of = parse_spans(S.s);
+}  // namespace detail
+
+// v lies in one of the spans: in_set<"0..3,8..11,17">(t.wHour).
+template <fixed_text S>
+constexpr bool in_set(int v)
+{
+    const detail::span_set& set = detail::spans_of<S>;
+    for (int i = 0; i < set.n; i++)
+        if (v >= set.lo[i] && v <= set.hi[i]) return true;
+    return false;
+}
 
 // ---- settings -----------------------------------------------------------
 
@@ -151,12 +259,13 @@ constexpr band_action as_action(F)
 
 // ---- rows ---------------------------------------------------------------
 
-enum class row_kind : uint8_t { entry, otherwise, step, section, end };
+enum class row_kind : uint8_t { entry, otherwise, step, section, end, heading };
 
 struct band_row {
     row_kind kind = row_kind::entry;
     bool editing_pre = false;  // where the next mode or .with goes (building only)
     freq_test khz;
+    const char* key = "";  // the call sign the row keys, or a heading's title
     band_test within_test = nullptr;
     band_test when_test = nullptr;  // a section's head, or a branch's schedule
     params pre_set, branch_set;
@@ -205,18 +314,20 @@ private:
     }
 };
 
-// An entry at the kHz of the test.
-constexpr band_row at(freq_test khz)
+// An entry at the kHz of the test, keying `call`.
+constexpr band_row at(freq_test khz, const char* call = "")
 {
     band_row r;
     r.khz = khz;
+    r.key = call;
     return r;
 }
 // A further branch of the entry above it, tried when no earlier branch ran.
-constexpr band_row otherwise()
+constexpr band_row otherwise(const char* call = "")
 {
     band_row r;
     r.kind = row_kind::otherwise;
+    r.key = call;
     return r;
 }
 // A statement with no frequency test: its settings, then its action.
@@ -254,28 +365,130 @@ constexpr band_row end_section()
     return r;
 }
 
+// A stretch of the plan under its title; a pass passes over it.
+constexpr band_row heading(const char* title)
+{
+    band_row r;
+    r.kind = row_kind::heading;
+    r.key = title;
+    return r;
+}
+
+// ---- the form -----------------------------------------------------------
+
+// The first of rows[0..n-1] that breaks the form of a plan of megahertz mhz,
+// or -1: an alternative that follows no entry, a section head without its
+// test, an unbalanced section (n when one is left open), an entry without a
+// frequency test, a kHz outside the megahertz, an empty range, or a table
+// loop none of whose kHz lies in its range.
+constexpr int rows_fault(const band_row* rows, int n, int mhz)
+{
+    const int low = mhz * 1000, high = low + 999;
+    int depth = 0;
+    bool after_entry = false;
+    for (int i = 0; i < n; i++) {
+        const band_row& r = rows[i];
+        const freq_test& k = r.khz;
+        switch (r.kind) {
+        case row_kind::entry:
+            if (k.kind == khz_kind::any) return i;
+            if (k.kind == khz_kind::list) {
+                if (k.count < 1) return i;
+                for (int j = 0; j < k.count; j++)
+                    if (k.values[j] < low || k.values[j] > high) return i;
+            } else {
+                if (k.lo < low || k.hi > high || k.lo > k.hi) return i;
+                if (k.kind == khz_kind::table) {
+                    bool inside = false;
+                    for (int j = 0; j < k.count; j++) inside = inside || (k.values[j] >= k.lo && k.values[j] <= k.hi);
+                    if (!inside) return i;
+                }
+            }
+            after_entry = true;
+            break;
+        case row_kind::otherwise:
+            if (!after_entry) return i;
+            break;
+        case row_kind::step:
+        case row_kind::heading:
+            after_entry = false;
+            break;
+        case row_kind::section:
+            if (!r.when_test) return i;
+            depth++;
+            after_entry = false;
+            break;
+        case row_kind::end:
+            if (--depth < 0) return i;
+            after_entry = false;
+            break;
+        }
+    }
+    return depth == 0 ? -1 : n;
+}
+
+namespace detail {
+// The compiler names the row in its message: "no_fault_at_row<37>".
+template <int Row>
+constexpr bool no_fault_at_row()
+{
+    static_assert(Row < 0, "this row breaks the form of the band plan");
+    return true;
+}
+}  // namespace detail
+
+// static_assert(well_formed<rows, 4>()): the rows form a plan (or a part of
+// one) of megahertz 4.
+template <const auto& Rows, int Mhz>
+constexpr bool well_formed()
+{
+    return detail::no_fault_at_row<rows_fault(Rows, static_cast<int>(std::size(Rows)), Mhz)>();
+}
+
 // ---- band plans ---------------------------------------------------------
+
+// A part of a plan: rows that follow one another.
+struct band_rows {
+    const band_row* rows;
+    int count;
+    template <std::size_t N>
+    constexpr band_rows(const band_row (&r)[N]) : rows(r), count(static_cast<int>(N)) {}
+    constexpr band_rows(const band_row* r, int n) : rows(r), count(n) {}
+};
 
 struct band_plan {
     int mhz;     // 1..9
     int marine;  // marine_band of the pass
-    const band_row* rows;
-    int count;
+    const band_rows* const* parts;  // the parts in order (nullptr: only `own`)
+    int part_count;
+    band_rows own;
+
+    // A plan of one part.
     template <std::size_t N>
     constexpr band_plan(int m, int marine_digit, const band_row (&r)[N])
-        : mhz(m), marine(marine_digit), rows(r), count(static_cast<int>(N)) {}
+        : mhz(m), marine(marine_digit), parts(nullptr), part_count(1), own(r) {}
     constexpr band_plan(int m, int marine_digit, const band_row* r, int n)
-        : mhz(m), marine(marine_digit), rows(r), count(n) {}
+        : mhz(m), marine(marine_digit), parts(nullptr), part_count(1), own(r, n) {}
+    // A plan of several parts.
+    template <std::size_t N>
+    constexpr band_plan(int m, int marine_digit, const band_rows* const (&p)[N])
+        : mhz(m), marine(marine_digit), parts(p), part_count(static_cast<int>(N)), own(nullptr, 0) {}
+
+    const band_rows& part(int i) const { return parts ? *parts[i] : own; }
 };
 
 // One pass: the start record, marine_band, every row, the end record.
 void run_band_plan(const band_plan& plan);
+
+// The rows of a plan, numbered across its parts.
+int plan_size(const band_plan& plan);
+const band_row& plan_row(const band_plan& plan, int index);
 
 // The rows whose frequency test names kHz f (entries, with the rows of their
 // alternatives): their indices in order, at most max; returns how many there
 // are in all.
 int rows_naming(const band_plan& plan, int f, int* out, int max);
 
-// The first row that breaks the form (an alternative that follows no entry,
-// an unbalanced section, a kHz outside the plan's megahertz), or -1.
+// The first row that breaks the form of the plan (rows_fault over each part;
+// a part must also stand on its own), or -1.
 int plan_fault(const band_plan& plan);

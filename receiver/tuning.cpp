@@ -44,9 +44,6 @@ void tune(const tuning_row& row, HWND w)
     dsp_freq(w);
 }
 
-void (*const band_plans[])() = {nullptr, band_1, band_2, band_3, band_4, band_5,
-                                band_6,  band_7, band_8, band_9};
-
 }  // namespace
 
 int stepped_freq(int f, int button_id)
@@ -110,7 +107,7 @@ void bands()
     stn();
     clear_send_stack();
     band = freq / 1000;
-    if (band >= 1 && band <= 9) band_plans[band]();
+    if (const band_plan* plan = band_plan_of(band)) run_band_plan(*plan);
     Activate_Send_Stack();
     noise_generation();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "band_keys.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
 #include "engine_test_util.h"

@@ -88,12 +88,12 @@ protected:
         int n = rows_naming(band_1_plan, f, found, 16);
         int i = 0;
         for (int seen = -1; i < n; i++)
-            if (band_1_plan.rows[found[i]].kind == row_kind::entry && ++seen == nth) break;
+            if (plan_row(band_1_plan, found[i]).kind == row_kind::entry && ++seen == nth) break;
         ASSERT_LT(i, n);
         int rows = 1;
-        while (i + rows < n && band_1_plan.rows[found[i + rows]].kind == row_kind::otherwise) rows++;
+        while (i + rows < n && plan_row(band_1_plan, found[i + rows]).kind == row_kind::otherwise) rows++;
         freq = f;
-        run_band_plan(band_plan(1, 4, band_1_plan.rows + found[i], rows));
+        run_band_plan(band_plan(1, 4, &plan_row(band_1_plan, found[i]), rows));
     }
 };
 
@@ -493,7 +493,7 @@ TEST(Band1Listing, EveryKhzOfTheTableHasAnEntryAndNoneLiesOutside)
     // the entries at 1618 kHz: the observation call, GND and its alternative,
     // the ground station, the call-up and the beacon
     EXPECT_EQ(rows_naming(band_1_plan, 1618, found, 32), 6);
-    EXPECT_EQ(band_1_plan.rows[found[2]].kind, row_kind::otherwise);
+    EXPECT_EQ(plan_row(band_1_plan, found[2]).kind, row_kind::otherwise);
 }
 
 // Every kHz at clocks of both hour parities, day and night, each weekday,

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "band_keys.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 #include "engine/send_stack.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace traffic_test;
+
+constexpr int ndb_test_khz[] = {1005, 1020, 1627};
 
 int calls[8];       // how often each probe ran
 int head_calls;     // how often a section head was tested
@@ -434,6 +437,99 @@ TEST(EvaluatorListing, RowsNamingAKhzAndTheFormCheck)
     EXPECT_EQ(plan_fault(band_plan(1, 4, open)), 2);
     static constexpr band_row closing[] = {end_section()};
     EXPECT_EQ(plan_fault(band_plan(1, 4, closing)), 0);
+    // a table loop none of whose kHz lies in its range, an empty range
+    static constexpr int table[] = {1005, 1999};
+    static constexpr band_row loop[] = {at(table_loop(table, 1010, 1750)).act([] {})};
+    EXPECT_EQ(plan_fault(band_plan(1, 4, loop)), 0);
+    static constexpr band_row empty[] = {heading("x"), at(range(1700, 1600)).act([] {})};
+    EXPECT_EQ(plan_fault(band_plan(1, 4, empty)), 1);
+    // a heading ends an entry: no alternative follows it
+    static constexpr band_row cut[] = {at(1618).act([] {}), heading("x"), otherwise().act([] {})};
+    EXPECT_EQ(plan_fault(band_plan(1, 4, cut)), 2);
+    // the same checks by the compiler
+    static_assert(rows_fault(rows, 7, 1) == -1);
+    static_assert(rows_fault(stray, 2, 1) == 1);
+    static_assert(rows_fault(outside, 1, 1) == 0);
+    static_assert(rows_fault(open, 2, 1) == 2);
+    static_assert(rows_fault(loop, 1, 1) == 0);
+    static_assert(well_formed<rows, 1>());
+}
+
+// ---- the notation of the rows -------------------------------------------
+
+TEST(EvaluatorNotation, TrailingBlanksByCountAndSetsOfSpans)
+{
+    EXPECT_STREQ((plus_blanks<"VVV  DE  FUB", 3>), "VVV  DE  FUB   ");
+    EXPECT_STREQ((plus_blanks<"DE A7D A7D K", 11>), "DE A7D A7D K           ");
+    EXPECT_EQ(std::string((plus_blanks<"X", 66>)).size(), 67u);
+    static_assert(plus_blanks<"AB", 2>[3] == ' ' && plus_blanks<"AB", 2>[4] == 0);
+
+    const bool hours[24] = {1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+    for (int h = 0; h < 24; h++) EXPECT_EQ(in_set<"0..3,8..11,17">(h), hours[h]) << h;
+    static_assert(in_set<"15..18,45..48">(45) && !in_set<"15..18,45..48">(44) && in_set<"59">(59), "");
+    static_assert(!in_set<"0..3,8..11,17">(-1) && !in_set<"0..3,8..11,17">(60));
+}
+
+// Headings, the call a row keys and plans of several parts.
+constexpr band_row part_one[] = {
+    heading("coast stations"),
+    at(1618, "GND").when([] { return false; }).act([] {}),
+    otherwise("GND").act([] { send_stack("GND"); }),
+    at(one_of<1650, 1610>, "IAR").act([] {}),
+    heading("navies"),
+    at(range(1700, 1702)).act([] {}),
+};
+constexpr band_row part_two[] = {
+    at(1618, "DHJ59").act([] { send_stack("DHJ59"); }),
+    heading("beacons"),
+    at(table_loop(ndb_test_khz, 1010, 1750)).act([] {}),
+};
+static_assert(well_formed<part_one, 1>() && well_formed<part_two, 1>());
+const band_rows first_part(part_one), second_part(part_two);
+const band_rows* const two_parts[] = {&first_part, &second_part};
+const band_plan two_part_plan(1, 4, two_parts);
+
+TEST_F(Evaluator, APlanOfSeveralPartsRunsThemInOrder)
+{
+    freq = 1618;
+    run_band_plan(two_part_plan);
+    ASSERT_EQ(send_call, 2);
+    EXPECT_EQ(slot(0).substr(0, 3), "GND");
+    EXPECT_EQ(slot(1).substr(0, 5), "DHJ59");
+    EXPECT_EQ(plan_size(two_part_plan), 9);
+    EXPECT_EQ(plan_row(two_part_plan, 6).key, std::string("DHJ59"));
+    int found[8];
+    ASSERT_EQ(rows_naming(two_part_plan, 1618, found, 8), 3);
+    EXPECT_EQ(found[2], 6);
+    EXPECT_EQ(plan_fault(two_part_plan), -1);
+}
+
+TEST(EvaluatorKeys, RowsMatchTheirKeysBothWays)
+{
+    using band_keys::mismatches;
+    using band_keys::stretch_keys;
+    const stretch_keys keys[] = {
+        {"coast stations", "1618 GND, 1618 GND (the list, then the call), 1610/1650 IAR"},
+        {"navies", "1700-1702, 1618 DHJ59"},
+        {"beacons", "table 1010-1750"},
+    };
+    EXPECT_EQ(band_keys::report(mismatches(two_part_plan, keys)), "");
+
+    // a missing row, a doubled one, a misplaced one and a key that cannot be read
+    const stretch_keys wrong[] = {
+        {"coast stations", "1618 GND, 1610/1650 IAR, 1618 DHJ59, 1620 GKA"},
+        {"navies", "1700-1702, 1618 DHJ59, 17x0"},
+        {"beacons", "table 1010-1750"},
+    };
+    std::vector<std::string> out = mismatches(two_part_plan, wrong);
+    const char* expected[] = {
+        "navies: cannot read the key \"17x0\"",
+        "coast stations: 1618 DHJ59: 1 key(s), 0 row(s)",
+        "coast stations: 1618 GND: 1 key(s), 2 row(s)",
+        "coast stations: 1620 GKA: 1 key(s), 0 row(s)",
+    };
+    ASSERT_EQ(out.size(), 4u) << band_keys::report(out);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(out[i], expected[i]);
 }
 
 TEST(EvaluatorListing, TheNinePlansAreWellFormed)

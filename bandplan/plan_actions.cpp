@@ -1,0 +1,60 @@
+#include "bandplan/plan_actions.h"
+
+#include "bandplan/band_3_texts.h"
+#include "engine/send_stack.h"
+#include "state/clock.h"
+#include "state/text_buffers.h"
+#include "stations/services/number_stations.h"
+#include "traffic/procedures.h"
+#include "traffic/toolkit.h"
+
+int odd_minute() { return t.wMinute & 1; }
+int even_minute() { return 1 - odd_minute(); }
+
+// A cut-number message, closed.
+void cut_message()
+{
+    qtc4f_cut(100);
+    send_stack(" +");
+}
+
+// A call, a pause for the answer, and the receipt.
+void call_rk(const char* call, int pause)
+{
+    send(call);
+    wait(pause);
+    send_stack("RK");
+}
+
+// A call, the answer's pause, the strength report and the receipt.
+void qsa_rk(const char* call, const char* report)
+{
+    send(call);
+    wait(5);
+    send(report);
+    wait(4);
+    send_stack("RK");
+}
+
+// The call of the day: Monday row 0 .. Sunday row 6.
+const char* call_of_the_day() { return spy_464_call[(t.wDayOfWeek + 6) % 7]; }
+
+// The call-up of the day: the form with the call three times, then a pause.
+void call_of_the_day_up(const char* form, int pause)
+{
+    const char* c = call_of_the_day();
+    format_text(str, form, c, c, c);
+    send(str);
+    wait(pause);
+}
+
+// A call and a strength report, each after a pause, then the QSY.
+void qsy_call(const char* call, const char* report, const char* close)
+{
+    send(call);
+    wait(11);
+    send(report);
+    wait(9);
+    send_stack(close);
+}
+

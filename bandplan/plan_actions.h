@@ -1,0 +1,21 @@
+// Actions that band plans share: short sequences of calls that several rows
+// (or several plans) key alike.
+#pragma once
+
+// The parity of the minute of the clock as last refreshed.
+int odd_minute();
+int even_minute();
+
+// A cut-number message of 100 groups, closed with " +".
+void cut_message();
+// A call, a pause of `pause` for the answer, and the receipt "RK".
+void call_rk(const char* call, int pause);
+// A call, the answer's pause, the strength report and the receipt.
+void qsa_rk(const char* call, const char* report);
+// A call and a strength report, each after a pause, then `close` ends the signal.
+void qsy_call(const char* call, const char* report, const char* close);
+
+// The agent's call of the day (spy_464_call): Monday row 0 .. Sunday row 6.
+const char* call_of_the_day();
+// The call-up of the day: `form` with the call of the day three times, then a pause.
+void call_of_the_day_up(const char* form, int pause);
