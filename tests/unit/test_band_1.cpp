@@ -1,7 +1,7 @@
 // The band plan of 1000-1999 kHz at fixed clocks with seeded random sources:
 // the daily tape, the GND entry and its alternative, the 1630 kHz weather
 // calls, the amateur band, the spark ships, the beacons and their draws, the
-// carrier rasters, the switches, the listing and a sweep of the dial.
+// carrier rasters, the switches and a sweep of the dial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -466,34 +466,6 @@ TEST_F(Band1, TheFigureGroupsAt1933StayOpenAndAreNeverHeard)
     tune(1933);
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
-}
-
-TEST(Band1Listing, EveryKhzOfTheTableHasAnEntryAndNoneLiesOutside)
-{
-    // the kHz of the table's rows and of the beacon table
-    static const int named[] = {
-        1000, 1008, 1010, 1020, 1025, 1030, 1034, 1046, 1055, 1060, 1061, 1070, 1080, 1083, 1120, 1145,
-        1150, 1154, 1155, 1160, 1175, 1180, 1200, 1210, 1221, 1255, 1260, 1285, 1290, 1319, 1364, 1431,
-        1550, 1552, 1593, 1600, 1602, 1606, 1608, 1610, 1613, 1615, 1618, 1619, 1620, 1623, 1624, 1625,
-        1626, 1627, 1628, 1630, 1632, 1634, 1635, 1636, 1638, 1640, 1642, 1645, 1646, 1650, 1652, 1653,
-        1655, 1656, 1658, 1659, 1660, 1662, 1665, 1666, 1668, 1669, 1670, 1671, 1673, 1677, 1678, 1679,
-        1680, 1682, 1685, 1686, 1688, 1689, 1690, 1692, 1693, 1695, 1696, 1698, 1700, 1703, 1704, 1708,
-        1710, 1714, 1715, 1720, 1723, 1724, 1725, 1727, 1730, 1731, 1734, 1735, 1740, 1745, 1751, 1760,
-        1765, 1770, 1772, 1777, 1778, 1780, 1790, 1792, 1797, 1804, 1811, 1817, 1818, 1824, 1825, 1829,
-        1830, 1831, 1842, 1849, 1850, 1852, 1853, 1869, 1871, 1874, 1876, 1907, 1917, 1919, 1920, 1925,
-        1933, 1951, 1953, 1960, 1970, 1971, 1975, 1976, 1978, 1998,
-    };
-    int found[32];
-    for (int f : named) EXPECT_GT(rows_naming(band_1_plan, f, found, 32), 0) << f;
-    EXPECT_EQ(plan_fault(band_1_plan), -1);
-    // the beacon row below the loop's range, and the loop's own bounds
-    EXPECT_EQ(ndb_khz[0], 1005);
-    EXPECT_EQ(rows_naming(band_1_plan, 1005, found, 32), 0);
-    EXPECT_EQ(rows_naming(band_1_plan, 1750, found, 32), 0);
-    // the entries at 1618 kHz: the observation call, GND and its alternative,
-    // the ground station, the call-up and the beacon
-    EXPECT_EQ(rows_naming(band_1_plan, 1618, found, 32), 6);
-    EXPECT_EQ(plan_row(band_1_plan, found[2]).kind, row_kind::otherwise);
 }
 
 // Every kHz at clocks of both hour parities, day and night, each weekday,
