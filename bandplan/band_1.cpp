@@ -32,21 +32,6 @@
 
 namespace {
 
-// Every beacon of the tuned kHz whose second holds, each looped at strength 0;
-// the second is read again for each row, after the previous beacon's draws.
-void beacon_loop()
-{
-    for (int i = 0; i < NDB_ROWS; i++) {
-        if (ndb_khz[i] != freq || t.wSecond % 5 != 0) continue;
-        spd = 12 + std::rand() % 3;
-        ton = 1500 + std::rand() % 500;
-        (void)std::rand();
-        qsa = 0;
-        format_text(str, "%s               ", ndb_ident[i]);
-        send_still(str);
-    }
-}
-
 constexpr band_row rows[] = {
     heading("naval tape, one kHz a day"),
     at(1679, "g23a").when([] { return t.wDayOfWeek == 1; }).set(27, 900, 3).act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),

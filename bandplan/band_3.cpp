@@ -3,6 +3,7 @@
 
 #include "background/background.h"
 #include "bandplan/band_2_texts.h"
+#include "bandplan/band_3_actions.h"
 #include "bandplan/band_3_texts.h"
 #include "bandplan/plan_actions.h"
 #include "bandplan/bandplan.h"
@@ -44,170 +45,6 @@
 #include "traffic/toolkit.h"
 
 namespace {
-
-// A stored text with the day and the time of the clock as last refreshed.
-void send_dated(const char* form)
-{
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, form, d, h, m);
-    send_stack(str);
-}
-
-void lyl_coast()
-{
-    coast_station_ex("CQ CQ CQ DE LYL LYL LYL QSX 16672.5/12423.5/8346.5/6292.5/2516 KHZ LYL SAT INTER TLX "
-                     "539/278121 LRC LT. FAX/3709/340085  K              ",
-                     "LYL", "KLAIPEDA");
-}
-void pbc_broadcast() { nato_broadcast("NAWS NAWS NAWS DE PBC PBC PBC", "N13A", rn_vsl_2, 167); }
-void pbc_tape() { send_still("VVV VVV VVV DE PBC PBC PBC N13A N13A N13A                  "); }
-void uce5_coast() { coast_station_ex("DE UCE5 UCE5 K         ", "UCE5", ""); }
-
-const char fdg_tape[] = "VVV VVV VVV DE FDG FDG FDG AR                  ";
-const char fdi22_tape[] = "VVV VVV VVV DE FDI22 FDI22 FDI22 AR             ";
-
-// A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
-void qtc_after(const char* call, int pause, int base, int span, int mode, int flags)
-{
-    send(call);
-    wait(pause);
-    int groups = base + (span > 0 ? std::rand() % span : 0);
-    qtc5l(nr, groups, mode, flags);
-    send_stack("");
-}
-
-// The cipher school's lesson: 99 letter groups, counted in nr.
-void fav22_lesson()
-{
-    send("VVV VVV VVV DE FAV22 FAV22 FAV22 QLH 3881/6825 KHZ. vitesses annoncees l%gerement superieure. "
-         "lecon 01-1/1 vitesse 480 cod% BT ");
-    for (nr = 1; nr <= 99; nr++) send(group5l(2));
-    send_stack(" + ]");
-}
-
-// A message of the training net: 4 + rand() % 10 figure groups under a
-// header numbered 1 + rand() % numbers.
-void training_qtc(const char* call, int pause, int numbers)
-{
-    send(call);
-    if (pause > 0) wait(pause);
-    gr = 4 + std::rand() % 10;
-    int number = 1 + std::rand() % numbers;
-    format_text(str, "QTC NR %02d W%d = ", number, gr);
-    send(str);
-    send_group_run(group5f, gr);
-    send_stack(" K");
-}
-
-void lgd_calls()
-{
-    call_of_the_day_up("LGD LGD LGD LGD LGD DE %s %s %s QSA? QTC K", 8);
-    format_text(str, "%s = AFRCS KSWNC YSJUK DLSAM LURID CUCKQ = QSL? K", call_of_the_day());
-    send(str);
-    wait(7);
-    send_stack("OK ]ee");
-}
-
-void opk_message()
-{
-    call_of_the_day_up("OPK OPK OPK OPK OPK DE %s %s %s QSA? K", 7);
-    send(intel_qtc_466);
-    send(" + K");
-    wait(7);
-    send_stack("]ee");
-}
-
-void lgd_answer()
-{
-    call_of_the_day_up("%s %s %s DE LGD LGD LGD QSA2 QRV K", 60);
-    send("LGD RR QRU K");
-    wait(4);
-    send_stack("]EE");
-}
-
-// CLV's cipher message: 10 + rand() % 70 figure groups.
-void clv_message()
-{
-    gr = 10 + std::rand() % 70;
-    int number = nr % 64;
-    int d = t.wDay, h = t.wHour;
-    format_text(str, "CLV = NR %02d GR %d %d %02d00 = ", number, gr, d, h);
-    send(str);
-    send_group_run(group5f, gr);
-    send(" + DE CLV K");
-    wait(5);
-    send_stack("CLV ]");
-}
-
-// The weather bulletin of Istanbul Radio, dated twice.
-void tah_weather()
-{
-    unsigned d = t.wDay, h = t.wHour;
-    format_text(str, tah_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
-    send_stack(str);
-}
-
-// The artillery weather message: fifteen fresh numbers, five to a part.
-void artillery_weather()
-{
-    int v[15];
-    for (int part = 0; part < 3; part++) {
-        int* f = v + 5 * part;
-        f[0] = 700 + std::rand() % 900;
-        f[1] = 70 + std::rand() % 90;
-        f[2] = std::rand() % 5;
-        f[3] = 1000 + std::rand() % 300;
-        f[4] = 200 + std::rand() % 200;
-    }
-    format_text(str, artillery_met, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                v[12], v[13], v[14]);
-    send_cond_par(str, 3);
-}
-
-// V2F's message: letter groups while the count stays within 10 + rand() % 5,
-// the bound drawn afresh at every test (11 to 15 groups).
-void v2f_message()
-{
-    send("V2F V2F V2F QTC");
-    wait(3);
-    send("V2F = ");
-    for (int i = 0; i <= 10 + std::rand() % 5; i++) send(group5l(2));
-    send_stack(" + +");
-}
-
-void vmow_qtc()
-{
-    send("BAPX BAPX DE VMOW VMOW QTC");
-    wait(5);
-    unsigned h = t.wHour, m = t.wMinute;
-    format_text(str, vmow_message, h, m);
-    send_stack(str);
-}
-
-// RJP99 passes its weather report to RJD56, one signal in two voices.
-void rjp99_exchange()
-{
-    dialog1("RJD56 RJD56 RJD56 DE RJP99 RJP99 QTC QSA? K");
-    dialog2("RJP99 DE RJD56 QSA4 QRV K");
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, rjp99_report, d, h, m, d, d);
-    sz = 1;
-    dialog1(str);
-    sz = 0;
-    dialog2("RJD56 R422 K");
-    dialog1("OK SK");
-    send_stack("");
-}
-
-// A ship's weather report filed three hours ahead, then the close.
-void ship_report(const char* form, const char* close)
-{
-    unsigned d = t.wDay, h = t.wHour + 3u;
-    format_text(str, form, d, h, d, d);
-    send(str);
-    wait(8);
-    send_stack(close);
-}
 
 constexpr band_row rows[] = {
     heading("coast stations and navies"),
@@ -268,7 +105,7 @@ constexpr band_row rows[] = {
     at(3747, "RAL2").when([] { return reg1rus_night() && cond(5); }).set(26, 1400, 3).act([] { dialog1("RBY46 RBY46 RBY46 DE RAL2 RAL2 K"); send_stack(""); }),
     at(3759, "RAS92").when([] { return cond(5); }).set(23, KEEP, 2).act([] { send_stack("RIQ88 DE RAS92 QTC K"); }),
     at(3379, "RCV").when([] { return cond(6); }).set(25, 1400, 3).act([] { dialog1("RMBB DE RCV QSA4 K"); send_stack(""); }),
-    at(3395).when([] { return t.wMinute >= 40; }).set(22, 1300, 3).act([] { send_dated(qtc_899); }),
+    at(3395).when([] { return t.wMinute >= 40; }).set(22, 1300, 3).act([] { send_dated_form(qtc_899); }),
     at(3832, "RCV").when([] { return cond(6); }).set(24, 1300, 3).act([] { dialog1("RJT22 DE RCV QYT9 K"); send_stack(""); }),
     at(3826, "RCV").when([] { return cond(5); }).set(24, 1300, 3).act([] { dialog1("RCJG DE RCV K"); send_stack(""); }),
     at(3933, "RFF$").when([] { return cond(7); }).set(25, 1400, 3).act([] {
@@ -293,8 +130,8 @@ constexpr band_row rows[] = {
         send_stack("");
     }),
     at(3875, "RJP99").when([] { return eh() && cond(4); }).set(20, KEEP, 2).act(rjp99_exchange),
-    at(one_of<3192, 3714>).when([] { return in_span(t.wMinute, 30, 44) && oh(); }).set(20, 1200, 4).act([] { send_dated(qtc_983); }),
-    at(one_of<3693, 3952>).when([] { return in_span(t.wMinute, 30, 44) && eh(); }).set(20, 1200, 4).act([] { send_dated(qtc_983); }),
+    at(one_of<3192, 3714>).when([] { return in_span(t.wMinute, 30, 44) && oh(); }).set(20, 1200, 4).act([] { send_dated_form(qtc_983); }),
+    at(one_of<3693, 3952>).when([] { return in_span(t.wMinute, 30, 44) && eh(); }).set(20, 1200, 4).act([] { send_dated_form(qtc_983); }),
     at(3755, "RTS").within([] { return reg3f_night() && cond(4); }).pre(21, 1900, 1).when(od).act([] { send_stack("RBN3 DE RTS K"); }),
     otherwise("RTS").act([] { send_stack("UGU2 UGU2 UGU2 DE RTS RTS QTC1 K"); }),
     at(3159, "SAB").set(KEEP, KEEP, 4).act([] { sitor_marker(1111, 15, "SAB"); }),

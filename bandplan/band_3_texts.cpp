@@ -88,3 +88,7 @@ const char vmow_message[] =
     "MILLI ABXGL XGXGJ OBEMR TKVFD KJRGN UAKIK  +";
 
 const char spy_464_call[7][4] = {"KEL", "KER", "ADO", "KET", "KET", "ATO", "ALE"};
+
+// The call-up tapes of FDG and FDI22.
+const char fdg_tape[] = "VVV VVV VVV DE FDG FDG FDG AR                  ";
+const char fdi22_tape[] = "VVV VVV VVV DE FDI22 FDI22 FDI22 AR             ";

@@ -28,3 +28,6 @@ extern const char tah_bulletin[];
 extern const char tcn_opening[];
 extern const char artillery_met[];
 extern const char vmow_message[];
+
+extern const char fdg_tape[];
+extern const char fdi22_tape[];

@@ -23,3 +23,6 @@ inline constexpr char ndb_ident[NDB_ROWS][4] = {
     "RAQ", "V2", "SK", "SKQ", "ROK", "5R", "BLB", "BUV", "SNG", "CCI", "AGQ", "ESM",
     "QQ", "MAC", "9O", "TNT",
 };
+
+// Every beacon of the tuned kHz whose second holds, each looped at strength 0.
+void beacon_loop();

@@ -1,10 +1,14 @@
 #include "bandplan/plan_actions.h"
 
+#include <cstdlib>
+
 #include "bandplan/band_3_texts.h"
 #include "engine/send_stack.h"
 #include "state/clock.h"
+#include "state/signal_params.h"
 #include "state/text_buffers.h"
 #include "stations/services/number_stations.h"
+#include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
 
@@ -58,3 +62,36 @@ void qsy_call(const char* call, const char* report, const char* close)
     send_stack(close);
 }
 
+// A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
+void qtc_after(const char* call, int pause, int base, int span, int mode, int flags)
+{
+    send(call);
+    wait(pause);
+    int groups = base + (span > 0 ? std::rand() % span : 0);
+    qtc5l(nr, groups, mode, flags);
+    send_stack("");
+}
+
+// A message of the training net: 4 + rand() % 10 figure groups under a
+// header numbered 1 + rand() % numbers.
+void training_qtc(const char* call, int pause, int numbers)
+{
+    send(call);
+    if (pause > 0) wait(pause);
+    gr = 4 + std::rand() % 10;
+    int number = 1 + std::rand() % numbers;
+    format_text(str, "QTC NR %02d W%d = ", number, gr);
+    send(str);
+    send_group_run(group5f, gr);
+    send_stack(" K");
+}
+
+// A ship's weather report filed three hours ahead, then the close.
+void ship_report(const char* form, const char* close)
+{
+    unsigned d = t.wDay, h = t.wHour + 3u;
+    format_text(str, form, d, h, d, d);
+    send(str);
+    wait(8);
+    send_stack(close);
+}

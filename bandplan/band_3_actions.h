@@ -1,0 +1,34 @@
+// Actions that only the band plan of 3000-3999 kHz keys: the fixed calls of
+// single stations and the messages they compose.
+#pragma once
+
+// A stored format with the day, the hour and the minute of the clock as last
+// refreshed, closed.
+void send_dated_form(const char* form);
+
+void lyl_coast();
+void pbc_broadcast();
+void pbc_tape();
+void uce5_coast();
+
+// The cipher school's lesson: 99 letter groups, counted in nr.
+void fav22_lesson();
+
+// The calls of LGD and OPK with the call of the day, and LGD's answer.
+void lgd_calls();
+void opk_message();
+void lgd_answer();
+
+// CLV's cipher message: 10 + rand() % 70 figure groups.
+void clv_message();
+// The weather bulletin of Istanbul Radio, dated twice.
+void tah_weather();
+// The artillery weather message: fifteen fresh numbers, five to a part.
+void artillery_weather();
+// V2F's message: letter groups while the count stays within 10 + rand() % 5,
+// the bound drawn afresh at every test (11 to 15 groups).
+void v2f_message();
+// VMOW's message, dated by the hour and the minute.
+void vmow_qtc();
+// RJP99 passes its weather report to RJD56, one signal in two voices.
+void rjp99_exchange();
