@@ -105,7 +105,7 @@ constexpr band_row rows[] = {
     at(3747, "RAL2").when([] { return reg1rus_night() && cond(5); }).set(26, 1400, 3).act([] { dialog1("RBY46 RBY46 RBY46 DE RAL2 RAL2 K"); send_stack(""); }),
     at(3759, "RAS92").when([] { return cond(5); }).set(23, KEEP, 2).act([] { send_stack("RIQ88 DE RAS92 QTC K"); }),
     at(3379, "RCV").when([] { return cond(6); }).set(25, 1400, 3).act([] { dialog1("RMBB DE RCV QSA4 K"); send_stack(""); }),
-    at(3395).when([] { return t.wMinute >= 40; }).set(22, 1300, 3).act([] { send_dated_form(qtc_899); }),
+    at(3395).when([] { return t.wMinute >= 40; }).set(22, 1300, 3).act([] { send_dated(qtc_899); send_stack(""); }),
     at(3832, "RCV").when([] { return cond(6); }).set(24, 1300, 3).act([] { dialog1("RJT22 DE RCV QYT9 K"); send_stack(""); }),
     at(3826, "RCV").when([] { return cond(5); }).set(24, 1300, 3).act([] { dialog1("RCJG DE RCV K"); send_stack(""); }),
     at(3933, "RFF$").when([] { return cond(7); }).set(25, 1400, 3).act([] {
@@ -130,8 +130,8 @@ constexpr band_row rows[] = {
         send_stack("");
     }),
     at(3875, "RJP99").when([] { return eh() && cond(4); }).set(20, KEEP, 2).act(rjp99_exchange),
-    at(one_of<3192, 3714>).when([] { return in_span(t.wMinute, 30, 44) && oh(); }).set(20, 1200, 4).act([] { send_dated_form(qtc_983); }),
-    at(one_of<3693, 3952>).when([] { return in_span(t.wMinute, 30, 44) && eh(); }).set(20, 1200, 4).act([] { send_dated_form(qtc_983); }),
+    at(one_of<3192, 3714>).when([] { return in_span(t.wMinute, 30, 44) && oh(); }).set(20, 1200, 4).act([] { send_dated(qtc_983); send_stack(""); }),
+    at(one_of<3693, 3952>).when([] { return in_span(t.wMinute, 30, 44) && eh(); }).set(20, 1200, 4).act([] { send_dated(qtc_983); send_stack(""); }),
     at(3755, "RTS").within([] { return reg3f_night() && cond(4); }).pre(21, 1900, 1).when(od).act([] { send_stack("RBN3 DE RTS K"); }),
     otherwise("RTS").act([] { send_stack("UGU2 UGU2 UGU2 DE RTS RTS QTC1 K"); }),
     at(3159, "SAB").set(KEEP, KEEP, 4).act([] { sitor_marker(1111, 15, "SAB"); }),

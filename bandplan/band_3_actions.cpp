@@ -9,19 +9,12 @@
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/fleet_broadcasts.h"
 #include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
-
-// A stored text with the day and the time of the clock as last refreshed.
-void send_dated_form(const char* form)
-{
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, form, d, h, m);
-    send_stack(str);
-}
 
 void lyl_coast()
 {
@@ -44,7 +37,7 @@ void fav22_lesson()
 
 void lgd_calls()
 {
-    call_of_the_day_up("LGD LGD LGD LGD LGD DE %s %s %s QSA? QTC K", 8);
+    call_of_the_day_up({"LGD LGD LGD LGD LGD DE %s %s %s QSA? QTC K", "S S S"}, 8);
     format_text(str, "%s = AFRCS KSWNC YSJUK DLSAM LURID CUCKQ = QSL? K", call_of_the_day());
     send(str);
     wait(7);
@@ -53,7 +46,7 @@ void lgd_calls()
 
 void opk_message()
 {
-    call_of_the_day_up("OPK OPK OPK OPK OPK DE %s %s %s QSA? K", 7);
+    call_of_the_day_up({"OPK OPK OPK OPK OPK DE %s %s %s QSA? K", "S S S"}, 7);
     send(intel_qtc_466);
     send(" + K");
     wait(7);
@@ -62,7 +55,7 @@ void opk_message()
 
 void lgd_answer()
 {
-    call_of_the_day_up("%s %s %s DE LGD LGD LGD QSA2 QRV K", 60);
+    call_of_the_day_up({"%s %s %s DE LGD LGD LGD QSA2 QRV K", "S S S"}, 60);
     send("LGD RR QRU K");
     wait(4);
     send_stack("]EE");
@@ -85,25 +78,14 @@ void clv_message()
 // The weather bulletin of Istanbul Radio, dated twice.
 void tah_weather()
 {
-    unsigned d = t.wDay, h = t.wHour;
-    format_text(str, tah_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
-    send_stack(str);
+    send_dated(tah_bulletin);
+    send_stack("");
 }
 
 // The artillery weather message: fifteen fresh numbers, five to a part.
 void artillery_weather()
 {
-    int v[15];
-    for (int part = 0; part < 3; part++) {
-        int* f = v + 5 * part;
-        f[0] = 700 + std::rand() % 900;
-        f[1] = 70 + std::rand() % 90;
-        f[2] = std::rand() % 5;
-        f[3] = 1000 + std::rand() % 300;
-        f[4] = 200 + std::rand() % 200;
-    }
-    format_text(str, artillery_met, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                v[12], v[13], v[14]);
+    fill_dated(str, STR_SIZE, artillery_met);
     send_cond_par(str, 3);
 }
 
@@ -122,9 +104,8 @@ void vmow_qtc()
 {
     send("BAPX BAPX DE VMOW VMOW QTC");
     wait(5);
-    unsigned h = t.wHour, m = t.wMinute;
-    format_text(str, vmow_message, h, m);
-    send_stack(str);
+    send_dated(vmow_message);
+    send_stack("");
 }
 
 // RJP99 passes its weather report to RJD56, one signal in two voices.
@@ -132,8 +113,7 @@ void rjp99_exchange()
 {
     dialog1("RJD56 RJD56 RJD56 DE RJP99 RJP99 QTC QSA? K");
     dialog2("RJP99 DE RJD56 QSA4 QRV K");
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, rjp99_report, d, h, m, d, d);
+    fill_dated(str, STR_SIZE, rjp99_report);
     sz = 1;
     dialog1(str);
     sz = 0;

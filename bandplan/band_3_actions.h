@@ -2,10 +2,6 @@
 // single stations and the messages they compose.
 #pragma once
 
-// A stored format with the day, the hour and the minute of the clock as last
-// refreshed, closed.
-void send_dated_form(const char* form);
-
 void lyl_coast();
 void pbc_broadcast();
 void pbc_tape();

@@ -3,7 +3,7 @@
 #include "bandplan/band_3_texts.h"
 
 // The Soviet NAVIP broadcast: four warnings of the western Mediterranean.
-const char qtc_899[] =
+const dated_text qtc_899 = {
     "RJC50 RJC50 RJC50 DE RCV RCV QTC 899 112 %u %02u%02u 899 = NAWIP 231 ALXBORANSKOE MORE KARTA 30215 "
     "= ARTILLERIJSKIE STRELXBY S 0700 DO 1900 12 I 16 MA! W RAJONE 36-05.0S 003-40.0Z 36-05.0S 003-05.0Z "
     "35-48.0S 003-05.0Z 35-48.0S 003-40.0Z = OPASNO DL! PLAWANI! = NAWIP 232 BALEARSKOE MORE KARTA 30218 "
@@ -12,14 +12,16 @@ const char qtc_899[] =
     "1700 14 I 18 MA! RAJON 43-58.0S 008-20.0W 43-58.0S 008-45.0W 43-45.0S 008-45.0W 43-45.0S 008-20.0W "
     "= OPASNO DL! PLAWANI! = NAWIP 234 TIRRENSKOE MORE KARTA 30233 = PODWODNYE RABOTY S 11 PO 30 MA! "
     "RAJON 40-47.0S 014-05.0W 40-47.0S 014-15.0W 40-40.0S 014-15.0W 40-40.0S 014-05.0W = NAWIP 219 221 "
-    "224 226 OTMENITX = +";
+    "224 226 OTMENITX = +",
+    "D h mi"};
 
 // A Baltic navigational warning (cable works), in lower case.
-const char qtc_983[] =
+const dated_text qtc_983 = {
     "rjd38 rjd38 rjd38 de rmp rmp qtc 983 41 %u %02u%02u 983 = nawip 148 baltijskoe more karta 22094 = s "
     "2 po 20 ma! kabelxnoe sudno wypoln!et kabelxnye raboty w rajone 54-58.0s 019-02.0w 55-03.0s "
     "019-02.0w 55-03.0s 019-30.0w 54-58.0s 019-30.0w = wsem sudam obhoditx rajon na rassto!nii ne menee "
-    "2 milx = rmp +";
+    "2 milx = rmp +",
+    "D h mi"};
 
 // Eighteen five-letter groups, each followed by a blank.
 const char intel_qtc_466[] =
@@ -46,19 +48,22 @@ const char aars_msg_01[] =
     "SENT BY MAIL TO THE CHIEF SIGNAL OFFICER WAR DEPARTMENT WASHINGTON DC + WLM";
 
 // RJP99's weather report to RJD56.
-const char rjp99_report[] =
+const dated_text rjp99_report = {
     "RJP99 422 16 %02u %02u%02u = RJH94 RJD90 = %02u121 99556 10203 41698 72008 10062 20011 40158 52012 "
-    "70222 85857 22234 00082 20302 32020 9%02u12 = RJP99 QRU PSE K";
+    "70222 85857 22234 00082 20302 32020 9%02u12 = RJP99 QRU PSE K",
+    "D h mi D D"};
 
 // RJI39's weather report.
-const char rji39_report[] =
+const dated_text rji39_report = {
     "RJI39 NR 110 %02u %02u00 = RJH45 RJH48/RJE60 = %02u001 99574 10197 41596 62312 10034 20018 40112 "
-    "52006 70211 87563 9%02u06 = KAPITAN RJI39 QRU 73 QSL? K";
+    "52006 70211 87563 9%02u06 = KAPITAN RJI39 QRU 73 QSL? K",
+    "D h3 D D"};
 
 // REL5's weather report to RJE65.
-const char rel5_report[] =
+const dated_text rel5_report = {
     "REL5 RJE65 551 19 %02u %02u00 = RJH45 RJE73 RJE65 = %02u061 99438 10316 41597 31510 10081 20048 "
-    "40213 52004 70181 84353 22223 00094 20302 31616 9%02u06 = KAPITAN REL5 AR +";
+    "40213 52004 70181 84353 22223 00094 20302 31616 9%02u06 = KAPITAN REL5 AR +",
+    "D h3 D D"};
 
 // CH8N's message to TR2F.
 const char ch8n_message[] =
@@ -66,11 +71,12 @@ const char ch8n_message[] =
     "RUHZX NAALV SYOLX RRPRM ZMWJC ZUMZK LSNTI QYIJQ ALOYY DXRBL DXAVT BSLQE ETPWC JXNKH CKQJN = CH8N K";
 
 // The weather bulletin of Istanbul Radio.
-const char tah_bulletin[] =
+const dated_text tah_bulletin = {
     "cq cq cq de tah tah tah istanbul radio qsx 478 3636 6965 khz = WEATHER BULLETIN %02u%02u00 = FROM "
     "METEOROLOGICAL OFFICE ISTANBUL FOR ALL AREAS %02u%02u00 UTC %s = NR 2143 = PART ONE = NEAR GALE "
     "WARNING FOR WESTERN BLACK SEA AND MARMARA SEA = PART TWO = PRESSURE GRADIENT AT 1200 GMT HIGH OVER "
-    "BALKANS LOW OVER CAUCASUS = ISTANBUL RADIO TAH";
+    "BALKANS LOW OVER CAUCASUS = ISTANBUL RADIO TAH",
+    "D h D h M"};
 
 // The opening of a regional traffic net.
 const char tcn_opening[] =
@@ -78,14 +84,18 @@ const char tcn_opening[] =
     "OP GARRY QTH TOLEDO = VVVVVVVVVVVVVVVVVVVVV";
 
 // The artillery weather message.
-const char artillery_met[] =
+const dated_text artillery_met = {
     "= PERWA! = 03-%03d 04-%03d0 05-%d00 06-%d0 07-%d0 = WTORA! = 03-%03d 04-%03d0 05-%d00 06-%d0 07-%d0 "
-    "= TRETX! = 03-%03d 04-%03d0 05-%d00 06-%d0 07-%d0 = + ]";
+    "= TRETX! = 03-%03d 04-%03d0 05-%d00 06-%d0 07-%d0 = + ]",
+    "R900+700 R90+70 R5 R300+1000 R200+200 "
+    "R900+700 R90+70 R5 R300+1000 R200+200 "
+    "R900+700 R90+70 R5 R300+1000 R200+200"};
 
 // The cipher message of VMOW to BAPX.
-const char vmow_message[] =
+const dated_text vmow_message = {
     "NR422 GR20 %02u%02u = MFFHE IZBXY VIGAK DTCPN QLJAQ JSVZY ODPOB HKJAD JSYOL ZJAAS KFYYU ILSIN GTSFK "
-    "MILLI ABXGL XGXGJ OBEMR TKVFD KJRGN UAKIK  +";
+    "MILLI ABXGL XGXGJ OBEMR TKVFD KJRGN UAKIK  +",
+    "h mi"};
 
 const char spy_464_call[7][4] = {"KEL", "KER", "ADO", "KET", "KET", "ATO", "ALE"};
 

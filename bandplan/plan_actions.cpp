@@ -7,6 +7,7 @@
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/services/number_stations.h"
 #include "traffic/group_runs.h"
 #include "traffic/procedures.h"
@@ -44,11 +45,9 @@ void qsa_rk(const char* call, const char* report)
 const char* call_of_the_day() { return spy_464_call[(t.wDayOfWeek + 6) % 7]; }
 
 // The call-up of the day: the form with the call three times, then a pause.
-void call_of_the_day_up(const char* form, int pause)
+void call_of_the_day_up(const dated_text& form, int pause)
 {
-    const char* c = call_of_the_day();
-    format_text(str, form, c, c, c);
-    send(str);
+    send_dated(form, 0, call_of_the_day());
     wait(pause);
 }
 
@@ -87,11 +86,9 @@ void training_qtc(const char* call, int pause, int numbers)
 }
 
 // A ship's weather report filed three hours ahead, then the close.
-void ship_report(const char* form, const char* close)
+void ship_report(const dated_text& form, const char* close)
 {
-    unsigned d = t.wDay, h = t.wHour + 3u;
-    format_text(str, form, d, h, d, d);
-    send(str);
+    send_dated(form);
     wait(8);
     send_stack(close);
 }

@@ -2,6 +2,8 @@
 // (or several plans) key alike.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // The parity of the minute of the clock as last refreshed.
 int odd_minute();
 int even_minute();
@@ -17,13 +19,13 @@ void qsy_call(const char* call, const char* report, const char* close);
 
 // The agent's call of the day (spy_464_call): Monday row 0 .. Sunday row 6.
 const char* call_of_the_day();
-// The call-up of the day: `form` with the call of the day three times, then a pause.
-void call_of_the_day_up(const char* form, int pause);
+// The call-up of the day: `form` with the call of the day in its fields (S), then a pause.
+void call_of_the_day_up(const dated_text& form, int pause);
 
 // A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
 void qtc_after(const char* call, int pause, int base, int span, int mode, int flags);
 // A message of the training net: 4 + rand() % 10 figure groups under a
 // header numbered 1 + rand() % numbers.
 void training_qtc(const char* call, int pause, int numbers);
-// A ship's weather report filed three hours ahead (day, hour + 3, day, day), then the close.
-void ship_report(const char* form, const char* close);
+// A ship's weather report, its stored format filled from the clock, a pause, then the close.
+void ship_report(const dated_text& form, const char* close);

@@ -25,6 +25,7 @@ int date_value(const char* c, int len, fill_value* v)
     else if (is_code(c, len, "Y")) v->number = t.wYear;
     else if (is_code(c, len, "YY")) v->number = t.wYear % 100;
     else if (is_code(c, len, "h")) v->number = t.wHour;
+    else if (is_code(c, len, "h3")) v->number = (t.wHour + 3) % 24;
     else if (is_code(c, len, "mi")) v->number = t.wMinute;
     else if (is_code(c, len, "SH")) v->number = meteo_hour();
     else if (is_code(c, len, "NR")) v->number = given_number;

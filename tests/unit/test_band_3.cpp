@@ -507,10 +507,17 @@ TEST(Band3Texts, StoredTextsInTheirForms)
         size_t length;
     };
     const Text texts[] = {
-        {"qtc_899", qtc_899, 805},          {"qtc_983", qtc_983, 305},          {"intel_qtc_466", intel_qtc_466, 108},
-        {"aars_msg_01", aars_msg_01, 1528}, {"rjp99_report", rjp99_report, 160}, {"rji39_report", rji39_report, 152},
-        {"rel5_report", rel5_report, 171},  {"ch8n_message", ch8n_message, 194}, {"tah_bulletin", tah_bulletin, 339},
-        {"tcn_opening", tcn_opening, 143},  {"artillery_met", artillery_met, 155},
+        {"qtc_899", qtc_899.format, 805},
+        {"qtc_983", qtc_983.format, 305},
+        {"intel_qtc_466", intel_qtc_466, 108},
+        {"aars_msg_01", aars_msg_01, 1528},
+        {"rjp99_report", rjp99_report.format, 160},
+        {"rji39_report", rji39_report.format, 152},
+        {"rel5_report", rel5_report.format, 171},
+        {"ch8n_message", ch8n_message, 194},
+        {"tah_bulletin", tah_bulletin.format, 339},
+        {"tcn_opening", tcn_opening, 143},
+        {"artillery_met", artillery_met.format, 155},
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.name);

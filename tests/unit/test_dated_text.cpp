@@ -1,0 +1,78 @@
+// Stored formats against their field codes: the check the compiler makes on
+// every dated_text, its faults, and the fields of the 3 MHz plan's texts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "bandplan/band_3_texts.h"
+#include "fixed_clock.h"
+#include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
+#include "stations/maritime/nav_warnings.h"
+#include "stations/maritime/weather_broadcasts.h"
+
+namespace {
+
+static_assert(dated_fault("%u %02u%02u 100%%", "D h mi") == -1);
+static_assert(dated_fault("no fields", "") == -1);
+static_assert(dated_fault("%03d-%d0", "R900+700 R5") == -1);
+
+TEST(DatedText, FaultsOfAFormatAgainstItsCodes)
+{
+    struct Case {
+        const char* format;
+        const char* fields;
+        int fault;
+    };
+    const Case cases[] = {
+        {"%02u %s", "D M", -1},
+        {"  %d  ", "  h  ", -1},
+        {"%-4s|%+d", "S NR", -1},
+        {"%d %d", "D", 3},          // a conversion without its code
+        {"%d", "D h", 2},           // a code left over
+        {"5% off %d", "D", 1},      // a stray percent sign
+        {"%x", "D", 0},             // a conversion the filler does not make
+        {"%d", "day", 0},           // a code not of the dialect
+        {"%d", "R", 0},             // a random code without its range
+        {"%d", "R10+", 0},
+        {"%d", "m7+3", -1},
+        {"%d %d", "a3 R10+40", -1},
+        {"ends in %", "", 8},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dated_fault(c.format, c.fields), c.fault) << c.format << " / " << c.fields;
+}
+
+TEST(DatedText, StoredFormatsMatchTheirCodes)
+{
+    const dated_text* texts[] = {&qtc_899,      &qtc_983,       &rjp99_report, &rji39_report,  &rel5_report,
+                                 &tah_bulletin, &artillery_met, &vmow_message, &nss_part_one,  &bmb_bulletin,
+                                 &gka_wx_txt,   &rlo_template,  &naa_template, &rcv_warning_2, &navarea_i_text,
+                                 &metarea_xx_text};
+    for (const dated_text* d : texts) EXPECT_EQ(dated_fault(d->format, d->fields), -1) << d->format;
+}
+
+TEST(DatedText, HourThreeHoursOnWrapsPastMidnight)
+{
+    const dated_text moscow = {"%02u%02u", "h h3"};
+    char out[STR_SIZE];
+    for (int h : {0, 20, 21, 23}) {
+        fix_utc(2026, 6, 9, h, 0);
+        fill_dated(out, STR_SIZE, moscow);
+        char want[8];
+        std::snprintf(want, sizeof want, "%02d%02d", h, (h + 3) % 24);
+        EXPECT_STREQ(out, want);
+    }
+}
+
+TEST(DatedText, RandomFieldsDrawInTheirOrder)
+{
+    std::srand(7);
+    int a = 700 + std::rand() % 900, b = std::rand() % 5;
+    std::srand(7);
+    char out[STR_SIZE];
+    fill_dated(out, STR_SIZE, {"%03d/%d", "R900+700 R5"});
+    EXPECT_EQ(std::string(out), std::to_string(a) + "/" + std::to_string(b));
+}
+
+}  // namespace
