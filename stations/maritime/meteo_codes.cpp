@@ -6,6 +6,7 @@
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "traffic/procedures.h"
 
 namespace {
@@ -15,9 +16,9 @@ int figs(int a, int b) { return a + rnd(b - a + 1); }
 
 // The call-up sent twice before a coded bulletin, then a pause; the whole
 // signal is keyed at 19 words per minute from here on.
-void coded_callup(const char* form, const char* call)
+void coded_callup(const dated_text& form, const char* call)
 {
-    format_text(str, form, call, call, call);
+    fill_dated(str, STR_SIZE, form, 0, call);
     send_times(str, 2);
     wait(1);
     spd = 19;
@@ -78,7 +79,7 @@ void ukr_code(const char* stn)
 
 void wx_code(const char* call, const char* head, int type, obs_station_list list, int n)
 {
-    coded_callup("CQ CQ CQ DE %s %s %s METEO *            ", call);
+    coded_callup({"CQ CQ CQ DE %s %s %s METEO *            ", "S S S"}, call);
     format_text(str, "%s %02d%02d00 = ", head, t.wDay, t.wHour);
     send(str);
     if (type == WX_UKR) {
@@ -107,7 +108,7 @@ void wx_code(const char* call, const char* head, int type, obs_station_list list
 void italian_naval_code(const char* call, obs_station_list list, int n)
 {
     if (!hist) return;
-    coded_callup("CQ CQ CQ V %s %s %s METEO MARINA BULLETIN *            ", call);
+    coded_callup({"CQ CQ CQ V %s %s %s METEO MARINA BULLETIN *            ", "S S S"}, call);
     format_text(str, "METEO MARINA BULLETIN %02d%02d00 = ", t.wDay, t.wHour);
     send(str);
     for (int i = 0; i < n; i++) {

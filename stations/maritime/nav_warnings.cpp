@@ -11,18 +11,17 @@ namespace {
 
 char metarea_buf[METAREA_SIZE];
 
-// The shape of most warnings: speed, the CQ line with the call in each %s, a
-// pause, the warning and the closing with the call.
-void area_warning(int speed, const char* cq, const char* call, int pause, const dated_text& text,
-                  const char* closing)
+// The shape of most warnings: speed, the CQ line with the call in its
+// fields (S), a pause, the warning and the closing with the call.
+void area_warning(int speed, const dated_text& cq, const char* call, int pause, const dated_text& text,
+                  const dated_text& closing)
 {
     spd = speed;
-    format_text(str, cq, call, call, call);
-    send(str);
+    send_dated(cq, 0, call);
     wait(pause);
     send_dated(text);
-    format_text(str, closing, call);
-    send_stack(str);
+    send_dated(closing, 0, call);
+    send_stack("");
 }
 
 }  // namespace
@@ -45,38 +44,38 @@ void navarea_ii()
 
 void navarea_iii()
 {
-    area_warning(20, "CQ CQ CQ DE EBA EBA = = NAVAREA THREE", "EBA", 3, navarea_iii_text, " + NIL DE EBA ]");
+    area_warning(20, {"CQ CQ CQ DE EBA EBA = = NAVAREA THREE", ""}, "EBA", 3, navarea_iii_text, {" + NIL DE EBA ]", ""});
 }
 
 void navarea_iv(const char* call)
 {
-    area_warning(18, "CQ CQ CQ DE %s %s %s NAVAREA iv =", call, 2, navarea_iv_text, " DE %s QRU ]");
+    area_warning(18, {"CQ CQ CQ DE %s %s %s NAVAREA iv =", "S S S"}, call, 2, navarea_iv_text, {" DE %s QRU ]", "S"});
 }
 
 void navarea_v(const char* call)
 {
-    area_warning(18, "CQ CQ CQ DE %s %s %s NAVAREA V", call, 2, navarea_v_text, " + DE %s QRU +");
+    area_warning(18, {"CQ CQ CQ DE %s %s %s NAVAREA V", "S S S"}, call, 2, navarea_v_text, {" + DE %s QRU +", "S"});
 }
 
 void navarea_vii(const char* call)
 {
     const dated_text& text = ed() ? navarea_vii_text : navarea_vii_2_text;
-    area_warning(18, "CQ CQ CQ DE %s %s %s HR NAVAREA SEVEN", call, 2, text, " + DE %s QRU ]");
+    area_warning(18, {"CQ CQ CQ DE %s %s %s HR NAVAREA SEVEN", "S S S"}, call, 2, text, {" + DE %s QRU ]", "S"});
 }
 
 void navarea_viii(const char* call)
 {
-    area_warning(17, "CQ CQ CQ DE %s %s %s NAVAREA EIGHT", call, 2, navarea_viii_text, " + DE %s QRU ]");
+    area_warning(17, {"CQ CQ CQ DE %s %s %s NAVAREA EIGHT", "S S S"}, call, 2, navarea_viii_text, {" + DE %s QRU ]", "S"});
 }
 
 void navarea_ix(const char* call)
 {
-    area_warning(18, "CQ CQ CQ DE %s %s %s NAVAREA NINE", call, 2, navarea_ix_text, " + DE %s NIL ]");
+    area_warning(18, {"CQ CQ CQ DE %s %s %s NAVAREA NINE", "S S S"}, call, 2, navarea_ix_text, {" + DE %s NIL ]", "S"});
 }
 
 void navarea_x(const char* call)
 {
-    area_warning(18, "CQ CQ CQ DE %s %s %s NAVAREA X", call, 2, navarea_x_text, " + DE %s NIL ]");
+    area_warning(18, {"CQ CQ CQ DE %s %s %s NAVAREA X", "S S S"}, call, 2, navarea_x_text, {" + DE %s NIL ]", "S"});
 }
 
 void navarea_xi(const char* call)
@@ -92,17 +91,17 @@ void navarea_xi(const char* call)
 
 void navarea_xii(const char* call)
 {
-    area_warning(19, "CQ CQ CQ DE %s %s %s NAVAREA XII =", call, 2, navarea_xii_text, " DE %s NIL ]");
+    area_warning(19, {"CQ CQ CQ DE %s %s %s NAVAREA XII =", "S S S"}, call, 2, navarea_xii_text, {" DE %s NIL ]", "S"});
 }
 
 void navarea_xiii(const char* call)
 {
-    area_warning(24, "CQ CQ CQ DE %s %s %s NAVAREA XIII =", call, 2, navarea_xiii_text, " DE %s NIL ]");
+    area_warning(24, {"CQ CQ CQ DE %s %s %s NAVAREA XIII =", "S S S"}, call, 2, navarea_xiii_text, {" DE %s NIL ]", "S"});
 }
 
 void navarea_xiv(const char* call)
 {
-    area_warning(18, "CQ CQ CQ DE %s %s %s NAVAREA XIV = ", call, 2, navarea_xiv_text, "+ DE %s ]");
+    area_warning(18, {"CQ CQ CQ DE %s %s %s NAVAREA XIV = ", "S S S"}, call, 2, navarea_xiv_text, {"+ DE %s ]", "S"});
 }
 
 void metarea_xx()

@@ -22,10 +22,10 @@ const char apia_obs_stn[8][PLACE_ROW] = {"APIA", "SUVA",  "NUKUALOFA", "NORFOLK 
 
 namespace {
 
-// A call-up with the call three times, sent n times.
-void callup(const char* form, const char* call, int n)
+// A call-up with the call in its fields (S), sent n times.
+void callup(const dated_text& form, const char* call, int n)
 {
-    format_text(str, form, call, call, call);
+    fill_dated(str, STR_SIZE, form, 0, call);
     send_times(str, n);
 }
 
@@ -142,13 +142,13 @@ void uswbsf(int mode) { weather_bureau(nph_template, mode); }
 
 void wx_anm(const char* call)
 {
-    callup("CQ CQ CQ DE %s %s %s WX *            ", call, 3);
+    callup({"CQ CQ CQ DE %s %s %s WX *            ", "S S S"}, call, 3);
     send_stack("");
 }
 
 void meteo_anm(const char* call)
 {
-    callup("CQ CQ CQ DE %s %s %s METEO *            ", call, 3);
+    callup({"CQ CQ CQ DE %s %s %s METEO *            ", "S S S"}, call, 3);
     send_stack("");
 }
 
@@ -220,7 +220,7 @@ void vpe_wx()
 
 void jap_code_A(const char* call)
 {
-    callup(" TTT TTT TTT DE %s %s %s", call, 1);
+    callup({" TTT TTT TTT DE %s %s %s", "S S S"}, call, 1);
     wait(2);
     int d = t.wDay, hh = t.wHour;
     int pressure = 2600 + rnd(300);
