@@ -1,0 +1,1 @@
+#include "bandplan/band_4_texts.h"
