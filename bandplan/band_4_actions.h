@@ -7,3 +7,16 @@ void five_figure_broadcast(const char* signoff);
 // A stored text dated with the day, hour and minute of the clock, sent with
 // the chance of send_cond.
 void send_cond_dated(const char* form);
+
+// A bug-keyed CQ naming a newly drawn current ship: `form` takes its call
+// sign in each of its fields.
+void cq_current_ship(const char* form);
+// A header from `form` (nr cut to 0..63, gr, day, hour, minute), gr
+// five-figure groups and the sign-off that ends the signal.
+void figure_groups(const char* form, const char* signoff);
+// The same with gr three-letter groups.
+void letter_groups(const char* form, const char* signoff);
+// Coast calls that two rows of one station share.
+void vcs_coast();
+void ylq_coast();
+void yvg_coast();
