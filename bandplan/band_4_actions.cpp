@@ -1,5 +1,6 @@
 #include "bandplan/band_4_actions.h"
 
+#include "bandplan/band_4_texts.h"
 #include "bandplan/evaluator.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/vessels.h"
@@ -57,4 +58,48 @@ void ylq_coast() { coast_station_ex(plus_blanks<"DE YLQ YLQ K", 16>, "YLQ", "RIG
 void yvg_coast()
 {
     coast_station_ex(plus_blanks<"VVV VVV VVV CQ CQ CQ DE YVG YVG YVG PSE CG 4/6/8/12/16 MHZ +", 12>, "YVG", "GUAIRA");
+}
+
+void rfe75_exchange()
+{
+    send("RJD99  RJD99  RJD99  de  RFE75  RFE75 QTC K");
+    wait(10);
+    unsigned d = t.wDay, h = t.wHour + 3u, m = t.wMinute;
+    format_text(str, rfe75_report, nr, d, h, m, nr, d, d);
+    send(str);
+    wait(8);
+    send_stack("RFE75 OK SK");
+}
+
+void rjq56_exchange()
+{
+    dialog1("RJD56 RJD56 RJD56 DE RJQ56 RJQ56 QTC QSA? K");
+    dialog2("RJQ56 DE RJD56 QSA4 QRV K");
+    unsigned d = t.wDay, h = t.wHour + 3u, m = t.wMinute;
+    format_text(str, rjq56_report, d, h, m, d, d);
+    dialog1(str);
+    dialog2("RJD56 R734 K");
+    dialog1("RJQ56 SK");
+    send_stack("");
+}
+
+void rbe99_exchange()
+{
+    send("RJD99 RJD99 RJD99 DE RBE99 RBE99 QSA? QTC K");
+    wait(12);
+    unsigned d = t.wDay, h = t.wHour + 3u, m = t.wMinute;
+    format_text(str, rbe99_report, d, h, m, d, d);
+    send(str);
+    wait(7);
+    send_stack("RBE99 OK SK");
+}
+
+void riq88_exchange()
+{
+    dialog1("RAI63 de RIQ88 QSA ? K");
+    dialog2("RIQ88 de RAI63 QSA 1 K");
+    dialog1("RAI63 de RIQ88 QSA 2 QTC = 26 = 8301 2400 1004 = 0400 1005 = 0800 1005 = 8300 2400 1007 = K");
+    dialog2("RIQ88 de RAI63 QSL K");
+    dialog1("RIQ88 ]");
+    send_stack("");
 }

@@ -20,3 +20,11 @@ void letter_groups(const char* form, const char* signoff);
 void vcs_coast();
 void ylq_coast();
 void yvg_coast();
+
+// Soviet naval units pass their weather reports, dated from the clock with
+// the hour + 3.
+void rfe75_exchange();
+void rjq56_exchange();  // in two voices
+void rbe99_exchange();
+// RIQ88 and RAI63 exchange strength reports and a message, in two voices.
+void riq88_exchange();

@@ -9,3 +9,8 @@
 
 // RCV's navigational warning for the Baltic, in Russian (807 characters).
 extern const char rcv_warning[];
+
+// The weather reports of three Soviet naval units, one line of figure groups.
+extern const char rfe75_report[];  // 156 characters
+extern const char rjq56_report[];  // 164 characters
+extern const char rbe99_report[];  // 148 characters

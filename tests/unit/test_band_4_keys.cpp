@@ -72,8 +72,26 @@ const stretch_keys keys[] = {
      "4020 UWG2, 4986 YPO, 4256 VIR, 4256 VIT, 4313 ZBH, "
      "4307 UMN/UMV, 4268 VTG, 4290 XSG, 4291 ZSC, "
      "4295 WAX, 4263 YKI, 4251 3VP, 4323 VIP (the announcement alone)"},
-    {"navies and the ships' channels", ""},
-    {"clandestine and naval signals", ""},
+    {"navies and the ships' channels",
+     "4155 CFH, 4167 FUF, 4115/4160, 4370, 4235, 4178, 4158 SXA32, 4504, 4909, 4338, 4614, "
+     "4117 RDA97, 4104 RHP86, 4095 RJI50, 4157 RGZ58, 4537 RFE75, 4619 RJQ56, 4619 RBE99, 4940 RIQ88, "
+     "4482 RMP, 4635 RJD99, 4580 RJD99, 4416 RJD99, 4874 RJE65, "
+     "4011 RHV44, 4162 RMHV, 4304 RGR66, 4604 RFK77, 4785 RJL99, 4821 RMXV, 4844 RMLZ, 4948 RFH76, 4988 RAL36, "
+     "4172 HZG, 4188, 4190, 4193, 4195 SAA, 4196, 4199, 4200, 4201, 4202, 4218 A9M, 4178 JCK, 4182-4186, "
+     "4187 URV9, 4188 CTH, 4191 TAH, 4192 UDK2, 4194 GKB, 4197 UBF2, 4198 UCW4, 4199 UNQ, 4189, 4192, 4197, 4198, 4202, "
+     "4189, 4190, 4190, 4191, 4192, 4192, 4192, 4193, 4193, 4194, 4194, 4195, 4195, 4196, 4196, 4199, 4203, 4204, "
+     "4205, 4207, 4210, 4215, "
+     "4172-4181, 4203-4221, 4161"},
+    {"clandestine and naval signals",
+     "4567, 4590, 4474, 4771 (odd months), 4771 (even months), 4860, 4225, 4874, "
+     "4474, 4487/4532/4629/4719/4827, "
+     "4512 0A, 4340 SUBSANK, 4525 C9E, 4607 72HVY, 4607 36FXL, "
+     "4000, 4939, 4106, 4154, 4261, 4024, 4158, 4311, 4147, 4521, 4896, 4098, 4029/4806, 4552, 4784, 4481, 4254, "
+     "4710 RBFI, 4820 RBDT, 4840 RBDT, 4880 RBYO, 4800 UEV, 4860 UEV, "
+     "4660 (three exchanges), 4669 (two), 4672 (two), 4696 (four), "
+     "4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, "
+     "4728, 4728, 4728, 4728, 4728, 4728, 4728, "
+     "4663 RDFG, 4755 RFNV, 4755 RSNW, 4755 RLAP, 4755 RFFQ"},
     {"aeronautical and air-force stations", ""},
     {"military stations", ""},
     {"diplomatic, number, utility, weather and time signals", ""},
