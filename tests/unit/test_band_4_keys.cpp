@@ -92,7 +92,10 @@ const stretch_keys keys[] = {
      "4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, 4712, "
      "4728, 4728, 4728, 4728, 4728, 4728, 4728, "
      "4663 RDFG, 4755 RFNV, 4755 RSNW, 4755 RLAP, 4755 RFFQ"},
-    {"aeronautical and air-force stations", ""},
+    {"aeronautical and air-force stations",
+     "4854 PVB, 4525 5ST, 4570 AWD, 4570 AWD, 4570 AWD, 4164 WBC, 4164 WBC, 4250, 4110, 4166 TXD, 4500 DENNE, 4464, "
+     "4575 CSE7, 4988, "
+     "4559 FDG5, 4612 FDG5, 4595 FDE, 4280 FDE14, 4450 FDG, 4555 FDG, 4788 FDG, 4596 FDG, 4620 FDG, 4922 FDG, 4468 FDI7, 4617 FDI7, 4843 FDI7, 4582 FDI8, 4612 FDI8, 4941 FDI8, 4598 FDC23, 4638 FDC23, 4910 FDC23, 4753 FDE2, 4882 FDE2, 4856 FDY, 4411 FDY"},
     {"military stations", ""},
     {"diplomatic, number, utility, weather and time signals", ""},
     {"first historical block", ""},
