@@ -1,5 +1,7 @@
 #include "bandplan/band_4_actions.h"
 
+#include <cstdlib>
+
 #include "bandplan/band_4_texts.h"
 #include "bandplan/evaluator.h"
 #include "stations/maritime/coast_working.h"
@@ -102,4 +104,48 @@ void riq88_exchange()
     dialog2("RIQ88 de RAI63 QSL K");
     dialog1("RIQ88 ]");
     send_stack("");
+}
+
+void east_german_callup(const char* call_up)
+{
+    send(call_up);
+    wait(2);
+    qtc5l(nr, std::rand() % 30 + 20, 2, 129);
+    send_stack("");
+}
+
+void rux6_series()
+{
+    send("O8S3 DE RUX6 QTC");
+    wait(2);
+    for (int i = 0; i < 20; i++) {
+        read_clock();
+        qtc5f(nr, 20);
+        nr++;
+        send(" +");
+        wait(2);
+        send("O8S3 DE RUX6 QTC");
+        wait(2);
+    }
+    send_stack("");
+}
+
+void line_twice_8xt2()
+{
+    unsigned h = t.wHour, m = t.wMinute;
+    format_text(str, "8XT2 WZD 850258056 %02u%02u", h, m);
+    send(str);
+    wait(15);
+    send_stack(str);
+}
+
+void figure_calls_4544()
+{
+    send("! ! 98411 ! 32521 K");
+    wait(5);
+    send("! 32521 K");
+    wait(7);
+    send("! ! 736 ! 19179 K");
+    wait(3);
+    send_stack("! 19179 K");
 }

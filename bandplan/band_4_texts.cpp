@@ -24,3 +24,7 @@ const char rjq56_report[] =
 const char rbe99_report[] =
     "RBE99 956 16 %d %02u%02u 956 = FOR RJH94 RJD90 = %02u211 "
     "99592 70203 41497 82006 10031 20015 40118 52014 70511 85500 22242 04061 %02u013 = + RBE99 K";
+
+const char bml_message[] =
+    "jvg jvg jvg de bml bml qsa? qsa4 qtc 935 k            qtc nr 935 1t4t 25t7 t3t8 4t11 174 229 = 3t521 74t96 t8813 5t274 913t6 4452t"
+    " 7t139 2t68t 61t47 8t325      abv qtc nr 935 1t4t 25t7 t3t8 4t11 174 229 = 3t521 74t96 t8813 5t274 913t6 4452t 7t139 2t68t 61t47 8t325 ] ]";

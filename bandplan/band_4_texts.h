@@ -14,3 +14,6 @@ extern const char rcv_warning[];
 extern const char rfe75_report[];  // 156 characters
 extern const char rjq56_report[];  // 164 characters
 extern const char rbe99_report[];  // 148 characters
+
+// BML's message to JVG, sent twice with its call-up (268 characters).
+extern const char bml_message[];
