@@ -4,6 +4,7 @@
 
 #include "bandplan/band_4_texts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/group_runs.h"
@@ -148,4 +149,46 @@ void figure_calls_4544()
     send("! ! 736 ! 19179 K");
     wait(3);
     send_stack("! 19179 K");
+}
+
+void agent_message(const char* form, int pause, const char* message)
+{
+    call_of_the_day_up(form, pause);
+    format_text(str, "%s ", call_of_the_day());
+    send(str);
+    send(message);
+    send(" + K");
+    wait(7);
+    send_stack("]ee");
+}
+
+void agent_answer(const char* form, const char* receipt, const char* close)
+{
+    call_of_the_day_up(form, 60);
+    send(receipt);
+    wait(3);
+    send_stack(close);
+}
+
+void agent_call(const char* form)
+{
+    const char* c = call_of_the_day();
+    format_text(str, form, c, c, c);
+    send_stack(str);
+}
+
+void artillery_message()
+{
+    int v[15];
+    for (int part = 0; part < 3; part++) {
+        int* f = v + 5 * part;
+        f[0] = std::rand() % 900 + 700;
+        f[1] = std::rand() % 90 + 70;
+        f[2] = std::rand() % 5;
+        f[3] = std::rand() % 300 + 1000;
+        f[4] = std::rand() % 200 + 200;
+    }
+    format_text(str, artillery_report, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
+                v[13], v[14]);
+    send_stack(str);
 }

@@ -38,3 +38,13 @@ void rux6_series();
 void line_twice_8xt2();
 // The figure calls of 4544 kHz, four of them in one signal.
 void figure_calls_4544();
+
+// The agents' rows, with the call of the day in the fields of `form`:
+// the call-up, the call of the day and a stored group message, the close;
+void agent_message(const char* form, int pause, const char* message);
+// the answer, a long wait for the message, the receipt and the close;
+void agent_answer(const char* form, const char* receipt, const char* close);
+// a call alone.
+void agent_call(const char* form);
+// The artillery report of fifteen fresh numbers.
+void artillery_message();
