@@ -5,6 +5,8 @@
 #include "bandplan/band_4_texts.h"
 #include "bandplan/evaluator.h"
 #include "bandplan/plan_actions.h"
+#include "state/signal_params.h"
+#include "state/text_buffers.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/group_runs.h"
@@ -190,5 +192,74 @@ void artillery_message()
     }
     format_text(str, artillery_report, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
                 v[13], v[14]);
+    send_stack(str);
+}
+
+void b6f_dated_exchange()
+{
+    stn_ext();
+    spd1 -= 3;
+    spd2 -= 3;
+    unsigned d = t.wDay, h = t.wHour, m = t.wMinute, y = t.wYear - 2000u;
+    const char* month = months[t.wMonth - 1];
+    format_text(str, "W6C DE B6F J %02u%02u%02uZ%s %02u K", d, h, m, month, y);
+    dialog1(str);
+    wait(1);
+    format_text(str, "B6F DE W6C C %02u%02u%02uZ%s %02u ii B6F DE W6C NR1 R 241255Z NOV 17 = SEND TROOPS TO POINT BRAVO = K", d,
+                h, m, month, y);
+    dialog2(str);
+    dialog1("W6C DE B6F R +");
+    send_stack("");
+}
+
+void b6f_net()
+{
+    stn_ext();
+    spd1 -= 3;
+    spd2 -= 5;
+    spd3 -= 5;
+    spd4 -= 5;
+    ton4 = 500;
+    dialog1("A7W A7W DE B6F B6F ZRF ZRC2");
+    wait(2);
+    tuning2(ton1, 5);
+    wait(2);
+    dialog1("A7W DE B6F ZGE2 K");
+    dialog2("B6F DE F3D F3D K ");
+    dialog3("B6F DE N5J N5J K ");
+    dialog4("B6F DE E6T E6T K ");
+    dialog1("F3D N5J DE B6F ZRA1 K");
+    dialog2("B6F DE F3D R +");
+    dialog3("B6F DE N5J R +");
+    dialog1("E6T DE B6F ZRA3 4 K");
+    dialog4(plus_blanks<" B6F DE E6T R +", 5>);
+    tuning2(600, 1);
+    tuning2(650, 1);
+    tuning2(700, 1);
+    ton4 = 750;
+    tuning2(700, 1);
+    dialog4("     B6F DE E6T & ZRA K ");
+    dialog1("E6T DE B6F ZRA1 + ");
+    send_stack("");
+}
+
+void letter_group_broadcast(const char* call_up, const char* header)
+{
+    send(call_up);
+    wait(3);
+    send(header);
+    for (int sent = 0; sent <= std::rand() % 5 + 10; sent++) send(group5l(2));
+    send_stack(" + +");
+}
+
+void blhv_message()
+{
+    send("YUFQ YUFQ DE BLHV BLHV QTC");
+    wait(5);
+    unsigned h = t.wHour, m = t.wMinute;
+    format_text(str,
+                "NR122 GR20 %02u%02u = NKBBD OKBXB DAXRC OTMAA YHNRR BKUEL MUJMF MJPJD OXUGG FRIGQ EJJIG XKHQF CDHPW AKAHL "
+                "CHRVT BEIZH UKQUE SMPWB KPVQV TVNXR + K",
+                h, m);
     send_stack(str);
 }

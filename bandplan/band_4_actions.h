@@ -48,3 +48,13 @@ void agent_answer(const char* form, const char* receipt, const char* close);
 void agent_call(const char* form);
 // The artillery report of fifteen fresh numbers.
 void artillery_message();
+
+// B6F and W6C exchange date-time groups of the clock, in two voices.
+void b6f_dated_exchange();
+// B6F's net of four voices with its tuning steps, in one signal.
+void b6f_net();
+// A broadcast of 11 to 15 letter groups: before each group a bound of 10 to
+// 14 is drawn afresh, and the group goes while the count is at most the bound.
+void letter_group_broadcast(const char* call_up, const char* header);
+// BLHV's message to YUFQ, its time group the hour and minute of the clock.
+void blhv_message();
