@@ -1,21 +1,17 @@
-// The band plan of 4000-4999 kHz.
-#include "background/background.h"
+// The band plan of 4000-4999 kHz: its parts in the order of a pass.
+#include "bandplan/band_4_parts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 
 namespace {
 
-constexpr band_row rows[] = {
-    // background
-    bkgnd_section(),
-        step([] { get_background(385, background_tab_04, prob_tab_04); }),
-    end_section(),
+const band_rows* const band_4_parts[] = {
+    &band_4_coast_a_k, &band_4_coast_l_r, &band_4_coast_s_9, &band_4_navies,  &band_4_naval_signals, &band_4_aero,
+    &band_4_military,  &band_4_services,  &band_4_hist,      &band_4_nets,    &band_4_background,
 };
-
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_plan band_4_plan(4, 4, rows);
+const band_plan band_4_plan(4, 4, band_4_parts);
 
 void band_4() { run_band_plan(band_4_plan); }

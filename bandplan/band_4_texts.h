@@ -1,0 +1,30 @@
+// The stored texts of the band plan of 4000-4999 kHz.
+//
+// Dated formats, filled when a signal is composed:
+//   rcv_warning: day (%u), hour and minute (%02u%02u);
+//   rfe75_report: nr, day, hour + 3, minute, nr, day, day;
+//   rjq56_report, rbe99_report: day, hour + 3, minute, day, day.
+// The others are sent as they stand.
+#pragma once
+
+// RCV's navigational warning for the Baltic, in Russian (807 characters).
+extern const char rcv_warning[];
+
+// The weather reports of three Soviet naval units, one line of figure groups.
+extern const char rfe75_report[];  // 156 characters
+extern const char rjq56_report[];  // 164 characters
+extern const char rbe99_report[];  // 148 characters
+
+// BML's message to JVG, sent twice with its call-up (268 characters).
+extern const char bml_message[];
+
+// The call of the day's stored group messages and VCL's message to UMU.
+extern const char intel_qtc_464[];  // 25 letter groups, each with its blank (150 characters)
+extern const char intel_qtc_465[];  // 23 letter groups, each with its blank (138 characters)
+extern const char intel_qtc_128[];  // "VCL = ", 20 groups and "  + K" (130 characters)
+// The outstations of a Polish state-police net, 11 rows filled.
+extern const char pol_police_net[12][4];
+// A provincial state-police headquarters reports its strength to the capital (394 characters).
+extern const char qtc_516[];
+// A Russian artillery report, three blocks of five fields: fifteen numbers (155 characters).
+extern const char artillery_report[];
