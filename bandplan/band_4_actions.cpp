@@ -24,10 +24,9 @@ void five_figure_broadcast(const char* signoff)
     send_stack(signoff);
 }
 
-void send_cond_dated(const char* form)
+void send_cond_dated(const dated_text& form)
 {
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, form, d, h, m);
+    fill_dated(str, STR_SIZE, form);
     send_cond(str);
 }
 
@@ -153,7 +152,7 @@ void figure_calls_4544()
     send_stack("! 19179 K");
 }
 
-void agent_message(const char* form, int pause, const char* message)
+void agent_message(const dated_text& form, int pause, const char* message)
 {
     call_of_the_day_up(form, pause);
     format_text(str, "%s ", call_of_the_day());
@@ -164,7 +163,7 @@ void agent_message(const char* form, int pause, const char* message)
     send_stack("]ee");
 }
 
-void agent_answer(const char* form, const char* receipt, const char* close)
+void agent_answer(const dated_text& form, const char* receipt, const char* close)
 {
     call_of_the_day_up(form, 60);
     send(receipt);
@@ -172,11 +171,10 @@ void agent_answer(const char* form, const char* receipt, const char* close)
     send_stack(close);
 }
 
-void agent_call(const char* form)
+void agent_call(const dated_text& form)
 {
-    const char* c = call_of_the_day();
-    format_text(str, form, c, c, c);
-    send_stack(str);
+    send_dated(form, 0, call_of_the_day());
+    send_stack("");
 }
 
 void artillery_message()

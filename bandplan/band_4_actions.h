@@ -1,12 +1,13 @@
 // Actions of the band plan of 4000-4999 kHz that several of its rows key alike.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // An 80-group five-figure message, then the sign-off that ends the signal.
 void five_figure_broadcast(const char* signoff);
 
-// A stored text dated with the day, hour and minute of the clock, sent with
-// the chance of send_cond.
-void send_cond_dated(const char* form);
+// A stored text filled from the clock, sent with the chance of send_cond.
+void send_cond_dated(const dated_text& form);
 
 // A bug-keyed CQ naming a newly drawn current ship: `form` takes its call
 // sign in each of its fields.
@@ -41,11 +42,11 @@ void figure_calls_4544();
 
 // The agents' rows, with the call of the day in the fields of `form`:
 // the call-up, the call of the day and a stored group message, the close;
-void agent_message(const char* form, int pause, const char* message);
+void agent_message(const dated_text& form, int pause, const char* message);
 // the answer, a long wait for the message, the receipt and the close;
-void agent_answer(const char* form, const char* receipt, const char* close);
+void agent_answer(const dated_text& form, const char* receipt, const char* close);
 // a call alone.
-void agent_call(const char* form);
+void agent_call(const dated_text& form);
 // The artillery report of fifteen fresh numbers.
 void artillery_message();
 

@@ -124,17 +124,17 @@ constexpr band_row rows[] = {
         at(4276, "MHX").when([] { return h(17); }).set(20, 1000, 4).act([] { bug(); qsy_call("MHX MHX MHX QSA3 K", "MHX QSY 82 K", "MHX ]"); }),
         // the agents, with the call of the day
         at(4075, "LGD").when([] { return t.wDay == 5 && t.wHour == 15 && t.wMinute >= 30; }).set(17, 1700, 1).hand(1)
-            .act([] { agent_message("LGD LGD LGD LGD LGD DE %s %s QTC1 QSA? K", 17, intel_qtc_464); }),
+            .act([] { agent_message({"LGD LGD LGD LGD LGD DE %s %s QTC1 QSA? K", "S S"}, 17, intel_qtc_464); }),
         at(4332, "LGD").when([] { return t.wDay == 5 && t.wHour == 15 && t.wMinute >= 30; }).set(18, 1500, 3).hand(1)
-            .act([] { agent_answer("%s %s %s DE LGD LGD QSA3 QRV K", "LGD R R K", "]"); }),
+            .act([] { agent_answer({"%s %s %s DE LGD LGD QSA3 QRV K", "S S S"}, "LGD R R K", "]"); }),
         at(4050, "OPK").when([] { return t.wDay == 20 && t.wHour == 15 && t.wMinute <= 29; }).set(18, 1500, 3).hand(1)
-            .act([] { agent_answer("%s %s %s DE OPK OPK QSA3 QRV K", "OPK R R R K", "]EE"); }),
+            .act([] { agent_answer({"%s %s %s DE OPK OPK QSA3 QRV K", "S S S"}, "OPK R R R K", "]EE"); }),
         at(4226, "OPK").when([] { return t.wDay == 20 && t.wHour == 15 && t.wMinute >= 30; }).set(18, 1500, 3).hand(1)
-            .act([] { agent_call("%s %s %s DE OPK OPK QSA3 QRV K"); }),
+            .act([] { agent_call({"%s %s %s DE OPK OPK QSA3 QRV K", "S S S"}); }),
         at(4279, "OPK").when([] { return t.wDay == 20 && t.wHour == 15 && t.wMinute >= 30; }).set(17, 1700, 1).hand(1)
-            .act([] { agent_message("OPK OPK OPK DE %s %s QTC1 QSA? K", 15, intel_qtc_465); }),
-        at(4279, "WMI").when(wmi_window).set(18, 1500, 3).hand(1).act([] { agent_call("%s %s %s DE WMI WMI QSA2 K"); }),
-        at(4509, "WMI").when(wmi_window).set(17, 1700, 3).hand(1).act([] { agent_call("WMI WMI WMI WMI WMI DE %s %s  QSA? K"); }),
+            .act([] { agent_message({"OPK OPK OPK DE %s %s QTC1 QSA? K", "S S"}, 15, intel_qtc_465); }),
+        at(4279, "WMI").when(wmi_window).set(18, 1500, 3).hand(1).act([] { agent_call({"%s %s %s DE WMI WMI QSA2 K", "S S S"}); }),
+        at(4509, "WMI").when(wmi_window).set(17, 1700, 3).hand(1).act([] { agent_call({"WMI WMI WMI WMI WMI DE %s %s  QSA? K", "S S"}); }),
         at(4990, "TKL").when([] { return (t.wDay == 5 || t.wDay == 15 || t.wDay == 25) && t.wHour == 17 && t.wMinute <= 29; })
             .set(17, 1600, 1).hand(1).act([] {
                 send("LKC LKC LKC LKC LKC DE TKL TKL  QSA? QTC K");

@@ -1,6 +1,6 @@
 #include "bandplan/band_4_texts.h"
 
-const char rcv_warning[] =
+const dated_text rcv_warning = {
     "RGX94 RGX94 RGX94 DE RCV RCV QTC 899 151 %u %02u%02u 899 = "
     "NAWIP 214 KARTA 22071 BALTIJSKOE MORE RAJON MAQKA SWINEC ARTILLERIJSKIE STRELXBY 12 13 IZN@NQ S 0600 DO 1800 "
     "RAJON OGRANI$EN 55 14.0 S 19 32.0 W 55 21.0 S 19 48.0 W 55 10.0 S 20 04.0 W = "
@@ -13,7 +13,8 @@ const char rcv_warning[] =
     "OTMENITX NAWIP 216 16 IZN@NQ 1600 = "
     "NAWIP 217 KARTA 2205 BALTIJSK BOMBOMETANIE 18 IZN@NQ S 1000 DO 1400 "
     "RAJON 54 41.0 S 19 58.0 W 54 45.0 S 20 06.0 W 54 39.0 S 20 12.0 W = "
-    "OTMENITX NAWIP 217 18 IZN@NQ 1500 = +";
+    "OTMENITX NAWIP 217 18 IZN@NQ 1500 = +",
+    "D h mi"};
 
 const char rfe75_report[] =
     "RFE75 %03u 17 %u %02u%02u %03u = FOR RJD90 RJH74 = %02u061 "

@@ -1,14 +1,15 @@
 // The stored texts of the band plan of 4000-4999 kHz.
 //
 // Dated formats, filled when a signal is composed:
-//   rcv_warning: day (%u), hour and minute (%02u%02u);
 //   rfe75_report: nr, day, hour + 3, minute, nr, day, day;
 //   rjq56_report, rbe99_report: day, hour + 3, minute, day, day.
 // The others are sent as they stand.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // RCV's navigational warning for the Baltic, in Russian (807 characters).
-extern const char rcv_warning[];
+extern const dated_text rcv_warning;  // D h mi
 
 // The weather reports of three Soviet naval units, one line of figure groups.
 extern const char rfe75_report[];  // 156 characters
