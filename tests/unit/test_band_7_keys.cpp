@@ -1,0 +1,35 @@
+// The rows of the 7 MHz band plan against the keys of its stations, stretch
+// by stretch: a missing, doubled or misplaced row fails.
+#include <gtest/gtest.h>
+
+#include "band_keys.h"
+#include "bandplan/bandplan.h"
+#include "bandplan/evaluator.h"
+
+namespace {
+
+using band_keys::stretch_keys;
+
+const stretch_keys keys[] = {
+    {"coast stations",
+     "7522 A9M, 7542 OST, "
+     "7705 AOK, 7454 AOK, 7314 ARN, 7345 CCS, 7432 CCS, 7438 CCS, 7443 CCS, 7351 CTD, 7351 CTH/37/70, "
+     "7351 CTH/33/37, 7351 CTH33/37/70, 7564 CTH, 7511 CTN, 7500 CTQ2/3, 7926 EAL/EBK, 7620 GZU, 7770 GYU, "
+     "7955 HSA, 7967 JWT, 7951 JXU, 7465 LBJ, 7504 NMN/NAM/NAR/NGR/NRK/GXH/AOK, "
+     "7705 NMN/NAM/NAR/NGR/NRK/GXH/AOK, 7537 NMR, 7705 NST, 7065 NPG, 7506 OVG, 7920 OVK, "
+     "7705 AOK, 7535 AOK, "
+     "7535 AOK, 7495 NAM, 7428 NDT, 7445 NDT, 7354/7780 FUG, 7555 FUG, 7605 FUM, 7302 IDR3, 7506 OVG, "
+     "7776 COY851, 7570 OZL, 7964 PWH, 7964 PWF77, 7964 PWS55, 7964 PWW55, 7964 PWY88, 7360 LOR, 7665 OVC, "
+     "7371 NXZ7, 7506 OVH"},
+    {"background", ""},
+};
+
+TEST(Band7Keys, RowsMatchTheKeysBothWays)
+{
+    const auto lines = band_keys::mismatches(band_7_plan, keys);
+    EXPECT_TRUE(lines.empty()) << band_keys::report(lines);
+}
+
+TEST(Band7Keys, PlanIsWellFormed) { EXPECT_EQ(plan_fault(band_7_plan), -1); }
+
+}  // namespace
