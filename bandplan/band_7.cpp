@@ -7,6 +7,7 @@ namespace {
 
 const band_rows* const band_7_parts[] = {
     &band_7_coast,
+    &band_7_navies,
     &band_7_bkgnd,
 };
 

@@ -8,3 +8,15 @@ extern const char pap[];
 extern const char philips_code_uspx_1[];
 // A news agency item of February 1967.
 extern const char tass_press_001[];
+
+// Formats, filled when a signal is composed:
+//   rmp_navip, rcv_nawip: the day (%u) and the hour + 3 (%02u);
+//   rhv42_weather: the day, the hour + 3, the day, the day.
+// Russian in the Latin letters and signs the Morse table keys for it.
+extern const char rmp_navip[];
+extern const char rcv_nawip[];
+extern const char rhv42_weather[];
+
+// A naval message in figure groups and a ship's weather report.
+extern const char rcc_667_message[];
+extern const char nrui_weather[];
