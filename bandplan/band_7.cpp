@@ -8,6 +8,7 @@ namespace {
 const band_rows* const band_7_parts[] = {
     &band_7_coast,
     &band_7_navies,
+    &band_7_military,
     &band_7_bkgnd,
 };
 

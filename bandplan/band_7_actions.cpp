@@ -1,9 +1,14 @@
 // Actions of the 7 MHz band plan.
 #include "bandplan/band_7_actions.h"
 
+#include <cstdlib>
+
 #include "bandplan/band_7_texts.h"
 #include "engine/send_stack.h"
 #include "state/clock.h"
+#include "state/signal_params.h"
+#include "traffic/procedures.h"
+#include "traffic/toolkit.h"
 #include "state/text_buffers.h"
 
 void send_navip(const char* form)
@@ -39,5 +44,40 @@ void cmu967_exchange()
     dialog2("RIW DE CMU967 QSA4 QSA? K");
     dialog1("CMU967 DE RIW QSA4 QRU 73 SK");
     dialog2("RIW DE CMU967 QRU 73 SK EE");
+    send_stack("");
+}
+
+void rjf94_message()
+{
+    stn();
+    spd = 22;
+    send("RCH84 DE RJF94 QTC");
+    wait(2);
+    qtc5l(nr, std::rand() % 20 + 10, 3, 150);
+    send_stack("");
+}
+
+void ony27_test()
+{
+    stn();
+    spd = 17;
+    send("ONY24 ONY24 DE ONY27 ONY27 TEST + K");
+    wait(8);
+    send("ONY24 DE ONY27 ZPF4 ZPG4 K");
+    send_stack("ONY24 DE ONY27 ZKJ2 +");
+}
+
+void ns18_exchange()
+{
+    bug();
+    spd1 -= 5;
+    ton1 = 600;
+    spd2 -= 5;
+    ton2 = 700;
+    qrh = 1;
+    dialog1("VVVV  NS18 NS18 K");
+    dialog2("de VH34 QRK5/5 QRU ? K");
+    dialog1("de NS18  QRK 2/5 QRU AR AR");
+    dialog2("AR");
     send_stack("");
 }

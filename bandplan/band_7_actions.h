@@ -9,3 +9,10 @@ void rhv42_call();
 void rcc_exchange();
 // CMU967 and RIW exchange strengths, two voices in one signal.
 void cmu967_exchange();
+
+// RJF94's five-letter message to RCH84, 10 to 29 groups, at speed 22.
+void rjf94_message();
+// ONY27's test call, its pause and the calls after it, at speed 17.
+void ony27_test();
+// The bug-keyed air exchange of NS18 and VH34 in two lowered voices.
+void ns18_exchange();
