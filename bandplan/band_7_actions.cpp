@@ -81,3 +81,30 @@ void ns18_exchange()
     dialog2("AR");
     send_stack("");
 }
+
+void figure_group_run()
+{
+    stn();
+    int sent = 0;
+    while (10 + std::rand() % 50 > sent) {
+        send(group4f());
+        sent++;
+    }
+    send_stack(" K");
+}
+
+void rpy_call()
+{
+    send_cond("RPY QSA4 QRQ? K");
+    wait(8);
+    send_cond("OK QRV? K");
+}
+
+void group_message_7923()
+{
+    stn();
+    qsa = 1;
+    send("WUVNE YIVUC YIHMO YITOZ YITUB WYSSA + K");
+    wait(6);
+    send_stack("]ee");
+}

@@ -16,3 +16,11 @@ void rjf94_message();
 void ony27_test();
 // The bug-keyed air exchange of NS18 and VH34 in two lowered voices.
 void ns18_exchange();
+
+// Figure groups while a fresh draw of 10 + rand() % 50 exceeds the count
+// sent (10 to 59 groups), closed with " K"; fresh parameters first.
+void figure_group_run();
+// A call and its answer: two signals, the second after eight pauses.
+void rpy_call();
+// A five-letter group message and its sign-off at strength 1.
+void group_message_7923();
