@@ -36,3 +36,9 @@ const char lotto_ofj[] =
 const char qtc_204[] =
     "VJE18 LAE 12 0215 URGENT ARAWATTA = AVIATOR HOLLIS MARVELL LEFT LAE 0000 GMT TODAY DUE AT HOWLAND "
     "ISLAND ABOUT 1800 GMT PLS KEEP WATCH";
+
+// RMP's navigational warning of the southern Baltic.
+const char rmp_warning[] =
+    "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 = nawip 212 baltijskoe more karta 22096 = s 10 po 25 i@n! "
+    "artillerijskie strelxby w rajone 55-12.0s 018-40.0w 55-12.0s 019-10.0w 54-58.0s 019-10.0w 54-58.0s "
+    "018-40.0w = plawanie zapre$eno = wsem sudam sobl@datx ostorovnostx = nawip 208 otmenitx = + RMP";

@@ -7,3 +7,7 @@
 extern const char gka_propagation[];
 extern const char lotto_ofj[];
 extern const char qtc_204[];
+
+// Of this plan only (sent whole or filled where they stand):
+//   rmp_warning: RMP's navigational warning, day (%u) and hour + 3 (%02u00).
+extern const char rmp_warning[];
