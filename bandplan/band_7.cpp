@@ -10,6 +10,7 @@ const band_rows* const band_7_parts[] = {
     &band_7_navies,
     &band_7_military,
     &band_7_markers,
+    &band_7_ptt,
     &band_7_bkgnd,
 };
 

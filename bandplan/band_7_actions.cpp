@@ -8,6 +8,7 @@
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "traffic/procedures.h"
+#include "stations/services/telecom.h"
 #include "traffic/toolkit.h"
 #include "state/text_buffers.h"
 
@@ -107,4 +108,28 @@ void group_message_7923()
     send("WUVNE YIVUC YIHMO YITOZ YITUB WYSSA + K");
     wait(6);
     send_stack("]ee");
+}
+
+void rpa_chat()
+{
+    send("RPX DE RPA  ZDR TOW  QSA4 POLU$A@ WAS HORO#O = HR QRA TA#KENT TA#KENT HW? K");
+    wait(19);
+    send("RR FB  FB OM  SPB WAM ZA INFO = U NAS POGODA FB TEMP 32 GRADUSOW SONXCE = HW? K");
+    wait(20);
+    send("R FB OM  WSEGO WAM FB 73 UDA$I DSW RPX DE RPA ]EE");
+    wait(10);
+    send_stack("ee");
+}
+
+void wen_chat()
+{
+    send("WGU DE WEN K");
+    wait(5);
+    telecom_opchat_dx("WGU", "WEN", "");
+}
+
+void hd2ioa_time_signal()
+{
+    if (t.wMinute == 59) send_times("HD2IOA   ", 12);
+    ts();
 }

@@ -24,3 +24,10 @@ void figure_group_run();
 void rpy_call();
 // A five-letter group message and its sign-off at strength 1.
 void group_message_7923();
+
+// RPA's chat with RPX in Russian, one signal.
+void rpa_chat();
+// WEN's call of WGU, a pause and the operators' chat, one signal.
+void wen_chat();
+// The time signal, in minute 59 opened by the station's call twelve times.
+void hd2ioa_time_signal();
