@@ -11,6 +11,7 @@ const band_rows* const band_7_parts[] = {
     &band_7_military,
     &band_7_markers,
     &band_7_ptt,
+    &band_7_hist,
     &band_7_bkgnd,
 };
 

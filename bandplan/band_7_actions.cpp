@@ -5,9 +5,11 @@
 
 #include "bandplan/band_7_texts.h"
 #include "engine/send_stack.h"
+#include "schedule/schedule.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "traffic/procedures.h"
+#include "stations/maritime/naval_odds.h"
 #include "stations/services/telecom.h"
 #include "traffic/toolkit.h"
 #include "state/text_buffers.h"
@@ -133,3 +135,42 @@ void hd2ioa_time_signal()
     if (t.wMinute == 59) send_times("HD2IOA   ", 12);
     ts();
 }
+
+void fresh_semi_auto()
+{
+    stn();
+    spd += 10;
+    qsa = 3;
+    rto = 20;
+}
+
+void koq_press_code()
+{
+    stn();
+    spd += 10;
+    qsa = 3;
+    bug();
+    send(philips_code_uspx_2);
+    send_stack("+ NEEL DE KOQ");
+}
+
+void qae_or_thanks()
+{
+    if (oh()) {
+        format_text(str, "^ QAE FK QCL K");
+    } else {
+        hello();
+        format_text(str, "TKS QBT GB 88/73 %s ]", str2);
+    }
+    send_stack(str);
+}
+
+void qbv_call()
+{
+    format_text(str, "HR QBV W %d FK ?", gr);
+    send_stack(str);
+}
+
+void fzw_chat() { french_ptt(t.wHour >= 18 ? "FYR" : "FYM", "FZW"); }
+
+void fze_chat() { french_ptt(t.wHour < 18 ? "FZG" : "FYC", "FZE"); }

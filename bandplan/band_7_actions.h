@@ -31,3 +31,16 @@ void rpa_chat();
 void wen_chat();
 // The time signal, in minute 59 opened by the station's call twelve times.
 void hd2ioa_time_signal();
+
+// Fresh parameters for semi-automatic keying: the random speed + 10, strength 3, rto 20.
+void fresh_semi_auto();
+// KOQ's press-code speech, bug-keyed at the random speed + 10.
+void koq_press_code();
+// In odd hours "^ QAE FK QCL K", else the thanks with the greeting of the hour: one call.
+void qae_or_thanks();
+// "HR QBV W" with the group count, one bug-keyed call.
+void qbv_call();
+// FZW's chat: FYR in the evening, FYM after midnight.
+void fzw_chat();
+// FZE's chat: FZG in the afternoon, FYC late in the evening.
+void fze_chat();
