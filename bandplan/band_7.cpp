@@ -12,6 +12,7 @@ const band_rows* const band_7_parts[] = {
     &band_7_markers,
     &band_7_ptt,
     &band_7_hist,
+    &band_7_exile,
     &band_7_bkgnd,
 };
 
