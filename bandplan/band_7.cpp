@@ -13,6 +13,7 @@ const band_rows* const band_7_parts[] = {
     &band_7_ptt,
     &band_7_hist,
     &band_7_exile,
+    &band_7_amateur,
     &band_7_bkgnd,
 };
 

@@ -174,3 +174,29 @@ void qbv_call()
 void fzw_chat() { french_ptt(t.wHour >= 18 ? "FYR" : "FYM", "FZW"); }
 
 void fze_chat() { french_ptt(t.wHour < 18 ? "FZG" : "FYC", "FZE"); }
+
+void cipher_send(const char* call, const char* message)
+{
+    send(call);
+    wait(11);
+    send(message);
+    wait(9);
+    send_stack("]");
+}
+
+void cipher_receive(const char* answer, const char* receipt)
+{
+    send(answer);
+    wait(70);
+    send(receipt);
+    wait(3);
+    send_stack("]");
+}
+
+void d4jax_message()
+{
+    static const char* const messages[8] = {d4jax_msg_01, d4jax_msg_02, d4jax_msg_03, d4jax_msg_04,
+                                            d4jax_msg_05, d4jax_msg_06, d4jax_msg_07, d4jax_msg_08};
+    for (int n = 1; n <= 8; n++)
+        if (h_6(n)) send_stack(messages[n - 1]);
+}

@@ -20,3 +20,13 @@ extern const char rhv42_weather[];
 // A naval message in figure groups and a ship's weather report.
 extern const char rcc_667_message[];
 extern const char nrui_weather[];
+
+// The voyage messages of a sailing yacht, 1 to 5 in German, 6 to 8 in English.
+extern const char d4jax_msg_01[];
+extern const char d4jax_msg_02[];
+extern const char d4jax_msg_03[];
+extern const char d4jax_msg_04[];
+extern const char d4jax_msg_05[];
+extern const char d4jax_msg_06[];
+extern const char d4jax_msg_07[];
+extern const char d4jax_msg_08[];
