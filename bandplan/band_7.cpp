@@ -14,6 +14,7 @@ const band_rows* const band_7_parts[] = {
     &band_7_hist,
     &band_7_exile,
     &band_7_amateur,
+    &band_7_nets,
     &band_7_bkgnd,
 };
 

@@ -200,3 +200,42 @@ void d4jax_message()
     for (int n = 1; n <= 8; n++)
         if (h_6(n)) send_stack(messages[n - 1]);
 }
+
+void p5g_message()
+{
+    send("P5G P5G P5G QTC");
+    wait(3);
+    send("P5G = ");
+    int sent = 0;
+    while (10 + std::rand() % 5 >= sent) {
+        send(group5l(2));
+        sent++;
+    }
+    send_stack(" + +");
+}
+
+void call4l_message()
+{
+    send(call4l());
+    wait(1);
+    qtc5l(nr, 20, 3, 131);
+    send_stack("");
+}
+
+void fjr_message()
+{
+    send("VVVV  TCS TCS TCS DE FJR FJR PR K");
+    wait(10);
+    send("FJR   ");
+    qtc5l(nr, gr, 3, 3);
+    send(" = DK? K ");
+    wait(3);
+    send_stack(" OK ]");
+}
+
+void tcs_receipt()
+{
+    send("VVVV  FJR DE TCS QRV K");
+    wait(90);
+    send_stack("TCS QSL K");
+}
