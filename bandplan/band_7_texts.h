@@ -1,5 +1,6 @@
 // The stored texts of the 7 MHz band plan. pap and philips_code_uspx_1 are
-// sent by later band plans too. All are sent as they stand.
+// sent by later band plans too. The formats below are filled when a signal
+// is composed; every other text is sent as it stands.
 #pragma once
 
 // A Polish press bulletin for seamen and fishermen (February 1993).
