@@ -1,21 +1,18 @@
-// The band plan of 6000-6999 kHz.
-#include "background/background.h"
+// The band plan of 6000-6999 kHz: its parts in order.
+#include "bandplan/band_6_parts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 
 namespace {
 
-constexpr band_row rows[] = {
-    // background
-    bkgnd_section(),
-        step([] { get_background(323, background_tab_06, prob_tab_06); }),
-    end_section(),
+const band_rows* const band_6_parts[] = {
+    &band_6_coast_a,
+    &band_6_coast_r,
+    &band_6_background,
 };
-
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_plan band_6_plan(6, 6, rows);
+const band_plan band_6_plan(6, 6, band_6_parts);
 
 void band_6() { run_band_plan(band_6_plan); }

@@ -1,21 +1,25 @@
-// The band plan of 7000-7999 kHz.
-#include "background/background.h"
+// The band plan of 7000-7999 kHz: its parts in order.
+#include "bandplan/band_7_parts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 
 namespace {
 
-constexpr band_row rows[] = {
-    // background
-    bkgnd_section(),
-        step([] { get_background(291, background_tab_07, prob_tab_07); }),
-    end_section(),
+const band_rows* const band_7_parts[] = {
+    &band_7_coast,
+    &band_7_navies,
+    &band_7_military,
+    &band_7_markers,
+    &band_7_ptt,
+    &band_7_hist,
+    &band_7_exile,
+    &band_7_amateur,
+    &band_7_nets,
+    &band_7_bkgnd,
 };
-
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_plan band_7_plan(7, 6, rows);
+const band_plan band_7_plan(7, 6, band_7_parts);
 
 void band_7() { run_band_plan(band_7_plan); }
