@@ -1,0 +1,58 @@
+#include "bandplan/band_5_actions.h"
+
+#include "bandplan/band_5_texts.h"
+#include "engine/send_stack.h"
+#include "state/clock.h"
+#include "state/signal_params.h"
+#include "state/text_buffers.h"
+
+void vai_weather()
+{
+    int d = t.wDay, h = t.wHour;
+    format_text(str, "DE VAI WBCN7 CWVR %02d%02d00 = ", d, h);
+    send(str);
+    send_stack(vai_wx);
+}
+
+// A dated warning: day, hour and minute of the clock, sent with its own chance.
+static void dated_warning(const char* form)
+{
+    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
+    format_text(str, form, d, h, m);
+    send_cond(str);
+}
+
+void rmp_warning() { dated_warning(rmp_navip); }
+void rcv_warnings() { dated_warning(rcv_navip); }
+
+void rfx45_exchange()
+{
+    dialog1("RFX45 RFX45 RFX45 DE RCV RCV K");
+    dialog2("RCV DE RFX45 K");
+    dialog1("RFX45 DE RCV QTC1 * 2T K");
+    dialog2("RFX45 OK K");
+    send_stack("");
+}
+
+void rjd93_exchange()
+{
+    dialog1("RJD93 RJD93 RJD93 DE RCC RCC QSA? K");
+    dialog2("RCC DE RJD93 QSA4 K");
+    dialog1("RJD93 DE RCC QSA4 RK");
+    dialog2("RJD93 RK");
+    send_stack("");
+}
+
+void rbes_storm_exchange()
+{
+    dialog1("RBES RBES RBES DE RCV RCV QTC K");
+    dialog2("RCV DE RBES QRV K");
+    int n = nr;
+    unsigned d = t.wDay, h = t.wHour;
+    format_text(str, rcv_storm, n, d, h, n);
+    dialog1(str);
+    format_text(str, "RBES R %d K", n);
+    dialog2(str);
+    dialog1("OK QRU SK");
+    send_stack("");
+}

@@ -1,0 +1,5 @@
+// The parts of the band plan of 5000-5999 kHz, in the plan's order.
+#pragma once
+#include "bandplan/evaluator.h"
+
+extern const band_rows band_5_shore;
