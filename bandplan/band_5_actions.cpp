@@ -6,6 +6,7 @@
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
 
+
 void vai_weather()
 {
     int d = t.wDay, h = t.wHour;
@@ -54,5 +55,42 @@ void rbes_storm_exchange()
     format_text(str, "RBES R %d K", n);
     dialog2(str);
     dialog1("OK QRU SK");
+    send_stack("");
+}
+
+void rcig_exchange()
+{
+    stn();
+    dialog1("RCV RCV RCV DE RCIG RCIG QTC K");
+    dialog2("RCIG DE RCV QRV K");
+    unsigned d = t.wDay, h = t.wHour + 3;
+    format_text(str,
+                "RCIG 381 17 %u %02u00 381 = SML FOR RJH45 RJE73 = %02u061 99446 10336 41587 60505 10070 40160 "
+                "54000 70011 86523 22282 00110 20101 %02u013 = + RCIG K",
+                d, h, d, d);
+    dialog1(str);
+    dialog2("RCV R381 K");
+    dialog1("RCIG QRU SK");
+    send_stack("");
+}
+
+void bolivia_weather()
+{
+    stn();
+    const char* call = bolivia_aero[nr % 14];
+    format_text(str, "de %s %s hr wx on rq + k", call, call);
+    send_stack(str);
+}
+
+void yrimm_calls()
+{
+    send("YRA DE YRIMM K");
+    wait(7);
+    send("YRA DE YRIMM IMM K");
+}
+
+void flight_message()
+{
+    send(flight_message_5460);
     send_stack("");
 }

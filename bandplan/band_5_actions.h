@@ -11,3 +11,11 @@ void rcv_warnings();
 void rfx45_exchange();
 void rjd93_exchange();
 void rbes_storm_exchange();
+// RCIG's weather telegram for two units, handed to RCV.
+void rcig_exchange();
+// A Bolivian aeronautical station offers its weather: the call by the message number.
+void bolivia_weather();
+// YRIMM's calls to YRA, left open.
+void yrimm_calls();
+// The flight message, closed.
+void flight_message();

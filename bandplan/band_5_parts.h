@@ -3,3 +3,4 @@
 #include "bandplan/evaluator.h"
 
 extern const band_rows band_5_shore;
+extern const band_rows band_5_navies;

@@ -20,6 +20,7 @@
 #include "stations/maritime/fleet_broadcasts.h"
 #include "stations/maritime/meteo_codes.h"
 #include "stations/maritime/nav_warnings.h"
+#include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/naval_callups.h"
 #include "stations/maritime/naval_numbered.h"
 #include "stations/maritime/naval_odds.h"

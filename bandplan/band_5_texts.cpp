@@ -35,3 +35,13 @@ const char rcv_navip[] =
 const char rcv_storm[] =
     "RCV %d 25 %02u %02u00 %d = SML = SEWERNA! $ASTX BALTIJSKOGO MOR! WETER ZAPADNYJ 15-20 M/S PORYWY DO "
     "25 M/S WOLNENIE MOR! 6-7 BALLOW WIDIMOSTX 1-2 MILI W OSADKAH I MGLE DO UTRA 17 + RCV K";
+
+// A long-distance flight to its ground station, in lower case.
+const char flight_message_5460[] =
+    "slu$ajte nas na wolne 4 ii ii ii 72 metra t$k peredawajte nam na wolne 6 ii ii ii 54 metra t$k "
+    "na#e mesto nad arhangelxskom t$k motor rabotaet horo#o t$k lu$#ie priwety wsem t$k kurganow + k";
+
+const char bolivia_aero[15][6] = {
+    "CPMA", "CPMB", "CPMC", "CPMD", "CPME", "CPMF2", "CPMG", "CPMH",
+    "CPMI", "CPMJ", "CPMK", "CPML", "CPMM", "CPMO", "CPMV",
+};

@@ -11,3 +11,8 @@ extern const char vai_wx[];
 extern const char rmp_navip[];
 extern const char rcv_navip[];
 extern const char rcv_storm[];
+
+extern const char flight_message_5460[];
+
+// The aeronautical stations of Bolivia, NUL-padded.
+extern const char bolivia_aero[15][6];

@@ -22,6 +22,24 @@ const stretch_keys keys[] = {
      "5392 RCC, 5174 RCV, 5312 RCV, 5343 RIT, 5745 RIT, 5342 RIW, 5207 RIW, 5128 RIW, 5128 RIW, 5391 RIW, "
      "5391 RIW, 5398 RIW, 5398 RIW, 5213 RMP, 5713 RMP, 5738 RJE73, 5290/5759 TBO, 5058 TFJ, 5280 USJ23, "
      "5197 URT51, 5235 VAI, 5150 VTK, 5555 WMY/WSL, 5175 ZBI, 5064 9MB, 5370 9MB, 5104 (_4xz), 5511"},
+    {"navies",
+     "5525/5530 (old_vsl_qtc), 5112 (polish_navy), 5413 (bangladesh_navy), 5810, 5009 RBEG, 5015 RCC, "
+     "5016 (fm_13), 5391, 5467, 5018 RJE65, 5028 RHY50, 5066 RHI99, 5081 RDA97, 5086 RFE76, 5094 RMGB, "
+     "5129 RBIZ, 5079 RFFH, 5171 RCV, 5456 RMP, 5235 RMP, 5805 RMP, 5774 RIT, 5461 RCIG, 5882 RJD93, "
+     "5984 RKN64, 5063 RGR79, 5115 RMZW, 5232 RGL85, 5345 RJD69, 5745 RJC66, 5986 RFK99, 5650 (uboot), "
+     "5101 (old_polish_navy), 5371 (old_polish_navy_rcvr), 5345 (algerian_navy), 5447, 5941, "
+     "5252/5292 (spanish_navy), 5275/5826, 5278 (russian_navy_2ww_nf_bf), 5032 (russian_navy_2ww), "
+     "5331/5691 (rand_jap_mil_call), 5279 (rn_drill_msg), 5778, 5818 (german_navy), 5123 (taiwan_navy), 5433, "
+     "5823 (undef_naval_nato)"},
+    {"aeronautical stations",
+     "5659 OKL, 5702 ZAT, 5085 AVO2, 5085 AWM, 5085 AVS, 5085 PVR, 5854 AVO2, 5776 AWM, 5780 AWB, 5819 AVN, "
+     "5819 AVN, 5377 5AH, 5810 5AH, 5737 5AF, 5455 Z2A, 5240 3DN, 5740 FKP, 5740 5YD, 5740 5YD, 5221 9GC, "
+     "5496 CXK, 5820 3BN, 5170 5VX, 5906 9PB, 5451 YRN, 5451 YRF, 5848 TUH, 5540 LZY, 5263 FSV, 5263 FSR, "
+     "5499 YUAFF, 5501 YUL, 5485 YUH, 5638 YRIMM, 5638 YRITD, 5882 FGU3, 5085 FGG6, 5580 IKA, 5830 FNC, "
+     "5836 FON, 5520 DDK, 5750 ZWPA, 5830 OPO, 5769 (a bolivia_aero call), 5150 VQW, 5810 TSE"},
+    {"historic flights",
+     "5135/5195 (german_fb), 5280 DEKKA, 5460 (the flight message), 5690 WRB, 5690 WBC, 5690 (panam_grace_net), "
+     "5700 UDI, 5700 UUF, 5640 RBYO, 5660 RBFI, 5455 IRG"},
 };
 
 TEST(Band5Keys, EveryKeyNamesOneRowAndEveryRowAKey)
