@@ -15,7 +15,7 @@ constexpr band_row background_rows[] = {
 static_assert(well_formed<background_rows, 5>());
 const band_rows band_5_background_stub(background_rows);
 
-const band_rows* const band_5_parts[] = {&band_5_shore, &band_5_navies, &band_5_background_stub};
+const band_rows* const band_5_parts[] = {&band_5_shore, &band_5_navies, &band_5_weather, &band_5_background_stub};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
+#include "schedule/schedule.h"
+#include "traffic/procedures.h"
 
 
 void vai_weather()
@@ -93,4 +95,17 @@ void flight_message()
 {
     send(flight_message_5460);
     send_stack("");
+}
+
+void time_announcement(const char* call)
+{
+    int h = t.wHour, m = t.wMinute;
+    format_text(str, "%s %s %s  %02d%02d", call, call, call, h, m);
+    send_stack(str);
+}
+
+void identified_ticks()
+{
+    send(od() ? "RKM   " : "RID   ");
+    ts();
 }

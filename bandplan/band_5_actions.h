@@ -19,3 +19,7 @@ void bolivia_weather();
 void yrimm_calls();
 // The flight message, closed.
 void flight_message();
+// The time announcement "<call> <call> <call>  hhmm", closed.
+void time_announcement(const char* call);
+// 5004 kHz: the identifier of the day's parity ahead of the ticks.
+void identified_ticks();

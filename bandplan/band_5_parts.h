@@ -4,3 +4,4 @@
 
 extern const band_rows band_5_shore;
 extern const band_rows band_5_navies;
+extern const band_rows band_5_weather;

@@ -40,6 +40,15 @@ const stretch_keys keys[] = {
     {"historic flights",
      "5135/5195 (german_fb), 5280 DEKKA, 5460 (the flight message), 5690 WRB, 5690 WBC, 5690 (panam_grace_net), "
      "5700 UDI, 5700 UUF, 5640 RBYO, 5660 RBFI, 5455 IRG"},
+    {"weather broadcasts",
+     "5025 IDM, 5025 IDM, 5025 ICO, 5025 ICO, 5662 ICJ, 5662 ICJ, 5085 RFN, 5127 5YE, 5172/5975 RKM/RKR, "
+     "5234 (meteo_warszawa), 5263 FGB, 5263 FGJ, 5263 CNO, 5263 FSQ, 5340 HCQ, 5495 OHU, 5575 YRA, 5597 CHS25, "
+     "5638 YRA, 5660 YRR, 5735 RTK50, 5761 RAZ/RKE, 5769 FGH, 5785 IMB, 5793 (gfa), 5806 ZKLF, 5810 HLL2/3, "
+     "5825 IND, 5825 INB, 5825 INA, 5825 INM, 5849 OXT, 5849 OXT, 5909 BMB, 5909 BMB, 5915 ZLZ20, 5941 LMO, "
+     "5907 LSV, 5240 XXF30, 5240 XXF, 5175 STK, 5880 DUM"},
+    {"time signals",
+     "5000 (ts), 5000 (n0n), 5000 MSF, 5000 BSF, 5000 IAM, 5000 IBF, 5000 HD2IOA (left open), 5004 RKM/RID, "
+     "5450 IRG, 5450 ISG"},
 };
 
 TEST(Band5Keys, EveryKeyNamesOneRowAndEveryRowAKey)
