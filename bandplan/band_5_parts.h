@@ -5,3 +5,4 @@
 extern const band_rows band_5_shore;
 extern const band_rows band_5_navies;
 extern const band_rows band_5_weather;
+extern const band_rows band_5_background;
