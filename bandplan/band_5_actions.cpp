@@ -1,5 +1,7 @@
 #include "bandplan/band_5_actions.h"
 
+#include <cstdlib>
+
 #include "bandplan/band_5_texts.h"
 #include "engine/send_stack.h"
 #include "state/clock.h"
@@ -7,6 +9,7 @@
 #include "state/text_buffers.h"
 #include "schedule/schedule.h"
 #include "traffic/procedures.h"
+#include "traffic/toolkit.h"
 
 
 void vai_weather()
@@ -108,4 +111,51 @@ void identified_ticks()
 {
     send(od() ? "RKM   " : "RID   ");
     ts();
+}
+
+void q7v_broadcast()
+{
+    stn();
+    spd = 17;
+    send("Q7V Q7V Q7V QTC");
+    wait(3);
+    send("Q7V = ");
+    for (int i = 0; i <= 10 + std::rand() % 5; i++) send(group5l(2));
+    send_stack(" + +");
+}
+
+void potn_message()
+{
+    send("QABB QABB DE POTN POTN QTC");
+    wait(5);
+    unsigned h = t.wHour, m = t.wMinute;
+    format_text(str,
+                "NR765 GR20 %02u%02u = PWAOI BICKO CQSXH ZBEHY SKKLV UILVH QOSCZ RIXFU NVFIP VMXSI UEHYZ TJVOJ "
+                "PALUH MMWAP IBKDH ESSJC MGVWP YIYLE APOZY CVKUA +",
+                h, m);
+    send_stack(str);
+}
+
+void rpr1_call()
+{
+    send("RPR1 DE ");
+    send(call4l());
+    send_stack("K");
+}
+
+void random_call_qtc()
+{
+    spd = 21;
+    send(call4l());
+    wait(1);
+    qtc5l(nr, 20, 3, 131);
+    send_stack("");
+}
+
+void random_call_qrk()
+{
+    send(call4l());
+    send("DE ");
+    send(call4l());
+    send_stack("QRK ? QSA ? QRI ? K");
 }

@@ -23,3 +23,14 @@ void flight_message();
 void time_announcement(const char* call);
 // 5004 kHz: the identifier of the day's parity ahead of the ticks.
 void identified_ticks();
+// Q7V's group broadcast: letter groups while the count stays within a bound
+// drawn afresh before every group (11 to 15 groups).
+void q7v_broadcast();
+// POTN's dated message of twenty groups.
+void potn_message();
+// A call from RPR1 to a random call.
+void rpr1_call();
+// The army broadcast net's letter groups under a random call.
+void random_call_qtc();
+// A random call to a random call, keyed with wide letter gaps.
+void random_call_qrk();

@@ -5,4 +5,5 @@
 extern const band_rows band_5_shore;
 extern const band_rows band_5_navies;
 extern const band_rows band_5_weather;
+extern const band_rows band_5_military;
 extern const band_rows band_5_background;

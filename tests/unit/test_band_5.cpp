@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "band_test_fixture.h"
@@ -168,6 +170,31 @@ TEST_F(Band5, OpenTextClosedByALaterSection)
         EXPECT_EQ(s.find("YRA DE YRIMM K"), s.find_first_not_of(' '));
     }
     EXPECT_GT(heads, 0);
+}
+
+// 5626 kHz: the group count's bound is drawn before every group (11 to 15 groups).
+TEST_F(Band5, GroupBroadcastWithABoundRedrawnBeforeEveryGroup)
+{
+    std::set<int> counts;
+    for (uint32_t seed = 1; seed < 60; seed++) {
+        tune(5626, june10(10, 28), seed);
+        int k = slot_with("Q7V = ");
+        ASSERT_GE(k, 0);
+        const std::string s = text(k);
+        size_t from = s.find("Q7V = ") + 6, to = s.find(" + +");
+        ASSERT_NE(to, std::string::npos);
+        std::istringstream groups(s.substr(from, to - from));
+        std::string g;
+        int n = 0;
+        while (groups >> g) {
+            EXPECT_EQ(g.size(), 5u) << g;
+            n++;
+        }
+        EXPECT_GE(n, 11);
+        EXPECT_LE(n, 15);
+        counts.insert(n);
+    }
+    EXPECT_GT(counts.size(), 1u);
 }
 
 // Every kHz at the clocks of both hour parities, day and night, each weekday

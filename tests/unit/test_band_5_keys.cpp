@@ -49,6 +49,17 @@ const stretch_keys keys[] = {
     {"time signals",
      "5000 (ts), 5000 (n0n), 5000 MSF, 5000 BSF, 5000 IAM, 5000 IBF, 5000 HD2IOA (left open), 5004 RKM/RID, "
      "5450 IRG, 5450 ISG"},
+    {"military nets",
+     "5626 Q7V, 5935 (nato_qso), 5257, 5214, 5852, 5739 (nato_radio_silence), 5878 DHJ49, 5678 (nato_qtc_1), "
+     "5789 (nato_qtc_2), 5871 Q9X, 5040 (british_army), 5209 JFD, 5284 POTN, 5037 (pol_mil_qtc5l), 5834, "
+     "5271 RPR1, 5238 (army_short_rc), 5773, 5710, 5236, 5809, 5626, 5931 (katokana_qtc), 5259 HG4, "
+     "5444 (vorlan_broadcast), 5329, 5212, 5107, 5298 (qsl), 5168 (duplex_radiocheck), 5269, 5294, 5821, 5912, "
+     "5073 (duplex_osn), 5273, 5738, 5811, 5244 (simplex_qtc), 5765, 5228 KWMZ, 5219, 5243/5282 (rus_army_tng), "
+     "5029 (nkvd_2), 5139, 5242, 5249, 5321, 5576, 5624, 5777, 5820, 5441 (peleng_network), "
+     "5783 (duplex_fix_ncs), 5012, 5591 (duplex_fix_osn), 5421 LSW, 5379, 5436, 5791, 5839, 5939, "
+     "5006, 5036, 5323, 5401, 5690, 5833, 5136 WLUD, 5389 LPND, "
+     "5224/5079/5201/5272/5300/5099/5124/5227/5247/5352/5373 (low_pwr_mil), "
+     "5695/5625/5575/5547/5551/5653/5727/5749/5874/5899/5947/5974"},
     {"background",
      "5004/5947 (tuning), 5495/5569, 5159/5837 (random_vvv_bug), 5274/5754, 5639 (random_vvv), 5332, "
      "5430 RVM45, 5055 JYF, 5740 HZN, 5731 YRR4, 5345 RSW71, 5344 9DM9, 5315 BJZ27, 5140 RWW73, 5785 BJZ, "
