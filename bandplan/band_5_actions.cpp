@@ -10,6 +10,7 @@
 #include "schedule/schedule.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
+#include "stations/services/number_stations.h"
 
 
 void vai_weather()
@@ -158,4 +159,37 @@ void random_call_qrk()
     send("DE ");
     send(call4l());
     send_stack("QRK ? QSA ? QRI ? K");
+}
+
+void su48_message()
+{
+    stn();
+    ton += 800;
+    send("ii ii     48SU =  ");
+    qtc4f_cut(std::rand() % 40 + 15);
+    send_stack(" + K");
+}
+
+void raised_cut_message()
+{
+    stn();
+    ton += 800;
+    qtc4f_cut(100);
+    send_stack(" + K");
+}
+
+void ddr_net_message(const char* call_line)
+{
+    send(call_line);
+    wait(2);
+    qtc5l(nr, std::rand() % 40 + 10, 2, 129);
+    send_stack("");
+}
+
+void jwn_numbers()
+{
+    nr = nr & 63;
+    int a = nr + 1, b = nr + 9, c = nr + 20;
+    format_text(str, "CQ CQ CQ DE JWN JWN  QTC NR 1%02d QTC NR 1%02d QTC NR 1%02d      ", a, b, c);
+    send_still(str);
 }

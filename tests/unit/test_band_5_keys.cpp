@@ -40,6 +40,19 @@ const stretch_keys keys[] = {
     {"historic flights",
      "5135/5195 (german_fb), 5280 DEKKA, 5460 (the flight message), 5690 WRB, 5690 WBC, 5690 (panam_grace_net), "
      "5700 UDI, 5700 UUF, 5640 RBYO, 5660 RBFI, 5455 IRG"},
+    {"numbers stations",
+     "5203 (48SU), 5206 (call-up), 5230, 5230 (cut numbers), 5795, 5795, 5801, 5801, 5550, 5550, 5588, 5588, "
+     "5682, 5682, 5555, 5633, 5633 UGT, 5542, 5756, 5770, 5241, 5380, 5488, 5600, 5644, 5719, 5755"},
+    {"army nets",
+     "5143 (cuban_army), 5258, 5465, 5466 ZBL, 5239 AJV5, 5050 A8B5, 5797 V2LG, 5319 SNJ3, 5333 SNJ3, "
+     "5009 (czech_army_net1), 5258, 5226, 5182, 5000 (czech_army_net2), 5208 FAC20, 5312 FAM10, 5722 BT4G, "
+     "5272 ZKJ2, 5272 FLR22, 5125 FCI21, 5281 (norwegian_army), 5283 (swiss_army), "
+     "5066 (fav22), 5072, 5143, 5182, 5187, 5188, 5192, 5193, 5222, 5255, 5302, 5330, 5337, 5377, "
+     "5051 AVNK, 5051 (radio check), 5358 H4IN, 5358, 5467 7$IZ, 5467, "
+     "5151 DHJ48, 5478 DHJ48, 5823 DHJ48, 5872 DHJ48, 5877 DHJ48, 5052 JJV56, 5553 JWN, 5807 A2A, "
+     "5005 (a2a_network_rc_ncs), 5175, 5115, 5305, 5005, 5605 (a2a_network_rc_osn), 5805, 5060, 5606, "
+     "5077 MDVB, 5149 RGT77, 5268 RDL, 5293 RJT67, 5404 RDL, 5418 WEGI, 5757 WEGI, 5830 LR43, 5850 RLO, "
+     "5867 RKS, 5280 NW, 5423 NW, 5477 NW, 5504 NW, 5817 NW, 5825 NW, 5410 SJY23, 5123 PABA, 5044 5W8"},
     {"weather broadcasts",
      "5025 IDM, 5025 IDM, 5025 ICO, 5025 ICO, 5662 ICJ, 5662 ICJ, 5085 RFN, 5127 5YE, 5172/5975 RKM/RKR, "
      "5234 (meteo_warszawa), 5263 FGB, 5263 FGJ, 5263 CNO, 5263 FSQ, 5340 HCQ, 5495 OHU, 5575 YRA, 5597 CHS25, "
