@@ -6,5 +6,6 @@ extern const band_rows band_5_shore;
 extern const band_rows band_5_navies;
 extern const band_rows band_5_numbers;
 extern const band_rows band_5_weather;
+extern const band_rows band_5_wartime;
 extern const band_rows band_5_military;
 extern const band_rows band_5_background;
