@@ -1,5 +1,6 @@
 #include "bandplan/band_5_actions.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "bandplan/band_5_texts.h"
@@ -112,6 +113,32 @@ void identified_ticks()
 {
     send(od() ? "RKM   " : "RID   ");
     ts();
+}
+
+void repeated_call(const char* call, int n)
+{
+    int len = 0;
+    for (int i = 0; i < n && len < STR_SIZE; i++) len += std::snprintf(str + len, STR_SIZE - len, "%s ", call);
+    if (len < STR_SIZE) std::snprintf(str + len, STR_SIZE - len, "+");
+    send_cond(str);
+}
+
+void rjf94_dialog()
+{
+    dialog1("RCB RCB RCB DE RJF94 RJF94 K");
+    dialog2("RJF94 DE RCB K");
+    dialog1("RCB DE RJF94 QYT9 QSX 8573 K");
+    dialog2("RJF94 DE RCB OK QYT9 QWH 8573 K");
+    dialog1("RK");
+    send_stack("");
+}
+
+void gm1a_message()
+{
+    int h = t.wHour + 3, m = t.wMinute;
+    format_text(str, "9121 94950 3854 481312 871075 %02d%02d  RPT     9121 94950 3854 481312 871075 %02d%02d GM1A GM1A AR", h, m, h,
+                m);
+    send_stack(str);
 }
 
 void q7v_broadcast()

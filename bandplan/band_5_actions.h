@@ -23,6 +23,12 @@ void flight_message();
 void time_announcement(const char* call);
 // 5004 kHz: the identifier of the day's parity ahead of the ticks.
 void identified_ticks();
+// A call sent n times, each followed by a blank, then "+", with its own chance.
+void repeated_call(const char* call, int n);
+// RJF94's QSY to RCB in one signal.
+void rjf94_dialog();
+// The GM1A cut-number message, timed at UTC + 3.
+void gm1a_message();
 // Q7V's group broadcast: letter groups while the count stays within a bound
 // drawn afresh before every group (11 to 15 groups).
 void q7v_broadcast();

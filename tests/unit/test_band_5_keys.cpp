@@ -40,6 +40,19 @@ const stretch_keys keys[] = {
     {"historic flights",
      "5135/5195 (german_fb), 5280 DEKKA, 5460 (the flight message), 5690 WRB, 5690 WBC, 5690 (panam_grace_net), "
      "5700 UDI, 5700 UUF, 5640 RBYO, 5660 RBFI, 5455 IRG"},
+    {"air-force markers",
+     "5446 FDC, 5730 FDC, 5240 FDC22, 5788 FDC23, 5805 FDC23, 5465 FDE14, 5701 FDE14, 5860 FDE14, 5021 FDE2, "
+     "5257 FDE2, 5350 FDE2, 5810 FDE2, 5123 FDG, 5716 FDG, 5058 FDG, 5351 FDG, 5090 FDG, 5214 FDG, 5448 FDG, "
+     "5822 FDG, 5558 FDG6, 5160 FDI, 5795 FDI8, 5852 FDI8, 5437 FDI8, 5237 FDI22, 5374 FDI22, 5782 FDI22, "
+     "5038 FDY, 5163 FDY, 5868 FDY, 5342 FDY, 5748 (faf)"},
+    {"military aviation",
+     "5835 W, 5053 (pvo 0), 5181, 5201, 5222, 5313, 5372, 5015, 5141, 5195, 5205, 5304, 5367, 5784, 5820, "
+     "5880, 5731, 5788, 5877, 5921, 5326/5873 (pvo 8), 5357/5752, 5620 (vde), 5750, 5310, 5709, "
+     "5350 (an amateur-style call), 5166 RJF94, 5226 ZGEA, 5740 JV3T, 5692 MSF, 5881/5737 ONY27, "
+     "5166 RJF94 (dialog), 5680 GFF, 5793 (cut numbers), 5535 NGVJ, 5322 FDC6, 5037 GPY1, 5242 LTI5, "
+     "5808 RJF94, 5030 H8T, 5430 3CB, 5120 MN7, 5103 IBH, 5695 ZSS7, 5252/5157/5494 (rea4), 5458 (ins), "
+     "5442/5688 MKL, 5375/5316 (chinese_air_def), 5170/5338/5399, 5680 (mil_acft_sos), 5236 8CV, "
+     "5267 (RAF_Main_Weather_Code), 5574 (asp), 5681, 5274 (aeaf_msg), 5733"},
     {"numbers stations",
      "5203 (48SU), 5206 (call-up), 5230, 5230 (cut numbers), 5795, 5795, 5801, 5801, 5550, 5550, 5588, 5588, "
      "5682, 5682, 5555, 5633, 5633 UGT, 5542, 5756, 5770, 5241, 5380, 5488, 5600, 5644, 5719, 5755"},
