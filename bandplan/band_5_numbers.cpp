@@ -170,8 +170,6 @@ constexpr band_row rows[] = {
     at(5410, "SJY23").when([] { return night() && cond(5); }).act([] { qsa_exchange("SJY23", "SJV23", 2); }),
     at(5123, "PABA").set(18, 900, 4).act([] { send_cond("XXX XXX PABA PABA KORGET 375 K"); }),
     at(5044, "5W8").when([] { return cond(5); }).set(22, 900, 3).act([] { send_still(plus_blanks<"VVV 4V7 DE 5W8 QRU", 12>); }),
-    // fresh parameters for the fixed stations that follow
-    step(stn),
 };
 
 static_assert(well_formed<rows, 5>());

@@ -6,6 +6,7 @@ extern const band_rows band_5_shore;
 extern const band_rows band_5_navies;
 extern const band_rows band_5_airforce;
 extern const band_rows band_5_numbers;
+extern const band_rows band_5_fixed;
 extern const band_rows band_5_weather;
 extern const band_rows band_5_wartime;
 extern const band_rows band_5_military;
