@@ -5,7 +5,7 @@
 
 namespace {
 
-const band_rows* const band_5_parts[] = {&band_5_shore, &band_5_navies, &band_5_airforce, &band_5_numbers, &band_5_fixed, &band_5_weather, &band_5_wartime, &band_5_military, &band_5_background};
+const band_rows* const band_5_parts[] = {&band_5_shore, &band_5_navies, &band_5_airforce, &band_5_numbers, &band_5_fixed, &band_5_weather, &band_5_historic, &band_5_wartime, &band_5_military, &band_5_background};
 
 }  // namespace
 

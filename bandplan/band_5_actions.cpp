@@ -141,6 +141,100 @@ void gm1a_message()
     send_stack(str);
 }
 
+void xvu_exchange()
+{
+    send("VVV VVV XVU XVU XVU QSA? K");
+    wait(11);
+    send("XVU QSA 5 K");
+    wait(9);
+    send("XVU QRV K");
+    wait(65);
+    send("XVU QSL K");
+    wait(4);
+    send_stack("XVU ] EE");
+}
+
+void sei_ytn_exchange()
+{
+    send("SEI SEI SEI QSA3 QTC K");
+    wait(11);
+    send("SEI QRM QSY 82 K");
+    wait(9);
+    send("SEI ]");
+    wait(15);
+    send("VVV YTN YTN YTN QSA3 K");
+    wait(11);
+    send("YTN QTC QRV? K");
+    wait(5);
+    int n = nr, g = gr;
+    unsigned d = t.wDay, h = t.wHour;
+    format_text(str, "HR NR %d W %d %u %02u00 = ", n, g, d, h);
+    send(str);
+    for (int i = 0; i < g; i++) send(group5f());
+    send("+ K");
+    wait(7);
+    send_stack("YTN QRU ]");
+}
+
+void wsk_exchange()
+{
+    send("BZL BZL BZL DE WSK WSK QSA? K");
+    wait(16);
+    send("BZL DE WSK ZDR QSA4 QRU? QRU K");
+    wait(10);
+    send("OK SPB DSW ]");
+    wait(9);
+    send_stack("E E");
+}
+
+void bzl_exchange()
+{
+    send("WSK WSK WSK DE BZL BZL ZDR QSA4 K");
+    wait(18);
+    send("WSK DE BZL QRU K");
+    wait(7);
+    send("WSK DE BZL CFM K");
+    wait(10);
+    send_stack("BZL USPEHOW DSW ] EE");
+}
+
+void lkc_exchange()
+{
+    send("TKL TKL TKL DE LKC LKC GB QRV K");
+    wait(60);
+    send("TKL DE LKC QSL K");
+    wait(5);
+    send_stack("TKL DE LKC GB GL SK");
+}
+
+void wng_exchange()
+{
+    send("PKL PKL PKL DE WNG WNG QSA4 K");
+    wait(9);
+    send("PKL DE WNG QRV K");
+    wait(65);
+    format_text(str, "R %03d K", nr);
+    send_stack(str);
+}
+
+void split_message(const char* call, const char* message)
+{
+    send(call);
+    wait(11);
+    send(message);
+    wait(9);
+    send_stack("]");
+}
+
+void split_answer(const char* qrv, const char* qsl)
+{
+    send(qrv);
+    wait(70);
+    send(qsl);
+    wait(3);
+    send_stack("]");
+}
+
 void q7v_broadcast()
 {
     stn();

@@ -29,6 +29,17 @@ void repeated_call(const char* call, int n);
 void rjf94_dialog();
 // The GM1A cut-number message, timed at UTC + 3.
 void gm1a_message();
+// One-sided exchanges: one station's lines with pauses for the other's, in one signal.
+void xvu_exchange();
+void sei_ytn_exchange();  // ends with YTN's message of gr figure groups
+void wsk_exchange();
+void bzl_exchange();
+void lkc_exchange();
+void wng_exchange();
+// The two sides of a split-frequency exchange: the call and the message, and
+// the answer's QRV and QSL.
+void split_message(const char* call, const char* message);
+void split_answer(const char* qrv, const char* qsl);
 // Q7V's group broadcast: letter groups while the count stays within a bound
 // drawn afresh before every group (11 to 15 groups).
 void q7v_broadcast();

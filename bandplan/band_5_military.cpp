@@ -48,8 +48,6 @@
 namespace {
 
 constexpr band_row rows[] = {
-    // fresh parameters after the historic blocks
-    step(stn),
     heading("military nets"),
     // group broadcasts, NATO-style exchanges, army nets and radio checks
     at(5626, "Q7V").when([] { return t.wMinute % 14 == 0; }).act(q7v_broadcast),

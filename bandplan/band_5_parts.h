@@ -8,6 +8,7 @@ extern const band_rows band_5_airforce;
 extern const band_rows band_5_numbers;
 extern const band_rows band_5_fixed;
 extern const band_rows band_5_weather;
+extern const band_rows band_5_historic;
 extern const band_rows band_5_wartime;
 extern const band_rows band_5_military;
 extern const band_rows band_5_background;
