@@ -14,6 +14,7 @@
 #include "engine/send_stack.h"
 #include "fixed_clock.h"
 #include "platform/sound.h"
+#include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
 #include "traffic_test_util.h"
@@ -195,6 +196,193 @@ TEST_F(Band5, GroupBroadcastWithABoundRedrawnBeforeEveryGroup)
         counts.insert(n);
     }
     EXPECT_GT(counts.size(), 1u);
+}
+
+// How many draws of the random source lead from its state after seeding
+// (`seed`, and the library's generator seeded alike) to `to`, under the
+// fixed clock; -1 when none of the first thousand do.
+int draws_to(uint32_t seed, uint32_t to)
+{
+    rand_seed = seed;
+    std::srand(seed);
+    for (int n = 0; n < 1000; n++) {
+        if (rand_seed == to) return n;
+        myrand();
+    }
+    return -1;
+}
+
+// The two coin heads (the Czechoslovak radio checks, the army broadcast net)
+// are drawn on every pass, whatever the kHz: at a kHz that no row names a
+// pass draws them and the five fresh parameter sets (the dispatch's and the
+// four steps between the sections), and nothing else.
+TEST_F(Band5, CoinHeadsDrawnOnEveryPass)
+{
+    fix_utc(2026, 6, 10, 10, 0, 0, 0, 3);
+    rand_seed = 7;
+    std::srand(7);
+    stn();
+    const int per_stn = draws_to(7, rand_seed);
+    ASSERT_GT(per_stn, 0);
+
+    int tested = 0;
+    for (int f = 5000; f < 6000 && tested < 6; f++) {
+        int out[1];
+        if (rows_naming(band_5_plan, f, out, 1) != 0) continue;
+        tested++;
+        for (int h : {0, 1}) {
+            hist = h;
+            for (const moment& m : {june10(10, 0), june10(23, 31, 7, 77)}) {
+                tune(f, m, 11);
+                EXPECT_EQ(send_call, 0) << f;
+                EXPECT_EQ(draws_to(11, rand_seed), 5 * per_stn + 2) << f << " hist " << h;
+            }
+        }
+    }
+    EXPECT_EQ(tested, 6);
+}
+
+// The tone of the first tone block of a raw slot, 0 when it has none.
+int first_tone(const std::string& raw)
+{
+    for (size_t i = 0; i + 2 < raw.size(); i++) {
+        unsigned char c = static_cast<unsigned char>(raw[i]);
+        if (c == 0x01 || c == 0x03) i += 1;
+        else if (c == 0x02) return static_cast<unsigned char>(raw[i + 1]) | static_cast<unsigned char>(raw[i + 2]) << 8;
+    }
+    return 0;
+}
+
+// 5947 kHz: the dashes that low_pwr_mil leaves in the open slot in odd
+// minutes (at their own tone, 2000 Hz and up) are heard at the head of the
+// tuning signal of odd hours; in even hours, or with BGND off, nothing
+// closes them.
+TEST_F(Band5, LowPowerDashesHeadTheTuningSignal)
+{
+    const std::string dashes(5, '\x04');
+    bkgnd = 1;
+    tune(5947, june10(13, 7, 0, 8));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_GE(first_tone(traffic_test::slot(0)), 2000);
+    EXPECT_EQ(text(0).rfind(dashes + "        ", 0), 0u);  // then at least two pauses
+
+    // milliseconds not divisible by 8: the tuning signal alone, at the signal's own tone
+    tune(5947, june10(13, 7, 0, 9));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_LT(first_tone(traffic_test::slot(0)), 2000);
+
+    tune(5947, june10(12, 7, 0, 8));
+    EXPECT_EQ(send_call, 0);
+    bkgnd = 0;
+    tune(5947, june10(13, 7, 0, 8));
+    EXPECT_EQ(send_call, 0);
+}
+
+// The ground markers key at the section's settings whatever the pass left
+// in force; three of FDE2's set their own tone.
+TEST_F(Band5, AirForceMarkersAtTheSectionSettings)
+{
+    struct Case { int khz; moment m; const char* call; int ton; };
+    const Case cases[] = {
+        {5730, june10(10, 0), "DE FDC FDC FDC AR", 1000},
+        {5465, june10(3, 30), "DE FDE14 FDE14 FDE14 AR", 1000},
+        {5257, june10(10, 0), "DE FDE2 FDE2 FDE2 AR", 888},
+        {5810, {2026, 11, 4, 10, 0, 0, 0, 3}, "DE FDE2 FDE2 FDE2 AR", 1000},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            tune(c.khz, c.m, seed);
+            int k = slot_with(c.call);
+            ASSERT_GE(k, 0) << c.khz;
+            EXPECT_EQ(spd_table[k], 19) << c.khz;
+            EXPECT_EQ(ton_table[k], c.ton) << c.khz;
+            EXPECT_EQ(qsa_table[k], 4) << c.khz;
+        }
+    }
+    // no FDE2 marker in April
+    for (int f : {5021, 5257, 5350, 5810}) {
+        tune(f, {2026, 4, 8, 10, 0, 0, 0, 3});
+        EXPECT_LT(slot_with("DE FDE2"), 0) << f;
+    }
+}
+
+// Rows that queue several signals, or that a schedule splits.
+TEST_F(Band5, SeveralSignalsAtOneKhz)
+{
+    // 5166: the dialog and RJF95's call outside the minutes divisible by 3
+    tune(5166, june10(10, 10));
+    EXPECT_EQ(send_call, 2);
+    EXPECT_GE(slot_with("RCB DE RJF94 QYT9 QSX 8573 K"), 0);
+    tune(5166, june10(10, 9));
+    EXPECT_EQ(send_call, 1);
+    // 5535 keys at strength 0
+    tune(5535, june10(10, 0));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_EQ(qsa_table[0], 0);
+    // 5072: the call and, after twelve pauses, the QSY message
+    tune(5072, june10(10, 0));
+    ASSERT_EQ(send_call, 2);
+    EXPECT_EQ(text(1).rfind(std::string(48, ' '), 0), 0u);
+    // 5460 by the Canadian network's parity pairs: three rows an even day in an even hour, three an odd day in an odd hour
+    tune(5460, june10(14, 0));
+    EXPECT_EQ(send_call, 3);
+    tune(5460, {2026, 6, 11, 15, 0, 2, 0, 4});  // an even second that the exchange keys in full
+    EXPECT_EQ(send_call, 3);
+    tune(5460, june10(15, 0, 2));  // even day, odd hour: the first row and VEE's exchange
+    EXPECT_EQ(send_call, 2);
+    // 5315 on an even second: six signals of the local net
+    tune(5315, june10(10, 0, 2));
+    EXPECT_EQ(send_call, 6);
+}
+
+// 5325 and 5440: an F1 marker in its minutes, a data burst in the others; 5325 only in odd hours.
+TEST_F(Band5, F1MarkersAndDataBursts)
+{
+    tune(5325, june10(11, 35));
+    EXPECT_GE(slot_with("VVV RFT6 DE RND79 QSX 4970 K"), 0);
+    tune(5325, june10(11, 10));
+    EXPECT_LT(slot_with("RND79"), 0);
+    EXPECT_GE(send_call, 1);
+    tune(5440, june10(10, 5));
+    EXPECT_GE(slot_with("RAH65 RAH65 DE RND75 RND75 ZHC? K"), 0);
+    tune(5440, june10(10, 15));
+    EXPECT_LT(slot_with("RND75"), 0);
+}
+
+// 5607 from 06:00 to 08:59: YTN's message carries as many figure groups as its header says.
+TEST_F(Band5, YtnMessageOfItsGroupCount)
+{
+    for (uint32_t seed = 1; seed < 6; seed++) {
+        tune(5607, june10(7, 20), seed);
+        int k = slot_with("HR NR ");
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(rto_table[k], 20);
+        const std::string s = text(k);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(s, m, std::regex("HR NR (\\d+) W (\\d+) 10 0700 = ((\\d{5} )*)\\+ K")));
+        int groups = std::stoi(m[2]);
+        EXPECT_GE(groups, 15);
+        EXPECT_LE(groups, 34);
+        EXPECT_EQ(static_cast<int>(m[3].length()), groups * 6);
+    }
+}
+
+// With HIST off the historic block is silent; the dated exchanges still run,
+// each side on its own kHz.
+TEST_F(Band5, HistoricBlockAndTheDatedExchanges)
+{
+    hist = 0;
+    tune(5460, june10(14, 0));
+    EXPECT_EQ(send_call, 0);
+    const moment the16th{2026, 6, 16, 19, 20, 0, 0, 2};
+    tune(5088, the16th);
+    EXPECT_GE(slot_with("GVK GVK GVK DE PFL PFL PFL QTC QSA? K"), 0);
+    EXPECT_GE(slot_with("AKAPA PAVNZ + K"), 0);
+    tune(5666, the16th);
+    EXPECT_GE(slot_with("PFL DE GVK QSL K"), 0);
+    tune(5666, {2026, 6, 16, 18, 20, 0, 0, 2});
+    EXPECT_LT(slot_with("GVK"), 0);
+    hist = 1;
 }
 
 // Every kHz at the clocks of both hour parities, day and night, each weekday
