@@ -1,21 +1,14 @@
-// The band plan of 5000-5999 kHz.
-#include "background/background.h"
+// The band plan of 5000-5999 kHz: its parts in order.
+#include "bandplan/band_5_parts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 
 namespace {
 
-constexpr band_row rows[] = {
-    // background
-    bkgnd_section(),
-        step([] { get_background(476, background_tab_05, prob_tab_05); }),
-    end_section(),
-};
-
-static_assert(well_formed<rows, 5>());
+const band_rows* const band_5_parts[] = {&band_5_shore, &band_5_navies, &band_5_airforce, &band_5_numbers, &band_5_fixed, &band_5_weather, &band_5_historic, &band_5_wartime, &band_5_military, &band_5_background};
 
 }  // namespace
 
-const band_plan band_5_plan(5, 6, rows);
+const band_plan band_5_plan(5, 6, band_5_parts);
 
 void band_5() { run_band_plan(band_5_plan); }

@@ -1,0 +1,60 @@
+// Actions of the band plan of 5000-5999 kHz: exchanges and texts composed in
+// place.
+#pragma once
+
+// VAI's coastal weather under a header dated with the day and the hour.
+void vai_weather();
+// RMP's Baltic warning and RCV's warnings for France, dated.
+void rmp_warning();
+void rcv_warnings();
+// Two-station exchanges of RCV and RCC in one signal.
+void rfx45_exchange();
+void rjd93_exchange();
+void rbes_storm_exchange();
+// RCIG's weather telegram for two units, handed to RCV.
+void rcig_exchange();
+// A Bolivian aeronautical station offers its weather: the call by the message number.
+void bolivia_weather();
+// YRIMM's calls to YRA, left open.
+void yrimm_calls();
+// The flight message, closed.
+void flight_message();
+// The time announcement "<call> <call> <call>  hhmm", closed.
+void time_announcement(const char* call);
+// 5004 kHz: the identifier of the day's parity ahead of the ticks.
+void identified_ticks();
+// A call sent n times, each followed by a blank, then "+", with its own chance.
+void repeated_call(const char* call, int n);
+// RJF94's QSY to RCB in one signal.
+void rjf94_dialog();
+// The GM1A cut-number message, timed at UTC + 3.
+void gm1a_message();
+// One-sided exchanges: one station's lines with pauses for the other's, in one signal.
+void xvu_exchange();
+void sei_ytn_exchange();  // ends with YTN's message of gr figure groups
+void wsk_exchange();
+void bzl_exchange();
+void lkc_exchange();
+void wng_exchange();
+// The two sides of a split-frequency exchange: the call and the message, and
+// the answer's QRV and QSL.
+void split_message(const char* call, const char* message);
+void split_answer(const char* qrv, const char* qsl);
+// Q7V's group broadcast: letter groups while the count stays within a bound
+// drawn afresh before every group (11 to 15 groups).
+void q7v_broadcast();
+// POTN's dated message of twenty groups.
+void potn_message();
+// A call from RPR1 to a random call.
+void rpr1_call();
+// The army broadcast net's letter groups under a random call.
+void random_call_qtc();
+// A random call to a random call, keyed with wide letter gaps.
+void random_call_qrk();
+// A cut-number message under a raised tone: 48SU's with its own count, or 100 groups.
+void su48_message();
+void raised_cut_message();
+// An East German net's call line and a letter-group message, closed.
+void ddr_net_message(const char* call_line);
+// JWN's CQ with three message numbers from the number cut to six bits.
+void jwn_numbers();
