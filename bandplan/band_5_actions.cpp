@@ -30,7 +30,7 @@ static void dated_warning(const char* form)
     send_cond(str);
 }
 
-void rmp_warning() { dated_warning(rmp_navip); }
+void rmp_warning() { dated_warning(rmp_navip_152); }
 void rcv_warnings() { dated_warning(rcv_navip); }
 
 void rfx45_exchange()

@@ -13,7 +13,7 @@ const char vai_wx[] =
     "9.1 2330 CLD EST 7 OVC 08/07  +  = DE VAI +";
 
 // The Baltic navigational warning of RMP: day (%u), hour and minute (%02u%02u).
-const char rmp_navip[] =
+const char rmp_navip_152[] =
     "REO REO REO DE RMP RMP qtc 983 71 %u %02u%02u 983 = nawip 152 baltijskoe more karta 22110 = nawip 13"
     "1 i 140 otmenitx = s 05 po 25 i@n! kabelxnoe sudno prokladywaet kabelx w rajone 55-41.0s 020-36.0w 5"
     "5-41.0s 021-02.0w 55-30.0s 021-02.0w 55-30.0s 020-36.0w = sudam obhoditx rajon ne menee 3.5 milx = +"

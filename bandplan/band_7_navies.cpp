@@ -28,7 +28,7 @@ constexpr band_row rows[] = {
     at(7861).act([] { simplex_fix_radiocheck(ral2_net_02_, 5, 10); }),
     at(7664, "RIW").when([] { return cond(4); }).act(cmu967_exchange),
     at(7444, "RMP").when([] { return in_span(t.wHour, 0, 20) && in_span(t.wMinute, 0, 14); }).set(21, 1200, 4)
-        .act([] { send_navip(rmp_navip); }),
+        .act([] { send_navip(rmp_navip_171); }),
     at(7537, "RCV").when([] { return in_span(t.wHour, 0, 20) && in_span(t.wMinute, 0, 14); }).set(21, 1200, 4)
         .act([] { send_navip(rcv_nawip); }),
     at(7002, "RIW").when([] { return cond(4); }).set(22, 1000, 4).act([] { send_stack("RJT22 RJT22 RJT22 DE RIW RIW K"); }),

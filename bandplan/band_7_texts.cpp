@@ -28,7 +28,7 @@ const char tass_press_001[] =
     "BOMBING OF NORTH VIETNAM TODAY AFTER THE FOUR DAY LUNAR NEW YEAR TRUCE = +";
 
 // A cable-laying area in the Irbe strait, after two cancellations.
-const char rmp_navip[] =
+const char rmp_navip_171[] =
     "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 983 = nawip 171 baltijskoe more = 1. otm nawip 158 = 2. otm "
     "nawip 163 = proliw irbenskij karta 22150 = kabelxnoe sudno prokladywaet kabelx w rajone 57-46.0s 021-58.0w "
     "57-46.0s 022-10.0w 57-40.0s 022-10.0w 57-40.0s 021-58.0w = sudam obhoditx rajon +";

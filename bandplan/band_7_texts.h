@@ -11,10 +11,10 @@ extern const char philips_code_uspx_1[];
 extern const char tass_press_001[];
 
 // Formats, filled when a signal is composed:
-//   rmp_navip, rcv_nawip: the day (%u) and the hour + 3 (%02u);
+//   rmp_navip_171, rcv_nawip: the day (%u) and the hour + 3 (%02u);
 //   rhv42_weather: the day, the hour + 3, the day, the day.
 // Russian in the Latin letters and signs the Morse table keys for it.
-extern const char rmp_navip[];
+extern const char rmp_navip_171[];
 extern const char rcv_nawip[];
 extern const char rhv42_weather[];
 

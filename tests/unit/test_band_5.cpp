@@ -88,7 +88,7 @@ TEST(Band5Texts, CoastalWeatherHoldsTwelveReports)
 TEST(Band5Texts, ComposedTextsAtTheirLengths)
 {
     char buf[2048];
-    snprintf(buf, sizeof buf, rmp_navip, 15u, 12u, 30u);
+    snprintf(buf, sizeof buf, rmp_navip_152, 15u, 12u, 30u);
     EXPECT_EQ(strlen(buf), 303u);
     EXPECT_TRUE(std::string(buf).rfind("REO REO REO DE RMP RMP qtc 983 71 15 1230 983 = ", 0) == 0);
     snprintf(buf, sizeof buf, rcv_navip, 15u, 12u, 30u);
