@@ -8,6 +8,7 @@ namespace {
 const band_rows* const band_6_parts[] = {
     &band_6_coast_a,
     &band_6_coast_r,
+    &band_6_navies,
     &band_6_background,
 };
 
