@@ -13,3 +13,5 @@ void vai_report();
 void gx9_list();
 // UCW4's blind broadcast: announcement, chat, the blind list and the close, one signal.
 void ucw4_blind();
+// Samsun Radio's weather bulletin, dated twice.
+void ymb25_weather();

@@ -42,3 +42,10 @@ const char rmp_warning[] =
     "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 = nawip 212 baltijskoe more karta 22096 = s 10 po 25 i@n! "
     "artillerijskie strelxby w rajone 55-12.0s 018-40.0w 55-12.0s 019-10.0w 54-58.0s 019-10.0w 54-58.0s "
     "018-40.0w = plawanie zapre$eno = wsem sudam sobl@datx ostorovnostx = nawip 208 otmenitx = + RMP";
+
+// The weather bulletin of Samsun Radio, dated twice.
+const char ymb25_bulletin[] =
+    "cq cq cq de ymb25 ymb25 ymb25 samsun radio qsw 6965 8694.5 khz = METEOROLOJI BULTENI %02u%02u00 = FROM "
+    "TURKISH STATE METEOROLOGICAL SERVICE FOR BLACK SEA %02u%02u00 UTC %s = PART ONE = GALE WARNING FOR "
+    "EASTERN BLACK SEA NORTHWEST 8 LOCALLY 9 = PART TWO = LOW 996 HPA OVER GEORGIA FILLING HIGH 1024 HPA "
+    "OVER UKRAINE MOVING EAST = + de ymb25";

@@ -11,3 +11,5 @@ extern const char qtc_204[];
 // Of this plan only (sent whole or filled where they stand):
 //   rmp_warning: RMP's navigational warning, day (%u) and hour + 3 (%02u00).
 extern const char rmp_warning[];
+//   ymb25_bulletin: day and hour (%02u%02u00) twice, then the month's name (%s).
+extern const char ymb25_bulletin[];
