@@ -66,3 +66,21 @@ void ymb25_weather()
     format_text(str, ymb25_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
     send_stack(str);
 }
+
+void agent_qtc(const char* call, const char* message)
+{
+    send(call);
+    wait(11);
+    send(message);
+    wait(9);
+    send_stack("]");
+}
+
+void agent_answer(const char* reply, const char* receipt, int close_pause)
+{
+    send(reply);
+    wait(70);
+    send(receipt);
+    wait(close_pause);
+    send_stack("]");
+}
