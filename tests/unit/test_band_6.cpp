@@ -3,16 +3,60 @@
 // dial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "background/background.h"
+#include "band_test_fixture.h"
 #include "bandplan/band_6_texts.h"
+#include "bandplan/bandplan.h"
+#include "engine/carrier.h"
 #include "engine/keyer.h"
+#include "engine/send_stack.h"
+#include "engine/wave.h"
+#include "state/receiver_state.h"
+#include "state/signal_params.h"
 
 namespace {
+
+bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+class Band6 : public BandPlanTest {
+protected:
+    // One pass at kHz f, the clock fixed at m and both random sources seeded.
+    static void tune(int f, const moment& m, uint32_t seed = 1)
+    {
+        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
+        pass(band_6, f, seed);
+    }
+    static int slot_with(const std::string& part)
+    {
+        for (int k = 0; k < send_call; k++)
+            if (has(text(k), part)) return k;
+        return -1;
+    }
+    // The strength the carrier file was written at (0 when none was).
+    static int carrier_strength()
+    {
+        FILE* f = std::fopen(slot_file_name(CARRIER_FILE), "rb");
+        if (!f) return 0;
+        std::fseek(f, WAVE_HEADER_SIZE, SEEK_SET);
+        int high = std::fgetc(f);
+        std::fclose(f);
+        for (int q = 0; q <= 5; q++)
+            if (high == 128 + qsa_tab[q]) return q;
+        return -1;
+    }
+};
+
+moment june(int day, int hour, int minute, int second = 0, int ms = 0)
+{
+    return {2026, 6, day, hour, minute, second, ms, (day + 1) % 7};  // 2026-06-01 is a Monday
+}
 
 // The stored texts in their forms and lengths (as stored, fields unfilled).
 TEST(Band6Texts, StoredTextsInTheirForms)
@@ -73,6 +117,120 @@ TEST(Band6Texts, StoredTextsInTheirForms)
     EXPECT_NE(std::string(filled).find(" NRO 31 "), std::string::npos);
 
     EXPECT_TRUE(std::regex_search(qtc_204, std::regex("^VJE\\d+ [A-Z]+ \\d+ \\d{4} URGENT [A-Z]+ = ")));
+}
+
+// 6499 kHz from 14:30 to 20:29: the CQ marker in odd minutes; in even
+// minutes the chance has a divisor of zero, holds false, and the small-station
+// call runs instead.
+TEST_F(Band6, EatMarkerInOddMinutes)
+{
+    for (int minute : {31, 33, 59}) {
+        tune(6499, june(10, 15, minute, 5));
+        EXPECT_GE(slot_with("CQ CQ CQ DE EAT EAT EAT QRX"), 0) << minute;
+    }
+    for (int minute : {30, 32, 58}) {
+        tune(6499, june(10, 15, minute, 5));
+        EXPECT_LT(slot_with("DE EAT EAT EAT QRX"), 0) << minute;
+    }
+    tune(6499, june(10, 14, 29, 5));
+    EXPECT_EQ(send_call, 0);
+    tune(6499, june(10, 20, 31, 5));
+    EXPECT_EQ(send_call, 0);
+}
+
+// 6355 kHz: one test for hours 13-23, the coast call in 14-23, and at hour 13
+// the lottery result numbered with the day of the month at its own speed.
+TEST_F(Band6, OfjCallOrLottery)
+{
+    for (int day : {1, 17, 30}) {
+        tune(6355, june(day, 13, 20));
+        int k = slot_with("LOTTOARVONNAN NRO " + std::to_string(day) + " TULOKSET");
+        ASSERT_GE(k, 0) << day;
+        EXPECT_EQ(spd_table[k], 25);
+        EXPECT_EQ(ton_table[k], 840);
+        EXPECT_EQ(qsa_table[k], 4);
+        EXPECT_LT(slot_with("OFJ QSX 6 MHZ K"), 0);
+    }
+    tune(6355, june(17, 18, 20));
+    EXPECT_LT(slot_with("LOTTOARVONNAN"), 0);
+    tune(6355, june(17, 12, 20));
+    EXPECT_LT(slot_with("LOTTOARVONNAN"), 0);
+}
+
+// The broadcast carriers at 6000-6200 kHz take a strength of 2 to 4 drawn on
+// every pass; the carriers after them strength 1.
+TEST_F(Band6, BroadcastCarrierStrengths)
+{
+    bkgnd = 1;
+    bool seen[6] = {};
+    for (uint32_t seed = 1; seed <= 30; seed++) {
+        tune(6000, june(10, 11, 30, 7, seed * 37), seed);
+        int q = carrier_strength();
+        EXPECT_TRUE(q >= 2 && q <= 4) << q;
+        if (q >= 0) seen[q] = true;
+    }
+    EXPECT_TRUE(seen[2] && seen[3] && seen[4]);
+    tune(6617, june(10, 11, 30));
+    EXPECT_EQ(carrier_strength(), 1);
+    bkgnd = 0;
+    std::remove(slot_file_name(CARRIER_FILE));
+    tune(6000, june(10, 11, 30));
+    EXPECT_EQ(carrier_strength(), 0);
+}
+
+// 6211 kHz: X5W's message has 11 to 15 groups, the bound redrawn before each.
+TEST_F(Band6, X5wGroupsWithARedrawnBound)
+{
+    int low = 99, high = 0;
+    for (uint32_t seed = 1; seed <= 60; seed++) {
+        tune(6211, june(10, 9, 45), seed);
+        int k = slot_with("X5W = ");
+        ASSERT_GE(k, 0);
+        std::string s = text(k);
+        std::string body = s.substr(s.find("X5W = ") + 6);
+        body = body.substr(0, body.find(" + +"));
+        int groups = static_cast<int>(std::count(body.begin(), body.end(), ' ')) + (body.back() == ' ' ? 0 : 1);
+        low = std::min(low, groups);
+        high = std::max(high, groups);
+    }
+    EXPECT_GE(low, 11);
+    EXPECT_LE(high, 15);
+    EXPECT_LT(low, high);
+}
+
+// The band's background table as the block reads it: 323 pairs within the
+// megahertz, and the fax pair of 6430 kHz last.
+TEST(Band6Background, TableAsTheBlockReadsIt)
+{
+    for (int i = 0; i < 323; i++) {
+        EXPECT_GE(background_tab_06[i], 6049) << i;
+        EXPECT_LE(background_tab_06[i], 6999) << i;
+    }
+    EXPECT_EQ(background_tab_06[322], 6430);
+    EXPECT_EQ(prob_tab_06[322], 61);
+    // the first pair of a kHz decides
+    auto first_kind = [](int khz) {
+        for (int i = 0; i < 323; i++)
+            if (background_tab_06[i] == khz) return prob_tab_06[i];
+        return -1;
+    };
+    const int pairs[][2] = {{6206, 2}, {6203, 3}, {6950, 4}, {6358, 5}, {6960, 6}, {6860, 7}, {6770, 8},
+                            {6943, 9}, {6977, 10}, {6049, 19}, {6906, 61}, {6946, 62}, {6800, 160},
+                            {6989, 175}, {6942, 220}, {6917, 232}, {6963, 284}, {6907, 345}, {6888, 400},
+                            {6407, 408}, {6939, 460}, {6898, 520}, {6331, 520}};
+    for (const auto& p : pairs) EXPECT_EQ(first_kind(p[0]), p[1]) << p[0];
+}
+
+// Every kHz at clocks of each weekday, both hour parities, day and night and
+// the month's first and last days, with HIST and BGND on and off.
+TEST_F(Band6, SweepOfTheDial)
+{
+    const moment clocks[] = {
+        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
+        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
+        {2026, 2, 28, 8, 20, 45, 250, 6},
+    };
+    EXPECT_GT(sweep(band_6, 6000, clocks, 7, 13), 200);
 }
 
 }  // namespace
