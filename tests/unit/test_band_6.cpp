@@ -198,6 +198,32 @@ TEST_F(Band6, X5wGroupsWithARedrawnBound)
     EXPECT_LT(low, high);
 }
 
+// 6770 kHz: the agent stations in their windows only while HIST is on; in
+// hour 19 from minute 16 the broadcast of exactly gr groups under a header
+// with nr's low six bits and gr's low five.
+TEST_F(Band6, AgentWindowsAndTheFiguresHeader)
+{
+    tune(6770, june(10, 19, 20, 0));
+    int k = slot_with(" = NUMBER ");
+    ASSERT_GE(k, 0);
+    std::smatch m;
+    std::string s = text(k);
+    ASSERT_TRUE(std::regex_search(s, m, std::regex("VVV 9[234]2 = NUMBER (\\d\\d) GR (\\d\\d)  ((?:\\d{5} )+) \\+ 73 K")));
+    const std::string body = m[3].str();
+    int groups = static_cast<int>(std::count(body.begin(), body.end(), ' '));
+    EXPECT_EQ(std::stoi(m[2]), groups & 31);
+    EXPECT_GE(groups, 15);
+    EXPECT_LE(groups, 34);
+    EXPECT_LE(std::stoi(m[1]), 63);
+    tune(6770, june(10, 19, 10, 0));
+    EXPECT_LT(slot_with(" = NUMBER "), 0);
+    hist = 0;
+    for (int hour : {0, 7, 12, 19}) {
+        tune(6770, june(10, hour, 10));
+        EXPECT_EQ(send_call, 0) << hour;
+    }
+}
+
 // The band's background table as the block reads it: 323 pairs within the
 // megahertz, and the fax pair of 6430 kHz last.
 TEST(Band6Background, TableAsTheBlockReadsIt)
