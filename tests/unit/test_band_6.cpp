@@ -119,6 +119,40 @@ TEST(Band6Texts, StoredTextsInTheirForms)
     EXPECT_TRUE(std::regex_search(qtc_204, std::regex("^VJE\\d+ [A-Z]+ \\d+ \\d{4} URGENT [A-Z]+ = ")));
 }
 
+// The polar exchange's long replies and the polar station's chronicle: their
+// lengths, their senders, and only signs the Morse table keys (no field).
+TEST(Band6Texts, PolarTextsInTheirForms)
+{
+    struct Text {
+        const char* name;
+        const char* text;
+        size_t length;
+        const char* start;
+    };
+    const Text texts[] = {
+        {"wfa_reply", wfa_reply, 451, "RPX DE WFA "},
+        {"rpx_reply", rpx_reply, 228, "WFA DE RPX "},
+        {"rpx_chronicle_12", rpx_chronicle_12, 926, "HRONIKA "},
+        {"rpx_chronicle_12_end", rpx_chronicle_12_end, 234, "= "},
+        {"rpx_chronicle_13", rpx_chronicle_13, 673, "HRONIKA "},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(std::strlen(t.text), t.length);
+        EXPECT_TRUE(std::string(t.text).starts_with(t.start));
+        for (const char* p = t.text; *p; p++) {
+            unsigned c = static_cast<unsigned char>(*p);
+            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower case keys as Wabun";
+        }
+        EXPECT_EQ(std::strchr(t.text, '%'), nullptr);
+    }
+    EXPECT_TRUE(has(rpx_chronicle_12, " NR 12 = "));
+    EXPECT_TRUE(has(rpx_chronicle_13, " NR 13 = "));
+    // the first part runs into the second: one signal
+    EXPECT_TRUE(std::string(rpx_chronicle_12).ends_with("X "));
+}
+
 // 6499 kHz from 14:30 to 20:29: the CQ marker in odd minutes; in even
 // minutes the chance has a divisor of zero, holds false, and the small-station
 // call runs instead.
