@@ -13,6 +13,7 @@ const band_rows* const band_6_parts[] = {
     &band_6_nets,
     &band_6_telecom,
     &band_6_hist,
+    &band_6_exile,
     &band_6_wartime,
     &band_6_background,
 };

@@ -20,6 +20,8 @@
 #include "engine/wave.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
+#include "stations/maritime/naval_odds.h"
+#include "stations/services/diplomatic_nets.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ protected:
 
 moment june(int day, int hour, int minute, int second = 0, int ms = 0)
 {
-    return {2026, 6, day, hour, minute, second, ms, (day + 1) % 7};  // 2026-06-01 is a Monday
+    return {2026, 6, day, hour, minute, second, ms, day % 7};  // 2026-06-01 is a Monday
 }
 
 // The stored texts in their forms and lengths (as stored, fields unfilled).
@@ -256,6 +258,201 @@ TEST_F(Band6, AgentWindowsAndTheFiguresHeader)
         tune(6770, june(10, hour, 10));
         EXPECT_EQ(send_call, 0) << hour;
     }
+}
+
+// 6775 kHz: the press call in minutes 50-59 at its two speeds, its five
+// pauses left open after the close; the tape in the rest of the hour.
+TEST_F(Band6, PressCallLeavesItsPausesOpen)
+{
+    tune(6775, june(10, 11, 55));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_TRUE(has(text(0), "QRA QRA QRA DE GIG/GIA GIG/GIA GIG/GIA"));
+    EXPECT_TRUE(has(text(0), "DE GIG/GIA  NW ZNS ZAR ZHS80 ZRT ="));
+    EXPECT_EQ(spd_table[0], 24);
+    EXPECT_EQ(ton_table[0], 900);
+    EXPECT_EQ(qsa_table[0], 5);
+    EXPECT_EQ(traffic_test::open_slot(), std::string(20, ' '));
+    tune(6775, june(10, 11, 20, 0, 1));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_TRUE(has(text(0), "= THIS IS HIGH SPEED AUTOMATIC MORSE TRANSMISSION AT 80 WPM"));
+    EXPECT_EQ(spd_table[0], 80);
+    EXPECT_EQ(ton_table[0], 900);
+    // the Italian pair calls in the first ten minutes instead
+    tune(6985, june(10, 11, 5));
+    EXPECT_GE(slot_with("DE GIJ/GIA  NW ZNS ZAR ZHS80 ZRT ="), 0);
+    tune(6985, june(10, 11, 55));
+    EXPECT_LT(slot_with("GIJ/GIA"), 0);
+}
+
+// 6976 kHz: the polar exchange in two voices as one signal, the chronicle
+// entries and the strength check by the minute.
+TEST_F(Band6, PolarExchangeAndChronicle)
+{
+    tune(6976, june(10, 19, 45));
+    ASSERT_EQ(send_call, 1);
+    const std::string s = text(0);
+    const std::string lines[] = {
+        "CQ CQ CQ DE RPX RPX RPX K", "RPX RPX RPX DE WFA WFA WFA QSA 4 FB QRA? K",
+        "WFA DE RPX OK MANY THANKS HERE RUSSIAN POLAR STATION", wfa_reply, rpx_reply,
+        "RPX DE WFA ROK FB OM VY TKS = WE WILL TRY QSO TOMORROW = 73 GB ES GL + ] ee", "73 ] ee"};
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        size_t found = s.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line.substr(0, 30);
+        at = found + line.size();
+    }
+    EXPECT_EQ(qsa_table[0], 2);
+
+    tune(6976, june(10, 19, 35));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_TRUE(has(text(0), std::string(rpx_chronicle_12) + rpx_chronicle_12_end));
+    EXPECT_EQ(spd_table[0], 22);
+    EXPECT_EQ(qsa_table[0], 2);
+    tune(6976, june(10, 19, 5));
+    ASSERT_EQ(send_call, 1);
+    EXPECT_TRUE(has(text(0), rpx_chronicle_13));
+    tune(6976, june(10, 19, 25));
+    EXPECT_EQ(send_call, 0);
+    hist = 0;
+    for (int minute : {5, 35, 45, 55}) {
+        tune(6976, june(10, 19, minute));
+        EXPECT_EQ(send_call, 0) << minute;
+    }
+}
+
+// 6920 kHz: outside the hours divisible by 3 WEE's speech when the second is
+// divisible by 7, else its chat in minutes 31-59; in those hours its call to
+// YTA in the first quarter.
+TEST_F(Band6, WeeSpeechOrCalls)
+{
+    tune(6920, june(10, 10, 20, 14));
+    int k = slot_with(philips_code_uspx_2);
+    ASSERT_GE(k, 0);
+    EXPECT_TRUE(has(text(k), std::string(philips_code_uspx_2) + "++ DE WEE ]"));
+    EXPECT_EQ(spd_table[k], 35);
+    EXPECT_GT(rto_table[k], 0);
+    tune(6920, june(10, 10, 20, 15));
+    EXPECT_EQ(send_call, 0);
+    tune(6920, june(10, 9, 10, 15));
+    k = slot_with("YTA  YTA  YTA  DE  WEE  WEE  WEE ZOH ZHC? K");
+    ASSERT_GE(k, 0);
+    tune(6920, june(10, 9, 20, 14));
+    EXPECT_LT(slot_with(philips_code_uspx_2), 0);
+    EXPECT_LT(slot_with("YTA  YTA  YTA"), 0);
+}
+
+// 6440 kHz: KUP's markers by the hour, the subscribers' one with its sixteen
+// trailing blanks.
+TEST_F(Band6, KupMarkersByTheHour)
+{
+    const struct {
+        int hour, minute;
+        const char* marker;
+    } cases[] = {
+        {5, 45, "PX ADDRESSED TO PAID SUBSCRIBERS, U. S. NAVY AND ARMY TRANSPORT SVC                "},
+        {0, 45, "FINANCIAL SURVEY QSW 6440/11370/16640 KCS"},
+        {21, 10, "PX *"},
+        {4, 10, "WEATHER COASTAL AND PACIFIC *"},
+        {12, 45, "STOCK AND BOND QUOTATIONS"},
+    };
+    for (const auto& c : cases) {
+        tune(6440, june(10, c.hour, c.minute));
+        EXPECT_GE(slot_with(std::string("VVV VVV VVV DE KUP KUP KUP ") + c.marker), 0) << c.hour;
+    }
+    tune(6440, june(10, 12, 10));
+    EXPECT_LT(slot_with("DE KUP"), 0);
+}
+
+// The exile government's net: each station in its windows, on its weekday
+// and month parity; overlapping windows give two signals, adjacent ones not.
+TEST_F(Band6, ExileNetRota)
+{
+    // 2026-07-02 is a Thursday of an odd month, 2026-06-04 one of an even month
+    auto july = [](int day, int hour, int minute) { return moment{2026, 7, day, hour, minute, 10, 0, (day + 2) % 7}; };
+    const struct {
+        int khz;
+        moment when;
+        std::vector<int> codes;
+    } cases[] = {
+        {6989, july(2, 11, 30), {0, 4}},
+        {6989, july(2, 12, 30), {3, 4}},
+        {6989, july(2, 13, 30), {2, 4}},
+        {6989, july(2, 12, 0), {4}},
+        {6989, july(2, 14, 0), {}},
+        {6989, july(2, 14, 20), {4}},
+        {6989, june(4, 11, 30), {0}},
+        {6989, july(1, 11, 30), {0}},
+        {6025, june(5, 9, 30), {21}},
+        {6025, july(3, 9, 30), {}},
+        {6025, june(5, 14, 0), {22}},
+        {6610, june(1, 8, 45), {80}},
+        {6610, june(2, 8, 45), {}},
+        {6300, june(2, 8, 45), {80}},
+        {6300, june(2, 9, 10), {86}},
+        {6380, june(2, 9, 10), {85}},
+        {6896, june(6, 14, 20), {70}},
+        {6896, july(6, 9, 30), {71}},
+        {6896, june(1, 9, 30), {}},
+        {6175, june(2, 9, 15), {30}},
+        {6912, june(2, 9, 15), {13}},
+        {6800, june(2, 7, 25), {41}},
+    };
+    for (const auto& c : cases) {
+        tune(c.khz, c.when);
+        SCOPED_TRACE(std::to_string(c.khz) + " " + std::to_string(c.when.hour) + ":" + std::to_string(c.when.minute));
+        int members = 0;
+        for (const std::string& s : texts()) members += has(s, "^ VVVVVVVVVV ") ? 1 : 0;
+        EXPECT_EQ(members, static_cast<int>(c.codes.size()));
+        for (int code : c.codes) EXPECT_GE(slot_with(std::string(" ") + exile_call(code) + " QA"), 0) << code;
+    }
+    hist = 0;
+    tune(6989, july(2, 11, 30));
+    EXPECT_EQ(send_call, 0);
+}
+
+// 6025 kHz after 17:30 lies outside the span in which a member always works:
+// code 20 is heard on some passes only.
+TEST_F(Band6, ExileMemberAfterItsSpan)
+{
+    int heard = 0;
+    for (uint32_t seed = 1; seed <= 40; seed++) {
+        tune(6025, june(10, 17, 45, 0, seed * 17), seed);
+        heard += slot_with(std::string(" ") + exile_call(20) + " QA") >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(heard, 0);
+    EXPECT_LT(heard, 40);
+}
+
+// 6021 kHz: the old army net only by day; 6859 kHz on odd days 08:00-10:59
+// the bug-keyed close in odd hours, the greeting in even hours.
+TEST_F(Band6, ArmyNetByDayAndTheComposedExchange)
+{
+    int by_day = 0;
+    for (uint32_t seed = 1; seed <= 40; seed++) {
+        for (int hour : {5, 18, 23}) {
+            tune(6021, june(10, hour, 30, 0, seed), seed);
+            EXPECT_EQ(send_call, 0) << hour;
+        }
+        for (int hour : {6, 17}) {
+            tune(6021, june(10, hour, 59, 0, seed), seed);
+            by_day += send_call;
+        }
+    }
+    EXPECT_GT(by_day, 0);
+
+    tune(6859, june(11, 9, 30));
+    int k = slot_with("^ QAE FK QCL K");
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(qsa_table[k], 1);
+    EXPECT_EQ(qrh_table[k], 2);
+    EXPECT_GT(rto_table[k], 0);
+    tune(6859, june(11, 10, 30));
+    EXPECT_LT(slot_with("QCL"), 0);
+    k = slot_with("TKS QBT GB 88/73 ");
+    ASSERT_GE(k, 0);
+    EXPECT_TRUE(std::regex_search(text(k), std::regex("^TKS QBT GB 88/73 \\S+ \\]")));
+    tune(6859, june(12, 9, 30));
+    EXPECT_LT(slot_with("QCL"), 0);
 }
 
 // The band's background table as the block reads it: 323 pairs within the
