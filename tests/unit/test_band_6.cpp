@@ -251,6 +251,7 @@ TEST_F(Band6, AgentWindowsAndTheFiguresHeader)
     EXPECT_GE(groups, 15);
     EXPECT_LE(groups, 34);
     EXPECT_LE(std::stoi(m[1]), 63);
+    EXPECT_GE(slot_with("MBM"), 0);  // the agent station of 1900-1925 in the same pass
     tune(6770, june(10, 19, 10, 0));
     EXPECT_LT(slot_with(" = NUMBER "), 0);
     hist = 0;
