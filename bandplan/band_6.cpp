@@ -8,6 +8,13 @@ namespace {
 const band_rows* const band_6_parts[] = {
     &band_6_coast_a,
     &band_6_coast_r,
+    &band_6_navies,
+    &band_6_aero,
+    &band_6_nets,
+    &band_6_telecom,
+    &band_6_hist,
+    &band_6_exile,
+    &band_6_wartime,
     &band_6_background,
 };
 

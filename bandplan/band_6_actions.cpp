@@ -59,3 +59,28 @@ void ucw4_blind()
     rus_blind_tfc();
     send_stack(" + DE UCW4 QRU PSE QSL QSX 2464/4198/6286/8362.5/12470 KGC PSE K  ");
 }
+
+void ymb25_weather()
+{
+    unsigned d = t.wDay, h = t.wHour;
+    format_text(str, ymb25_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
+    send_stack(str);
+}
+
+void agent_qtc(const char* call, const char* message)
+{
+    send(call);
+    wait(11);
+    send(message);
+    wait(9);
+    send_stack("]");
+}
+
+void agent_answer(const char* reply, const char* receipt, int close_pause)
+{
+    send(reply);
+    wait(70);
+    send(receipt);
+    wait(close_pause);
+    send_stack("]");
+}

@@ -9,5 +9,6 @@ extern const band_rows band_6_aero;       // aeronautical and military stations
 extern const band_rows band_6_nets;       // military nets, numbers and diplomatic stations
 extern const band_rows band_6_telecom;    // telecom, press, weather and time signals
 extern const band_rows band_6_hist;       // the first historical block
+extern const band_rows band_6_exile;      // its end: the exile government's net
 extern const band_rows band_6_wartime;    // wartime and cold-war nets, beacons
 extern const band_rows band_6_background; // the background block

@@ -11,3 +11,13 @@ extern const char qtc_204[];
 // Of this plan only (sent whole or filled where they stand):
 //   rmp_warning: RMP's navigational warning, day (%u) and hour + 3 (%02u00).
 extern const char rmp_warning[];
+//   ymb25_bulletin: day and hour (%02u%02u00) twice, then the month's name (%s).
+extern const char ymb25_bulletin[];
+//   wfa_reply, rpx_reply: the long replies of the polar exchange at 6976 kHz;
+//   rpx_chronicle_12 (its first part) and rpx_chronicle_12_end, sent as one
+//   signal, and rpx_chronicle_13: the polar station's chronicle.
+extern const char wfa_reply[];
+extern const char rpx_reply[];
+extern const char rpx_chronicle_12[];
+extern const char rpx_chronicle_12_end[];
+extern const char rpx_chronicle_13[];
