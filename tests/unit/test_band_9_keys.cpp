@@ -30,6 +30,39 @@ const stretch_keys keys[] = {
      // navy generators (9005 OVC: the open marker in odd hours, else the navy)
      "9263, 9040, 9005 OVC, 9005 OVC, 9432 OVG, 9136, 9114, 9241, 9169, 9202, 9330, 9392, 9881, "
      "9186 XCRV, 9094/9134"},
+    {"aeronautical and military stations",
+     // aeronautical fixed network (the sender)
+     "9047 AVO2, 9047 AWC, 9047 AVY, 9204 AWM, 9204 AWD, 9265 3DN, 9265 T3T, 9265 T2U, 9265 T2V, 9962 PVR, "
+     "9111 CQB, 9111 D4B, "
+     // calls
+     "9875 5AF, 9843 ZUJ, 9184 TLO, 9351 BPV, 9345 5VX, 9330 ETS, 9040 9PB, "
+     // aeronautical weather
+     "9360 OXS, 9880 ZWBE, 9422 ZWCG, 9925 ZWPA, 9043 ZWRF, "
+     // air-force markers, and the markers of the QSO stations
+     "9304 FDC, 9086 FDC7, 9295 FDC22, 9387 FDC23, 9125 FDG21, 9009 FDY, 9085 FDY, 9342 FDY, 9965 FDY, "
+     "9028 MPU, 9020 MKD, 9031 MQP, "
+     // military generators
+     "9164/9951, 9367, 9008, 9028 MPU, 9020 MKD, 9031 MQP, 9037 MKL, 9151/9595, 9185, 9125, 9065 MRQ"},
+    {"diplomatic, numbers and agent stations",
+     // send_vvv
+     "9006 DHM95, 9989 DHJ48, 9095 9EA73, 9095 9EB88, 9942 ONN36, 9165 ONN38, "
+     // send_cond
+     "9874 DHJ48, 9871 ONY27, 9088, 9142/9228/9350 NW, 9055/9160/9316/9358 NW, 9055 3P5, 9278 DFY, "
+     "9160/9180 IPG71, 9273 LJA74, 9046 SPP353, 9198 ONN33, "
+     // send_cond_bug
+     "9088 ONN41, 9997 GOJ, 9274 YML2, "
+     // calls and the SITOR marker
+     "9040 HGX22, 9051 HGX23, 9257 HGX26, 9117 PCW2, 9115 PCW1, "
+     "9934 SJV23, 9120 SJV23, "
+     // numbers, flash, indicator
+     "9084, 9141, 9167, 9295, 9381, 9346, 9773 BAWAR, "
+     // diplomatic nets
+     "9114 KNY32, 9956, 9191, 9085, 9126, 9333, 9075, 9180, 9426, 9106, 9294, 9236, 9327, 9341, 9946, "
+     "9110, 9913, 9363, 9453, 9291, "
+     "9919 AND6, 9929 SPP314, 9286 SPP316, 9045 SPP321, 9067 SPP321, 9072 SPP321, 9198 SPP322, 9046 SPP348, "
+     "9297 SPP349, 9234 SPP355, 9278 SPP357, 9291, 9913, 9167 HBD22, 9168 HBD54, "
+     // QRA markers
+     "9273 OMZ, 9380 OMZ, 9224 KWL90, 9430 3MA"},
     {"background", ""},
 };
 
