@@ -9,6 +9,7 @@ const band_rows* const band_9_parts[] = {
     &band_9_maritime,
     &band_9_aero,
     &band_9_diplo,
+    &band_9_telecom,
     &band_9_background,
 };
 

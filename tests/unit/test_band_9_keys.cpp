@@ -63,6 +63,26 @@ const stretch_keys keys[] = {
      "9297 SPP349, 9234 SPP355, 9278 SPP357, 9291, 9913, 9167 HBD22, 9168 HBD54, "
      // QRA markers
      "9273 OMZ, 9380 OMZ, 9224 KWL90, 9430 3MA"},
+    {"telecom, press, cipher, weather and time-signal stations",
+     // markers
+     "9905 ATT, 9980 ATT, 9062 DBV36, 9795 DGJ79, 9117 CUA45, 9991 CUA, 9109 HGG21, 9310 LCB, 9980 LCJ, "
+     "9980 LCJ, 9041 LCP, 9865 CQX35, 9419 CUC, 9415 PLV, 9186 hep9, 9050 FIT569, 9886 (figure 8), 9904 CPN35, "
+     "9053 DBV27, 9967 DBV27, 9110 RGI24/RDZ77, 9297 dfr28 (dfr 28), 9312 (W), 9391 SOJ239, 9160 EG5W, "
+     "9043 (K), 9058 (U), 9043 5YE, 9230 FLJ, 9231 XCH, 9290 LYT/LYR, 9458 ZKLF, 9460 JFH, 9983 LOK, "
+     "9990 STK, 9313 (U), 9360 OXT, "
+     // chats, tape, press
+     "9310 LCB, 9980 LCJ, 9980 LCJ, 9041 LCP, 9419 CUC, 9825 ZIT, 9415, 9320, 9395, "
+     // teleprinter call-ups
+     "9140 RUU70, 9206 K8VR, 9940 VNJ, "
+     // calls
+     "9111 SNG205, 9354 (two calls), 9131 7RA20, 9225/9332 7RA20, 9930 A2P, 9106 VSD, 9392 RUQ, 9990 AYA, "
+     "9050 9RP, 9105 XAX200, 9825 ZIT23, 9825 ZIT25, 9200 7XA20, 9105 XJD48, 9004 TJP78, "
+     // numbers
+     "9012/9323, 9155, 9330/9062, 9238, 9327, 9952, 9260, 9412, 9921, 9030, 9272, 9180, 9950, 9060, 9150, 9369, "
+     // keyed once
+     "9292/9698, 9050 9RP90, 9391 (pap), 9493 CRM5, "
+     // weather and time signal
+     "9160 BFP99, 9191 XNA, 9191 XKD/XKI, 9375 XJK, 9400 ZQD, 9996 RWM"},
     {"background", ""},
 };
 
