@@ -83,6 +83,25 @@ const stretch_keys keys[] = {
      "9292/9698, 9050 9RP90, 9391 (pap), 9493 CRM5, "
      // weather and time signal
      "9160 BFP99, 9191 XNA, 9191 XKD/XKI, 9375 XJK, 9400 ZQD, 9996 RWM"},
+    {"historical and wartime stations",
+     // operators' chats
+     "9338 CG, 9770 EAM, 9850 EAQ, 9260 GBK, 9160 JAB, 9175 JNU2, 9265 JUJ, 9420 JUO2, 9430 JUO, 9785 JNR3, "
+     "9955 LCG, 9775 RKV, 9405 XDA, 9975 YAK, 9083 CNR3, 9083 CNR3, 9745 FZH, 9745 FZH, 9750 FZH, 9750 FZH, "
+     // markers
+     "9910 DHD, 9770 EAM, 9850 EAQ, 9210 ETC, 9375 FGJ1, 9375 FHK, 9375 FGE1, 9999 FHH, 9677 FVA, 9220 GIF/GIA, "
+     "9445 GON, 9815 GOA, 9275 GOS, 9095 ICA, 9065 IRS, 9480 KET, 9010 KEJ, 9970 KAZ, 9990 KAZ, 9490 KEI, "
+     "9955 LCG, 9000 RMGI/RGA, 9434 SAU, 9480 WDA, 9285 XTC, "
+     // high-speed tapes (the tape after WJT's call stands in WJT's row)
+     "9910, 9220, 9445, 9815, 9275, 9065, 9010, 9970, 9990, 9490, 9755, 9480, 9285, "
+     // calls and exchanges
+     "9000 FRF1, 9061 FJD, 9090 FXD, 9090 FXI, 9135 FYQ, 9375 FGW3, 9090/9060 TNL, 9089 WNA, 9000 FIC, 9000 FID, "
+     "9620 FZS3, 9107 TGU, 9340 CIH, 9340 CIH, 9340 VEE, 9089 IEP, 9010 FRF1, 9231 LGS, 9066 IBF, 9755 WJA, "
+     "9122 BYO, "
+     // keyed once, and the radiotelegram
+     "9677 CLA, 9755 WJA, 9480 WJT, 9859/9861 EAQ, 9490 KEI, "
+     // generators
+     "9025 RGE, 9500 RVB, 9171 SAM, 9175 SPE, 9811 VY, 9811 RQ, 9854 RGE, 9300, 9300, 9300, 9300, 9300, 9300, "
+     "9300, 9320, 9320, 9320, 9129, 9200"},
     {"background", ""},
 };
 
