@@ -11,6 +11,7 @@ const band_rows* const band_9_parts[] = {
     &band_9_diplo,
     &band_9_telecom,
     &band_9_hist,
+    &band_9_cipher,
     &band_9_background,
 };
 
