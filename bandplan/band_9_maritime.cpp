@@ -127,7 +127,7 @@ constexpr band_row rows[] = {
     at(9344, "RFX56").when([] { return ml(30); }).set(25, 1000, 3).act([] { send_cond("RIT DE RFX56 QYT4 QSX 6407/8686 K"); }),
     at(9060, "TFJ").when([] { return t.wHour % 4 == 0 && (in_set<"1..2">(t.wMonth) || in_set<"10..12">(t.wMonth)); })
         .set(19, 700, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE TFJ TFJ TFJ WX *", 18>); }),
-    at(9215, "UUT").when([] { return cond(3); }).act([] { send_cond("RIT RIT DE UUT UUT QSA? K"); }),
+    at(9215, "UUT").act([] { send_cond("RIT RIT DE UUT UUT QSA? K"); }),
     at(9014, "ZMOH").when(od).act([] { send_cond_bug("VVV DE ZMOH ZMOH K"); }),
     at(9946, "7CJ").when([] { return in_set<"0..2">(t.wDayOfWeek); }).set(22, 1700, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE 7CJ 7CJ 7CJ K", 14>); }),

@@ -19,6 +19,7 @@
 #include "engine/wave.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
+#include "stations/services/diplomatic_nets.h"
 
 namespace {
 
@@ -439,6 +440,38 @@ TEST_F(Band9, HistoricalStationsAt9480)
     for (int minute : {5, 35}) {
         tune(9480, june(10, 11, minute));
         EXPECT_EQ(send_call, 0) << minute;
+    }
+}
+
+// 9300 kHz between 05:50 and 12:00 follows the exile net's timetable, one
+// member of net 8 in each window; outside them none is on the air.
+TEST_F(Band9, ExileNetTimetableAt9300)
+{
+    const struct {
+        int hour, minute, member;
+    } windows[] = {{5, 55, 3}, {6, 55, 1}, {7, 20, 2}, {8, 25, 3}, {8, 45, 0}, {9, 0, 5},
+                   {9, 15, 6}, {9, 45, 4}, {10, 30, 0}, {11, 59, 0}};
+    for (const auto& w : windows) {
+        tune(9300, june(10, w.hour, w.minute, 2));
+        ASSERT_EQ(send_call, 1) << w.hour << ":" << w.minute;
+        EXPECT_TRUE(has(text(0), exile_call(80 + w.member))) << w.hour << ":" << w.minute;
+    }
+    for (const moment& m : {june(10, 5, 40, 2), june(10, 7, 10, 2), june(10, 9, 35, 2), june(10, 12, 0, 2)}) {
+        tune(9300, m);
+        EXPECT_EQ(send_call, 0) << m.hour << ":" << m.minute;
+    }
+}
+
+// 9980 kHz has a station at every hour of the day.
+TEST_F(Band9, StationAt9980EveryHour)
+{
+    for (int hour = 0; hour < 24; hour++) {
+        int heard = 0;
+        for (uint32_t seed = 1; seed <= 4; seed++) {
+            tune(9980, june(10, hour, 20, 0, seed), seed);
+            heard += send_call > 0;
+        }
+        EXPECT_GT(heard, 0) << hour;
     }
 }
 
