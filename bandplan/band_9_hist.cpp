@@ -3,6 +3,7 @@
 #include "bandplan/band_9_parts.h"
 #include "bandplan/band_9_texts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
@@ -15,11 +16,8 @@
 
 namespace {
 
-int odd_minute() { return t.wMinute % 2 != 0; }
-int even_minute() { return t.wMinute % 2 == 0; }
 int ms_third() { return t.wMilliseconds % 3 == 0; }
 int ms_odd() { return t.wMilliseconds % 2 != 0; }
-int coin() { return cond(2); }
 int kaz_hour() { return t.wHour % 3 == 0; }
 
 // KEI's radiotelegram with its filing number and time, the call and the receipt.
@@ -129,7 +127,7 @@ constexpr band_row rows[] = {
         at(9490, "KEI").within([] { return in_set<"4..20">(t.wHour); }).pre(21, 777, 3).when(ms_third)
             .act([] { send_still(plus_blanks<"QRA QRA QRA DE KEI KEI KEI", 12>); }),
         otherwise().act([] { auto_morse(60); }),
-        at(9955, "LCG").within(oh).pre(25, 1666, 4).when(coin).act([] { telecom_opchat_dx("", "LCG", ""); }),
+        at(9955, "LCG").within(oh).pre(25, 1666, 4).when([] { return cond(2); }).act([] { telecom_opchat_dx("", "LCG", ""); }),
         otherwise("LCG").act([] { send_still(plus_blanks<"V V V DE LCG LCG LCG", 12>); }),
         at(9231, "LGS").when(eh).act([] { clg_cond_bug("LMB", "LGS", 4); }),
         // the Russian post and telegraph

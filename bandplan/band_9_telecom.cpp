@@ -3,6 +3,7 @@
 #include "bandplan/band_9_parts.h"
 #include "bandplan/band_9_texts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/backgrounds.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-int odd_minute() { return t.wMinute % 2 != 0; }
-int coin() { return cond(2); }
 
 // RUU70 calls RRF30 for the teleprinter, keyed in F1.
 void ruu70_callup()
@@ -61,11 +60,11 @@ constexpr band_row rows[] = {
         send_still(plus_blanks<"QRA  DE  CUA  43/48/69  43/48/69  VVV  VVV  VVV  DE  CUA  43/48/69  VVV  VVV  VVV", 4>);
     }),
     at(9109, "HGG21").when(oh).set(22, 1250, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE HGG21 HGG21 HGG21", 12>); }),
-    at(9310, "LCB").pre(25, 1666, 4).when(coin).act([] { telecom_opchat_dx("", "LCB", ""); }),
+    at(9310, "LCB").pre(25, 1666, 4).when([] { return cond(2); }).act([] { telecom_opchat_dx("", "LCB", ""); }),
     otherwise("LCB").act([] { send_still(plus_blanks<"V V V DE LCB LCB LCB", 12>); }),
-    at(9041, "LCP").pre(25, 1666, 4).when(coin).act([] { telecom_opchat_dx("", "LCP", ""); }),
+    at(9041, "LCP").pre(25, 1666, 4).when([] { return cond(2); }).act([] { telecom_opchat_dx("", "LCP", ""); }),
     otherwise("LCP").act([] { send_still(plus_blanks<"V V V DE LCP LCP LCP", 12>); }),
-    at(9980, "LCJ").within([] { return ct(1000, 1800); }).pre(25, 1300, 4).when(coin)
+    at(9980, "LCJ").within([] { return ct(1000, 1800); }).pre(25, 1300, 4).when([] { return cond(2); })
         .act([] { telecom_opchat_dx("", "LCJ", ""); }),
     otherwise("LCJ").act([] { send_still(plus_blanks<"V V V DE LCJ LCJ LCJ", 12>); }),
     at(9980, "LCJ").when([] { return ct(1800, 2100); }).set(24, 1300, 4).act([] { telecom_opchat_dx("FTL", "LCJ", ""); }),
