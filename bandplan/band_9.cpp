@@ -1,21 +1,22 @@
-// The band plan of 9000-9999 kHz.
-#include "background/background.h"
+// The band plan of 9000-9999 kHz: its parts in order.
+#include "bandplan/band_9_parts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 
 namespace {
 
-constexpr band_row rows[] = {
-    // background
-    bkgnd_section(),
-        step([] { get_background(235, background_tab_09, prob_tab_09); }),
-    end_section(),
+const band_rows* const band_9_parts[] = {
+    &band_9_maritime,
+    &band_9_aero,
+    &band_9_diplo,
+    &band_9_telecom,
+    &band_9_hist,
+    &band_9_cipher,
+    &band_9_background,
 };
-
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_plan band_9_plan(9, 8, rows);
+const band_plan band_9_plan(9, 8, band_9_parts);
 
 void band_9() { run_band_plan(band_9_plan); }
