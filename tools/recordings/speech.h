@@ -1,0 +1,23 @@
+// Speech from the synthesiser (espeak-ng), rendered into memory at the recordings' rate.
+#pragma once
+#include <string>
+
+#include "recordings.h"
+
+namespace rec {
+
+// A speaker: the synthesiser's language and voice variant, and how it speaks.
+struct voice {
+    std::string language;     // "en", "fr", "pt-BR" ...
+    std::string variant;      // "m3", "f2" ... (empty: the language's own)
+    int pitch = 50, range = 50, words_per_minute = 160;
+};
+
+// Whether the synthesiser has a voice for the language.
+bool speech_has(const std::string& language);
+
+// The text spoken by the voice (UTF-8), at the recordings' rate; empty when the
+// synthesiser cannot be started or has no such voice.
+samples speak(const std::string& text, const voice& v);
+
+} // namespace rec
