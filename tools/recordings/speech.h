@@ -13,6 +13,10 @@ struct voice {
     int pitch = 50, range = 50, words_per_minute = 160;
 };
 
+// The synthesiser's voice variants: seven male, four female.
+extern const char* const voice_variants[];
+extern const int voice_variant_count;
+
 // Whether the synthesiser has a voice for the language.
 bool speech_has(const std::string& language);
 

@@ -17,8 +17,6 @@ namespace rec {
 
 namespace {
 
-const char* const variants[] = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "f1", "f2", "f3", "f4"};
-constexpr int variant_count = sizeof variants / sizeof variants[0];
 
 struct exchange_ref { const traffic_table* table; int index; };
 
@@ -91,9 +89,9 @@ samples make_voice(double seconds, uint64_t seed)
         int taken[3] = {-1, -1, -1};
         for (int k = 0; k < 3; ++k) {
             int v;
-            do v = below(r, variant_count); while (std::count(taken, taken + 3, v));
+            do v = below(r, voice_variant_count); while (std::count(taken, taken + 3, v));
             taken[k] = v;
-            who[k] = {voice{t.language, variants[v], 30 + below(r, 41), 40 + below(r, 31), 180 + below(r, 31)},
+            who[k] = {voice{t.language, voice_variants[v], 30 + below(r, 41), 40 + below(r, 31), 180 + below(r, 31)},
                       uniform(r, 0.55, 1.0)};
         }
         for (const char* turn : t.exchanges[x.index]) {
