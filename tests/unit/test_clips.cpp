@@ -17,6 +17,7 @@
 #include "background/clip.h"
 #include "clips/clip_maker.h"
 #include "clips/clip_texts.h"
+#include "recordings/text_fill.h"
 #include "engine/playback.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
@@ -292,6 +293,30 @@ const rec::announcement_texts* texts_of(const std::string& language)
     for (int i = 0; i < rec::announcement_table_count; i++)
         if (language == rec::announcement_tables[i].language) return &rec::announcement_tables[i];
     return nullptr;
+}
+
+// Each announcement table speaks a language the synthesiser has; its
+// identifications name the broadcaster and the kHz, and no other text holds a field.
+TEST(ClipVoices, AnnouncementTablesSpeakAndHoldOnlyTheirFields)
+{
+    for (int i = 0; i < rec::announcement_table_count; i++) {
+        const rec::announcement_texts& t = rec::announcement_tables[i];
+        SCOPED_TRACE(t.language);
+        EXPECT_TRUE(rec::speech_has(t.language));
+        for (const char* ident : t.idents) {
+            std::string s = ident;
+            EXPECT_NE(s.find("{s}"), std::string::npos) << s;
+            EXPECT_NE(s.find("{k}"), std::string::npos) << s;
+            EXPECT_EQ(rec::fill_in(rec::fill_in(s, "{s}", ""), "{k}", "").find_first_of("{}"), std::string::npos) << s;
+        }
+        for (const char* text : t.stations) EXPECT_EQ(std::string(text).find_first_of("{}"), std::string::npos);
+        for (const char* text : t.lines) EXPECT_EQ(std::string(text).find_first_of("{}"), std::string::npos);
+    }
+    for (int i = 0; i < rec::nationality_count; i++) {
+        const rec::nationality& n = rec::nationalities[i];
+        SCOPED_TRACE(n.prefix);
+        EXPECT_TRUE(texts_of(n.fallback) && rec::speech_has(n.fallback));
+    }
 }
 
 // Every named clip identifies one of its language's broadcasters on its kHz,

@@ -25,7 +25,14 @@ int main(int argc, char** argv)
     }
     const std::string dir = std::string(argv[1]) + "/";
     bool ok = true;
-    for (int i = 2; i < argc; ++i)
-        ok = rec::write_mp3(dir + argv[i], half_rate(rec::make_clip(argv[i]).sound), rec::rate / 2, 0.7) && ok;  // about 24 kbit/s
+    for (int i = 2; i < argc; ++i) {
+        rec::clip c = rec::make_clip(argv[i]);
+        if (c.said.spoken.empty()) {
+            std::fprintf(stderr, "make_clips: %s: the synthesiser did not speak the announcement\n", argv[i]);
+            ok = false;
+            continue;
+        }
+        ok = rec::write_mp3(dir + argv[i], half_rate(c.sound), rec::rate / 2, 0.7) && ok;  // about 24 kbit/s
+    }
     return ok ? 0 : 1;
 }

@@ -50,11 +50,15 @@ std::string spelled(rng& r, const traffic_table& t, const std::string& text)
 struct speaker { voice v; double level; };
 
 // Speaker `who` says `text` at `at`; false when the recording ends first (the
-// turn is then cut off there).
-bool say(samples& out, int& at, int end, const std::string& text, const speaker& who, const samples& fade)
+// turn is then cut off there) or the synthesiser fails (`failed` is then set).
+bool say(samples& out, int& at, int end, const std::string& text, const speaker& who, const samples& fade,
+         bool& failed)
 {
     samples s = speak(text, who.v);
-    if (s.empty()) return false;
+    if (s.empty()) {
+        failed = true;
+        return false;
+    }
     bool whole = at + static_cast<int>(s.size()) <= end;
     if (!whole) {
         s.resize(static_cast<size_t>(std::max(0, end - at)));
@@ -79,7 +83,7 @@ samples make_voice(double seconds, uint64_t seed)
     for (auto& f : fades) f = fading(r, frames, uniform(r, 0.2, 0.5));
 
     int at = seconds_to_frames(0.4);
-    bool room = true;
+    bool room = true, failed = false;
     for (const exchange_ref& x : running_order(r)) {
         const traffic_table& t = *x.table;
         int first = below(r, 3), second = (first + 1 + below(r, 2)) % 3;
@@ -98,12 +102,13 @@ samples make_voice(double seconds, uint64_t seed)
             if (!turn) break;
             int k = turn[0] - '0';
             std::string text = spelled(r, t, fill_in(fill_in(fill_in(turn + 2, "{S}", station), "{M}", m), "{N}", n));
-            if (!(room = say(out, at, end, text, who[k], fades[k]))) break;
+            if (!(room = say(out, at, end, text, who[k], fades[k], failed))) break;
             at += seconds_to_frames(uniform(r, 0.35, 0.8));   // key up, key down
         }
         if (!room) break;
         at += seconds_to_frames(uniform(r, 0.8, 1.5));
     }
+    if (failed) return {};
     mix(out, band_noise(r, frames, 300.0, 2800.0, 0.03));
     fade_ends(out, 0.02);
     scale_peak(out, 0.5);

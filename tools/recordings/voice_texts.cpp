@@ -27,7 +27,7 @@ const traffic_table traffic_tables[] = {
      phonetic, 26,
      {{"1|{S}, {S}, this is {M}, {M}. Over.",
        "0|{M}, this is {S}. Go ahead, over.",
-       "1|{S}, this is {M}. My position {d} {d} degrees north, zero {d} {d} degrees west. "
+       "1|{S}, this is {M}. My position five {d} degrees north, zero {d} {d} degrees west. "
        "Course two seven zero, speed one {d} knots. Over.",
        "0|{M}, this is {S}. Roger, your position received. Out."},
       {"1|{S}, this is {M}. Request the latest weather for my area. Over.",
@@ -40,7 +40,7 @@ const traffic_table traffic_tables[] = {
      phonetic, 26,
      {{"1|{S}, {S}, {M}, position. Over.",
        "0|{M}, {S}, go ahead.",
-       "1|{M}, position {d} {d} north, zero {d} zero west, at one {d} one {d}. "
+       "1|{M}, position five {d} north, zero {d} zero west, at one {d} one {d}. "
        "Flight level three {d} zero. Estimating the next point at one {d} four {d}. Over.",
        "0|{M}, {S}, roger. Contact the next station on eight eight {d} {d}. Over.",
        "1|Eight eight {d} {d}, {M}. Good day."}}},
@@ -61,7 +61,7 @@ const traffic_table traffic_tables[] = {
      phonetic, 26,
      {{"1|{S}, {S}, ici {M}, {M}. À vous.",
        "0|{M}, ici {S}. Je vous reçois cinq sur cinq. Transmettez. À vous.",
-       "1|{S}, ici {M}. Ma position: {d} {d} degrés nord, zéro {d} {d} degrés ouest. "
+       "1|{S}, ici {M}. Ma position: quatre {d} degrés nord, zéro {d} {d} degrés ouest. "
        "Cap deux sept zéro, vitesse un {d} nœuds. À vous.",
        "0|{M}, ici {S}. Bien reçu. Terminé."}}},
     {"maritime", "de",
@@ -79,7 +79,7 @@ const traffic_table traffic_tables[] = {
      phonetic, 26,
      {{"1|{S}, {S}, aquí {M}, posición. Cambio.",
        "0|{M}, aquí {S}, adelante.",
-       "1|{M}, posición {d} {d} norte, cero {d} {d} oeste, a las uno {d} {d} {d}. Nivel de vuelo tres {d} cero. Cambio.",
+       "1|{M}, posición tres {d} norte, cero {d} {d} oeste, a las uno {d} {d} {d}. Nivel de vuelo tres {d} cero. Cambio.",
        "0|{M}, aquí {S}. Recibido. Cambio y fuera."}}},
     {"military", "ru",
      {"Гранит", "Берёза", "Ладога"},
@@ -89,7 +89,7 @@ const traffic_table traffic_tables[] = {
        "1|{S}, я {M}. Слышу вас хорошо. Приём.",
        "2|{S}, я {N}. Слышу отлично. Приём.",
        "0|Я {S}. Вас понял. Конец связи."},
-      {"0|{M}, я {S}. Выйти в квадрат {L} {L} {d} {d} к {d} {d} часам. Как поняли? Приём.",
+      {"0|{M}, я {S}. Выйти в квадрат {L} {L} {d} {d} к {d} часам. Как поняли? Приём.",
        "1|{S}, я {M}. Вас понял, выполняю. Приём.",
        "0|Я {S}. Конец связи."}}},
 };
