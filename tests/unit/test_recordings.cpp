@@ -223,7 +223,7 @@ bool only_fields(std::string text, const std::set<std::string>& fields)
 // turn names a speaker and holds only the table's fields.
 TEST(VoiceTraffic, TablesSpeakAndHoldOnlyTheirFields)
 {
-    const std::set<std::string> fields = {"{S}", "{M}", "{N}", "{L}", "{d}"};
+    const std::set<std::string> fields = {"{S}", "{M}", "{N}", "{F}", "{L}", "{d}"};
     std::set<std::string> languages, services;
     for (int i = 0; i < rec::traffic_table_count; ++i) {
         const rec::traffic_table& t = rec::traffic_tables[i];

@@ -1,7 +1,7 @@
-// Sideband voice traffic: exchanges of the voice tables in turn, English and
-// another language alternating, each speaker a voice of its own. Every turn goes
-// through its transmitter's speech processor and fades on its own path; the
-// receiver adds the band noise.
+// Sideband voice traffic: whole exchanges of the voice tables, one after the
+// other while they fit, English and another language alternating, each speaker a
+// voice of its own; the recording ends in the next one. Every turn goes through its transmitter's speech processor
+// and fades on its own path; the receiver adds the band noise.
 #include "recordings.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@ namespace rec {
 
 namespace {
 
-
 struct exchange_ref { const traffic_table* table; int index; };
 
 // The exchanges in a seeded order, English and the other languages alternating
@@ -26,11 +25,12 @@ std::vector<exchange_ref> running_order(rng& r)
 {
     std::vector<exchange_ref> english, other;
     for (int t = 0; t < traffic_table_count; ++t)
-        for (int e = 0; e < 2; ++e)
+        for (int e = 0; e < traffic_exchanges; ++e)
             if (traffic_tables[t].exchanges[e][0])
                 (std::string(traffic_tables[t].language) == "en" ? english : other).push_back({&traffic_tables[t], e});
     for (auto* list : {&english, &other})
-        for (int i = static_cast<int>(list->size()) - 1; i > 0; --i) std::swap((*list)[static_cast<size_t>(i)], (*list)[static_cast<size_t>(below(r, i + 1))]);
+        for (int i = static_cast<int>(list->size()) - 1; i > 0; --i)
+            std::swap((*list)[static_cast<size_t>(i)], (*list)[static_cast<size_t>(below(r, i + 1))]);
     std::vector<exchange_ref> order;
     for (size_t i = 0; i < std::max(english.size(), other.size()); ++i) {
         if (i < english.size()) order.push_back(english[i]);
@@ -46,30 +46,57 @@ std::string spelled(rng& r, const traffic_table& t, const std::string& text)
     return fill_in_each(s, "{d}", [&] { return std::to_string(below(r, 10)); });
 }
 
-// One speaker of an exchange: a voice and the strength of the path.
-struct speaker { voice v; double level; };
+// One turn as it leaves its transmitter: band-limited and soft-limited.
+struct turn { samples s; int speaker; double level; int gap; };
 
-// Speaker `who` says `text` at `at`; false when the recording ends first (the
-// turn is then cut off there) or the synthesiser fails (`failed` is then set).
-bool say(samples& out, int& at, int end, const std::string& text, const speaker& who, const samples& fade,
-         bool& failed)
+// The turns of one exchange with their speakers' voices and path strengths;
+// empty when the synthesiser fails.
+std::vector<turn> exchange(rng& r, const exchange_ref& x)
 {
-    samples s = speak(text, who.v);
-    if (s.empty()) {
-        failed = true;
-        return false;
+    const traffic_table& t = *x.table;
+    int first = below(r, 3), second = (first + 1 + below(r, 2)) % 3;
+    std::string station = t.stations[below(r, 3)];
+    std::string m = spelled(r, t, t.mobiles[first]), n = spelled(r, t, t.mobiles[second]);
+    std::string figures = spelled(r, t, "{d} {d}");
+    voice voices[3];
+    double level[3];
+    int taken[3] = {-1, -1, -1};
+    for (int k = 0; k < 3; ++k) {
+        int v;
+        do v = below(r, voice_variant_count); while (std::count(taken, taken + 3, v));
+        taken[k] = v;
+        voices[k] = voice{t.language, voice_variants[v], 30 + below(r, 41), 40 + below(r, 31), 180 + below(r, 31)};
+        level[k] = uniform(r, 0.55, 1.0);
     }
-    bool whole = at + static_cast<int>(s.size()) <= end;
-    if (!whole) {
-        s.resize(static_cast<size_t>(std::max(0, end - at)));
-        fade_ends(s, 0.25);
+    std::vector<turn> turns;
+    for (const char* said : t.exchanges[x.index]) {
+        if (!said) break;
+        int k = said[0] - '0';
+        std::string text = spelled(r, t, fill_in(fill_in(fill_in(fill_in(said + 2, "{S}", station), "{M}", m), "{N}", n), "{F}", figures));
+        samples s = speak(text, voices[k]);
+        if (s.empty()) return {};
+        filter(s, 300.0, 2700.0);
+        scale_peak(s, 1.0);
+        for (auto& v : s) v = static_cast<float>(std::tanh(3.0 * v));
+        turns.push_back({std::move(s), k, level[k], seconds_to_frames(uniform(r, 0.35, 0.8))});  // key up, key down
     }
-    filter(s, 300.0, 2700.0);
-    scale_peak(s, 1.0);
-    for (size_t i = 0; i < s.size(); ++i)
-        out[static_cast<size_t>(at) + i] += static_cast<float>(who.level * fade[static_cast<size_t>(at) + i] * std::tanh(3.0 * s[i]));
-    at += static_cast<int>(s.size());
-    return whole;
+    return turns;
+}
+
+// The turns from `at` on, the one that meets `end` faded out there.
+void place(samples& out, int& at, int end, std::vector<turn>& turns, const samples* fades)
+{
+    for (turn& t : turns) {
+        if (at >= end) return;
+        if (at + static_cast<int>(t.s.size()) > end) {
+            t.s.resize(static_cast<size_t>(end - at));
+            size_t tail = std::min(t.s.size(), static_cast<size_t>(seconds_to_frames(0.3)));
+            for (size_t i = 0; i < tail; ++i) t.s[t.s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(tail);
+        }
+        for (size_t i = 0; i < t.s.size(); ++i)
+            out[static_cast<size_t>(at) + i] += static_cast<float>(t.level * fades[t.speaker][static_cast<size_t>(at) + i] * t.s[i]);
+        at += static_cast<int>(t.s.size()) + t.gap;
+    }
 }
 
 } // namespace
@@ -83,32 +110,21 @@ samples make_voice(double seconds, uint64_t seed)
     for (auto& f : fades) f = fading(r, frames, uniform(r, 0.2, 0.5));
 
     int at = seconds_to_frames(0.4);
-    bool room = true, failed = false;
-    for (const exchange_ref& x : running_order(r)) {
-        const traffic_table& t = *x.table;
-        int first = below(r, 3), second = (first + 1 + below(r, 2)) % 3;
-        std::string station = t.stations[below(r, 3)];
-        std::string m = spelled(r, t, t.mobiles[first]), n = spelled(r, t, t.mobiles[second]);
-        speaker who[3];
-        int taken[3] = {-1, -1, -1};
-        for (int k = 0; k < 3; ++k) {
-            int v;
-            do v = below(r, voice_variant_count); while (std::count(taken, taken + 3, v));
-            taken[k] = v;
-            who[k] = {voice{t.language, voice_variants[v], 30 + below(r, 41), 40 + below(r, 31), 180 + below(r, 31)},
-                      uniform(r, 0.55, 1.0)};
+    std::vector<exchange_ref> order = running_order(r);
+    std::vector<turn> last;
+    for (const exchange_ref& x : order) {
+        std::vector<turn> turns = exchange(r, x);
+        if (turns.empty()) return {};
+        int length = 0;
+        for (const turn& t : turns) length += static_cast<int>(t.s.size()) + t.gap;
+        if (at + length - turns.back().gap > end) {
+            if (last.empty()) last = std::move(turns);
+            continue;
         }
-        for (const char* turn : t.exchanges[x.index]) {
-            if (!turn) break;
-            int k = turn[0] - '0';
-            std::string text = spelled(r, t, fill_in(fill_in(fill_in(turn + 2, "{S}", station), "{M}", m), "{N}", n));
-            if (!(room = say(out, at, end, text, who[k], fades[k], failed))) break;
-            at += seconds_to_frames(uniform(r, 0.35, 0.8));   // key up, key down
-        }
-        if (!room) break;
+        place(out, at, end, turns, fades);
         at += seconds_to_frames(uniform(r, 0.8, 1.5));
     }
-    if (failed) return {};
+    place(out, at, end, last, fades);
     mix(out, band_noise(r, frames, 300.0, 2800.0, 0.03));
     fade_ends(out, 0.02);
     scale_peak(out, 0.5);

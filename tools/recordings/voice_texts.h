@@ -3,9 +3,11 @@
 
 namespace rec {
 
-// Fields: {S} the fixed station, {M} and {N} the mobiles (or out-stations), each
-// the same throughout an exchange; {d} a fresh digit and {L} a fresh letter of
-// the table's spelling alphabet at each place.
+// Fields: {S} the fixed station, {M} and {N} the mobiles (or out-stations) and
+// {F} a group of two figures, each the same throughout an exchange; {d} a fresh
+// digit and {L} a fresh letter of the table's spelling alphabet at each place.
+constexpr int traffic_exchanges = 3;
+
 struct traffic_table {
     const char* service;              // "maritime", "aeronautical", "military"
     const char* language;             // the synthesiser's language
@@ -15,7 +17,7 @@ struct traffic_table {
     int letter_count;
     // Exchanges of up to six turns, each "0|...", "1|..." or "2|...": the speaker
     // ({S} is speaker 0's station) and what is said.
-    const char* exchanges[2][6];
+    const char* exchanges[traffic_exchanges][6];
 };
 
 extern const traffic_table traffic_tables[];
