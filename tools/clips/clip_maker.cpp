@@ -106,6 +106,34 @@ const announcement_texts* texts_for(const std::string& language)
     return nullptr;
 }
 
+// The voice and the texts come from a draw of their own, so the tune, the Morse
+// and the radio path keep the name's draws.
+rng announcement_rng(const std::string& name) { return make_rng(name_seed(name) ^ 0x5eed5eed5eed5eedull); }
+
+voice announcer(rng& r, const std::string& name)
+{
+    voice v;
+    v.language = clip_language(name);
+    v.variant = voice_variants[below(r, voice_variant_count)];
+    v.pitch = 35 + below(r, 31);
+    v.range = 40 + below(r, 31);
+    v.words_per_minute = 150 + below(r, 26);
+    return v;
+}
+
+std::vector<std::string> sentences(rng& r, const std::string& name, const std::string& language)
+{
+    std::vector<std::string> said;
+    const announcement_texts* t = texts_for(language);
+    if (!t) return said;
+    std::string station = t->stations[below(r, 3)], khz = khz_in(language, clip_khz(name));
+    int first_ident = below(r, 2), first_line = below(r, 4);
+    auto ident = [&](int k) { return fill_in(fill_in(t->idents[k], "{s}", station), "{k}", khz); };
+    said.push_back(ident(first_ident));
+    for (int i = 0; i < 4; ++i) said.push_back(t->lines[(first_line + i) % 4]);
+    said.push_back(ident(1 - first_ident));
+    return said;
+}
 
 } // namespace
 
@@ -138,35 +166,6 @@ std::string khz_in(const std::string& language, int khz)
         return written;
     }
     return figures;
-}
-
-// The voice and the texts come from a draw of their own, so the tune, the Morse
-// and the radio path keep the name's draws.
-static rng announcement_rng(const std::string& name) { return make_rng(name_seed(name) ^ 0x5eed5eed5eed5eedull); }
-
-static voice announcer(rng& r, const std::string& name)
-{
-    voice v;
-    v.language = clip_language(name);
-    v.variant = voice_variants[below(r, voice_variant_count)];
-    v.pitch = 35 + below(r, 31);
-    v.range = 40 + below(r, 31);
-    v.words_per_minute = 150 + below(r, 26);
-    return v;
-}
-
-static std::vector<std::string> sentences(rng& r, const std::string& name, const std::string& language)
-{
-    std::vector<std::string> said;
-    const announcement_texts* t = texts_for(language);
-    if (!t) return said;
-    std::string station = t->stations[below(r, 3)], khz = khz_in(language, clip_khz(name));
-    int first_ident = below(r, 2), first_line = below(r, 4);
-    auto ident = [&](int k) { return fill_in(fill_in(t->idents[k], "{s}", station), "{k}", khz); };
-    said.push_back(ident(first_ident));
-    for (int i = 0; i < 4; ++i) said.push_back(t->lines[(first_line + i) % 4]);
-    said.push_back(ident(1 - first_ident));
-    return said;
 }
 
 std::vector<std::string> announcement_sentences(const std::string& name)
