@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake pkg-config libfltk1.3-dev libsdl2-dev libsndfile1-dev
+packages=(build-essential cmake pkg-config libfltk1.3-dev libsdl2-dev libsndfile1-dev libespeak-ng-dev
           libx11-dev fluid libgtest-dev libbenchmark-dev xvfb xauth xfonts-base xdotool x11-utils faketime python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -20,7 +20,9 @@ int main(int argc, char** argv)
     ok = write_mp3(dir + "rtt-001.mp3", make_teleprinter(2, 425.0, 50.0, 30.0)) && ok;
     ok = write_wav(dir + "rtt-002.wav", make_teleprinter(3, 850.0, 75.0, 30.0)) && ok;
     ok = write_wav(dir + "sitorb.wav", make_sitor(30.0)) && ok;
-    ok = write_wav(dir + "ssb-002.wav", make_voice(30.0)) && ok;
+    samples voice = make_voice(30.0);
+    if (voice.empty()) std::fprintf(stderr, "make_recordings: the synthesiser did not speak the voice traffic\n");
+    ok = !voice.empty() && write_wav(dir + "ssb-002.wav", voice) && ok;
     ok = write_wav(dir + "fax-001.wav", make_fax(20, 50)) && ok;
     ok = write_wav(dir + "othr-001.wav", make_radar(20.0)) && ok;
     return ok ? 0 : 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include "background/clip.h"
+#include "clips/clip_maker.h"
+#include "clips/clip_texts.h"
+#include "recordings/text_fill.h"
 #include "engine/playback.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
@@ -260,6 +264,127 @@ TEST(ClipFiles, EachNameHasItsRecording)
     EXPECT_EQ(names.size(), 325u);
     EXPECT_EQ(contents.size(), names.size());
     EXPECT_LT(total, 40u * 1024 * 1024);
+}
+
+// The announcement's language: the prefix's own where the synthesiser and our
+// texts have it, else its fallback; and the kHz that the name stands for.
+TEST(ClipVoices, LanguageOfThePrefixOrItsFallbackAndTheKhzOfTheName)
+{
+    struct named { const char* name; const char* language; int khz; };
+    const named cases[] = {
+        {"d-3049-01.mp3", "de", 3049},   {"b-324-01l.mp3", "pt-BR", 3240}, {"rus-8635-01.mp3", "ru", 8635},
+        {"cti-29-01.mp3", "fr", 2900},   {"npl-44-01.mp3", "ne", 4400},    {"atg-21_01.mp3", "en", 2100},
+        {"cbg-26-01.mp3", "fr", 2600},   // no Khmer voice
+        {"fro-29-01.mp3", "en", 2900},   // no Faroese voice
+        {"tha-251-01.mp3", "en", 2510},  // a Thai voice, but no texts for it
+        {"bdi-24-01.mp3", "fr", 2400},   // no Kirundi voice
+    };
+    for (const named& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rec::clip_language(c.name), c.language);
+        EXPECT_EQ(rec::clip_khz(c.name), c.khz);
+    }
+    EXPECT_FALSE(rec::speech_has("km"));
+    EXPECT_TRUE(rec::speech_has("th"));
+}
+
+const rec::announcement_texts* texts_of(const std::string& language)
+{
+    for (int i = 0; i < rec::announcement_table_count; i++)
+        if (language == rec::announcement_tables[i].language) return &rec::announcement_tables[i];
+    return nullptr;
+}
+
+// Each announcement table speaks a language the synthesiser has; its
+// identifications name the broadcaster and the kHz, and no other text holds a field.
+TEST(ClipVoices, AnnouncementTablesSpeakAndHoldOnlyTheirFields)
+{
+    for (int i = 0; i < rec::announcement_table_count; i++) {
+        const rec::announcement_texts& t = rec::announcement_tables[i];
+        SCOPED_TRACE(t.language);
+        EXPECT_TRUE(rec::speech_has(t.language));
+        for (const char* ident : t.idents) {
+            std::string s = ident;
+            EXPECT_NE(s.find("{s}"), std::string::npos) << s;
+            EXPECT_NE(s.find("{k}"), std::string::npos) << s;
+            EXPECT_EQ(rec::fill_in(rec::fill_in(s, "{s}", ""), "{k}", "").find_first_of("{}"), std::string::npos) << s;
+        }
+        for (const char* text : t.stations) EXPECT_EQ(std::string(text).find_first_of("{}"), std::string::npos);
+        for (const char* text : t.lines) EXPECT_EQ(std::string(text).find_first_of("{}"), std::string::npos);
+    }
+    for (int i = 0; i < rec::nationality_count; i++) {
+        const rec::nationality& n = rec::nationalities[i];
+        SCOPED_TRACE(n.prefix);
+        EXPECT_TRUE(texts_of(n.fallback) && rec::speech_has(n.fallback));
+    }
+}
+
+// Every named clip identifies one of its language's broadcasters on its kHz,
+// then has each of the programme lines to say.
+TEST(ClipVoices, EachClipIdentifiesItsStationOnItsKhz)
+{
+    std::set<std::string> names;
+    for (const auto& row : clip_table)
+        if (row[0]) names.insert(row);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::string language = rec::clip_language(name);
+        ASSERT_TRUE(rec::speech_has(language));
+        const rec::announcement_texts* t = texts_of(language);
+        ASSERT_NE(t, nullptr);
+        std::vector<std::string> said = rec::announcement_sentences(name);
+        ASSERT_EQ(said.size(), 6u);
+        std::string khz = rec::khz_in(language, rec::clip_khz(name));
+        bool station = false;
+        for (const char* s : t->stations) station |= said[0].find(s) != std::string::npos;
+        EXPECT_TRUE(station) << said[0];
+        for (const std::string& ident : {said.front(), said.back()}) EXPECT_NE(ident.find(khz), std::string::npos) << ident;
+        EXPECT_TRUE(std::is_permutation(said.begin() + 1, said.end() - 1, std::begin(t->lines)));
+    }
+    EXPECT_EQ(rec::khz_in("ne", 4400), "४४००");
+    EXPECT_EQ(rec::khz_in("fr", 2900), "2900");
+}
+
+// With little room only the identification is said, whole; with more, the
+// lines follow in their order.
+TEST(ClipVoices, TheAnnouncementFillsItsRoom)
+{
+    const std::string name = "d-3049-01.mp3";
+    std::vector<std::string> said = rec::announcement_sentences(name);
+    EXPECT_EQ(rec::announce(name, 1.0).text, said[0]);
+    rec::announcement whole = rec::announce(name, 120.0);
+    std::string all = said[0];
+    for (size_t i = 1; i < said.size(); i++) all += " " + said[i];
+    EXPECT_EQ(whole.text, all);
+    double seconds = static_cast<double>(whole.spoken.size()) / rec::rate;
+    rec::announcement part = rec::announce(name, seconds / 2);
+    EXPECT_GT(part.text.size(), said[0].size());
+    EXPECT_LT(part.text.size(), all.size());
+    EXPECT_EQ(all.rfind(part.text, 0), 0u);
+    EXPECT_LE(static_cast<double>(part.spoken.size()) / rec::rate, seconds / 2);
+}
+
+// What a clip speaks, before its radio path, is the synthesiser's rendering of
+// its text in its voice; and the clip keeps its length.
+TEST(ClipVoices, TheSpokenPartIsTheSynthesisersRenderingOfTheText)
+{
+    for (const char* name : {"d-3049-01.mp3", "cbg-26-01.mp3", "alg-327-01.mp3", "b-324-01l.mp3", "j-244-01.mp3"}) {
+        SCOPED_TRACE(name);
+        rec::clip c = rec::make_clip(name);
+        EXPECT_EQ(c.said.speaker.language, rec::clip_language(name));
+        ASSERT_FALSE(c.said.text.empty());
+        rec::samples again = rec::speak(c.said.text, c.said.speaker);
+        ASSERT_GT(again.size(), static_cast<size_t>(2 * rec::rate));
+        EXPECT_TRUE(again == c.said.spoken);
+        // Another voice says the same text otherwise.
+        rec::voice other = c.said.speaker;
+        other.pitch = other.pitch > 50 ? 20 : 80;
+        EXPECT_FALSE(rec::speak(c.said.text, other) == c.said.spoken);
+        double seconds = static_cast<double>(c.sound.size()) / rec::rate;
+        EXPECT_GE(seconds, 15.0);
+        EXPECT_LE(seconds, 40.0);
+        EXPECT_LT(static_cast<double>(c.said.spoken.size()) / rec::rate, seconds);
+    }
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "recordings/speech.h"
+#include "recordings/text_fill.h"
+#include "recordings/voice_texts.h"
 
 #ifndef FONE_DIR
 #error "FONE_DIR must name the run directory's fone/"
@@ -205,6 +210,42 @@ TEST(Recordings, NoiseLoopsWithoutASeam)
     EXPECT_GT(rms(x.data() + n - edge, edge), 0.4 * whole);
     // Hiss at a level that leaves room for the signals mixed over it.
     EXPECT_LT(whole, 0.12);
+}
+
+// The text holds no braces but those of the given fields.
+bool only_fields(std::string text, const std::set<std::string>& fields)
+{
+    for (const std::string& f : fields) text = rec::fill_in(text, f, "");
+    return text.find_first_of("{}") == std::string::npos;
+}
+
+// Each table of the voice traffic speaks a language the synthesiser has; each
+// turn names a speaker and holds only the table's fields.
+TEST(VoiceTraffic, TablesSpeakAndHoldOnlyTheirFields)
+{
+    const std::set<std::string> fields = {"{S}", "{M}", "{N}", "{F}", "{L}", "{d}"};
+    std::set<std::string> languages, services;
+    for (int i = 0; i < rec::traffic_table_count; ++i) {
+        const rec::traffic_table& t = rec::traffic_tables[i];
+        SCOPED_TRACE(std::string(t.service) + " " + t.language);
+        EXPECT_TRUE(rec::speech_has(t.language));
+        languages.insert(t.language);
+        services.insert(t.service);
+        for (const char* m : t.mobiles) EXPECT_TRUE(only_fields(m, {"{L}", "{d}"})) << m;
+        EXPECT_GT(t.letter_count, 0);
+        ASSERT_NE(t.exchanges[0][0], nullptr);
+        for (const auto& exchange : t.exchanges)
+            for (const char* turn : exchange) {
+                if (!turn) break;
+                std::string s = turn;
+                ASSERT_GE(s.size(), 3u);
+                EXPECT_TRUE(s[0] >= '0' && s[0] <= '2' && s[1] == '|') << s;
+                EXPECT_TRUE(only_fields(s.substr(2), fields)) << s;
+            }
+    }
+    EXPECT_EQ(services, (std::set<std::string>{"aeronautical", "maritime", "military"}));
+    EXPECT_TRUE(languages.count("en"));
+    EXPECT_GE(languages.size(), 3u);
 }
 
 } // namespace

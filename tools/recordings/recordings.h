@@ -57,6 +57,7 @@ double rms(const samples& s);
 samples make_noise(double seconds);
 samples make_teleprinter(uint64_t seed, double shift, double baud, double seconds);
 samples make_sitor(double seconds);
+// Sideband voice traffic; empty when the synthesiser fails.
 samples make_voice(double seconds, uint64_t seed = 303);
 samples make_fax(int phasing_lines, int image_lines);
 samples make_radar(double seconds);
