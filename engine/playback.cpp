@@ -150,19 +150,30 @@ void loopthread(void*)
     set_event(lp_finish);
 }
 
-void sound(int k)
+int sound(int k)
 {
-    if (k < 0 || k > 8) return;
+    if (k < 0 || k > 8) return 0;
     MCI_OPEN_PARMS& open = MciOpenParm[k];
     open.dwCallback = 0;
     open.wDeviceID = 0;
     open.lpstrDeviceType = nullptr;
     open.lpstrElementName = slot_file_name(k);
     open.lpstrAlias = nullptr;
-    mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
+    unsigned error = mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
+    if (error != 0 || open.wDeviceID == 0) {
+        open.wDeviceID = 0;
+        Log(open.lpstrElementName, "cannot be opened: not played", error);
+        return 0;
+    }
     open_device[k] = open.wDeviceID;
     MciPlayParm[k] = MCI_PLAY_PARMS{};
-    mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
+    error = mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
+    if (error != 0) {
+        Log(open.lpstrElementName, "cannot be played", error);
+        close_device(k);
+        return 0;
+    }
+    return 1;
 }
 
 void stop_all_devs()
