@@ -107,6 +107,15 @@ void flush_samples()
     out_pos = 0;
 }
 
+int create_wave_file(const char* name)
+{
+    wavefile = std::fopen(name, "wb");
+    write_failed = false;
+    if (!wavefile) return 0;
+    if (std::fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET) != 0) write_failed = true;
+    return 1;
+}
+
 int finish_wave_file(const char* name)
 {
     if (!wavefile) return 0;
@@ -204,14 +213,11 @@ int CreateWave(int k, const char* text, int len)
     uint32_t byte_rate = rate * static_cast<uint32_t>(block_align);
 
     const char* name = slot_file_name(k);
-    wavefile = std::fopen(name, "wb");
-    write_failed = false;
-    if (!wavefile) {
+    if (!create_wave_file(name)) {
         Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
         restore_spark_filter();
         return 0;
     }
-    std::fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET);
 
     if (att) {
         if (qsa == 0) {

@@ -2,6 +2,9 @@
 #include "engine_test_util.h"
 
 #include "engine/carrier.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include "platform/sound.h"
 
 namespace {
@@ -47,6 +50,27 @@ TEST_F(WriteFailure, SlotOnAFullDiskDoesNotPlay)
     EXPECT_EQ(log(), (std::vector<std::string>{"open: RX011.WAV -> 1", "play: 1"}));
     EXPECT_EQ(slot_timer[0].load(), 0u);
     EXPECT_TRUE(logged("not written whole"));
+}
+
+// A slot file that cannot be positioned after its header (a FIFO in its
+// place) gets no samples at all and does not play.
+TEST_F(WriteFailure, SlotThatCannotBePositionedIsNotWritten)
+{
+    debug = 1;
+    ASSERT_EQ(mkfifo("RX010.WAV", 0600), 0);
+    int reader = open("RX010.WAV", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    stn();
+    clear_send_stack();
+    plain(20, 800, 3);
+    send_stack("E");
+    Activate_Send_Stack();
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(slot_timer[0].load(), 0u);
+    EXPECT_TRUE(logged("not played"));
+    char got[64];
+    EXPECT_LE(read(reader, got, sizeof got), 0);
+    close(reader);
 }
 
 TEST_F(WriteFailure, CarrierOnAFullDiskIsNotLooped)
