@@ -7,6 +7,7 @@
 
 #include "engine/keyer.h"
 #include "engine/send_stack.h"
+#include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 #include "state/meter.h"
@@ -213,20 +214,19 @@ int CreateWave(int k, const char* text, int len)
     uint32_t byte_rate = rate * static_cast<uint32_t>(block_align);
 
     const char* name = slot_file_name(k);
-    if (!create_wave_file(name)) {
-        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
-        restore_spark_filter();
-        return 0;
-    }
-
     if (att) {
+        // A dropped signal leaves no file of its own, nor an older one.
         if (qsa == 0) {
-            std::fclose(wavefile);
-            wavefile = nullptr;
+            delete_file(name);
             restore_spark_filter();
             return 0;
         }
         qsa -= 1;
+    }
+    if (!create_wave_file(name)) {
+        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
+        restore_spark_filter();
+        return 0;
     }
 
     out_pos = 0;

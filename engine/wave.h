@@ -24,8 +24,9 @@ const int CARRIER_FILE = 9;
 const char* slot_file_name(int k);  // k 0..9; nullptr otherwise
 
 // Renders slot k (0..6) from its `len` bytes of text into "RX01k.WAV".
-// Returns the duration in ms, or 0 when the attenuator drops the signal or
-// the file cannot be written whole (then it is removed and the log says why).
+// Returns the duration in ms, or 0 when the attenuator drops the signal (no
+// file is left at the slot's name) or the file cannot be written whole (then
+// it is removed and the log says why).
 int CreateWave(int k, const char* text, int len);
 void load_params();
 void prop();

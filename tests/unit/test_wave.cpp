@@ -87,6 +87,23 @@ TEST_F(Wave, PropAndAttenuator)
     }
 }
 
+// A dropped signal leaves no file at its slot's name, not even the one an
+// earlier tuning wrote there.
+TEST_F(Wave, DroppedSignalLeavesNoFile)
+{
+    freq = 5000;
+    plain(20, 1000, 2);
+    render("E", 3);
+    ASSERT_TRUE(std::filesystem::exists("RX013.WAV"));
+    att = 1;
+    plain(20, 1000, 0);
+    EXPECT_TRUE(render("E", 3).empty());
+    EXPECT_EQ(duration, 0);
+    EXPECT_FALSE(std::filesystem::exists("RX013.WAV"));
+    render("E", 4);
+    EXPECT_FALSE(std::filesystem::exists("RX014.WAV"));
+}
+
 TEST_F(Wave, NightLeavesTheLowBandsAlone)
 {
     system_time night{2026, 6, 3, 17, 22, 0, 0, 0};
