@@ -137,6 +137,29 @@ TEST_F(Playback, RearmingASlotLeavesEachWorkerItsOwnEvent)
     EXPECT_NE(slot_timer[2].load(), 0u);  // no older worker cleared the live deadline
 }
 
+// The exit path: no slot worker is left running once the files are closed,
+// so none can signal what the program's end destroys.
+TEST_F(Playback, ExitWaitsForTheSlotWorkers)
+{
+    debug = 1;  // each worker writes its record
+    for (int round = 0; round < 20; round++) {
+        stn();
+        clear_send_stack();
+        for (int k = 0; k < SEND_SLOTS; k++) {
+            plain(20, 1000, 3);
+            send_stack("E");
+        }
+        Activate_Send_Stack();
+        // Deadlines already passed: every worker closes its device.
+        for (auto start : {timer0_start, timer1_start, timer2_start, timer3_start, timer4_start, timer5_start,
+                           timer6_start})
+            start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);
+        close_files();
+        ASSERT_EQ(wait_slot_workers(0), 1) << "round " << round;
+    }
+    debug = 0;
+}
+
 // Through the mixer (no device): a slot file that cannot be opened is
 // logged and not played.
 class PlaybackMixed : public TempDirTest {
