@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/keyer.h"
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
@@ -110,9 +113,17 @@ void flush_samples()
 
 int create_wave_file(const char* name)
 {
-    wavefile = std::fopen(name, "wb");
+    // A link planted at the name is refused, never followed; nor does a FIFO
+    // there hold the receiver up.
+    wavefile = nullptr;
     write_failed = false;
-    if (!wavefile) return 0;
+    int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    wavefile = fdopen(fd, "wb");
+    if (!wavefile) {
+        close(fd);
+        return 0;
+    }
     if (std::fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET) != 0) write_failed = true;
     return 1;
 }

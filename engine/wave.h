@@ -43,7 +43,8 @@ void put_periods(const unsigned char* period, int period_len, long count);
 void put_silence(long samples);
 void flush_samples();
 // Creates the file `name` as `wavefile`, positioned after the header; 0 when
-// it cannot be created. A file that cannot be positioned fails as a write.
+// it cannot be created (a symbolic link at the name is refused). A file that
+// cannot be positioned fails as a write.
 int create_wave_file(const char* name);
 // Writes the header (as set) and closes `wavefile`. Returns 1 when the whole
 // file was written; else logs it, removes the file `name` and returns 0.
