@@ -10,6 +10,7 @@
 #include <new>
 
 #include "engine/wave.h"
+#include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "state/debug_log.h"
@@ -180,6 +181,7 @@ void stop_all_devs()
 {
     sndPlaySoundA(nullptr, 0);
     for (int k = 0; k < PLAY_BLOCKS; k++) close_device(k);
+    stop_wave_writing();  // what is no longer heard is not written on
     for (int k = 0; k < SLOT_TIMERS; k++) set_event(m_finish[k]);
     for (int k = 0; k < SLOT_TIMERS; k++) slot_timer[k] = 0;
     mciSendStringA(fbuf, nullptr, 0, nullptr);

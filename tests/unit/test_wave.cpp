@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/wave_writer.h"
+
 namespace {
 
 class Wave : public TempDirTest {
@@ -10,6 +12,7 @@ protected:
     std::vector<unsigned char> render(const std::string& text, int k = 0)
     {
         duration = CreateWave(k, text.data(), static_cast<int>(text.size()));
+        wave_files_written();
         char name[16];
         std::snprintf(name, sizeof name, "RX01%d.WAV", k);
         return read_file(name);
