@@ -1,6 +1,7 @@
 // The periods that runs refer to, and the expansion of runs into samples.
 #include "engine/sample_runs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -14,6 +15,7 @@ struct wave_period {
 // Written by the keyer's thread only; entries below `wave_count` never change,
 // so the writer reads them without a lock.
 const int MAX_WAVES = 256;
+const uint32_t MAX_RUN = (1u << 24) - 1;
 wave_period waves[MAX_WAVES] = {{1, {128}}};
 std::atomic<int> wave_count{1};
 int last_wave = 0;
@@ -25,15 +27,15 @@ bool same(const wave_period& w, const unsigned char* period, int len)
 
 }  // namespace
 
-uint16_t wave_id(const unsigned char* period, int len)
+uint8_t wave_id(const unsigned char* period, int len)
 {
     if (len < 1 || len > MAX_PERIOD) return 0;
-    if (same(waves[last_wave], period, len)) return static_cast<uint16_t>(last_wave);
+    if (same(waves[last_wave], period, len)) return static_cast<uint8_t>(last_wave);
     int n = wave_count.load(std::memory_order_relaxed);
     for (int i = 1; i < n; i++) {
         if (same(waves[i], period, len)) {
             last_wave = i;
-            return static_cast<uint16_t>(i);
+            return static_cast<uint8_t>(i);
         }
     }
     if (n == MAX_WAVES) return 0;  // never reached by the keyer's few periods
@@ -41,23 +43,24 @@ uint16_t wave_id(const unsigned char* period, int len)
     std::memcpy(waves[n].samples, period, static_cast<size_t>(len));
     wave_count.store(n + 1, std::memory_order_release);
     last_wave = n;
-    return static_cast<uint16_t>(n);
+    return static_cast<uint8_t>(n);
 }
 
-void add_run(sample_runs& runs, uint16_t wave, uint64_t samples)
+void add_run(sample_runs& runs, uint8_t wave, uint64_t samples)
 {
-    while (samples > 0) {
-        if (!runs.empty()) {
-            sample_run& last = runs.back();
-            uint64_t room = UINT32_MAX - last.samples;
-            if (last.wave == wave && room > 0 && last.samples % static_cast<uint32_t>(waves[wave].len) == 0) {
-                uint64_t take = samples < room ? samples : room;
-                last.samples += static_cast<uint32_t>(take);
-                samples -= take;
-                continue;
-            }
+    // The longest run of this wave that ends on a whole period.
+    const uint32_t len = static_cast<uint32_t>(waves[wave].len);
+    const uint32_t longest = MAX_RUN - MAX_RUN % len;
+    if (samples > 0 && !runs.empty()) {
+        sample_run& last = runs.back();
+        if (last.wave == wave && last.samples % len == 0 && last.samples < longest) {
+            uint64_t take = std::min<uint64_t>(samples, longest - last.samples);
+            last.samples += static_cast<uint32_t>(take);
+            samples -= take;
         }
-        uint32_t take = samples < UINT32_MAX ? static_cast<uint32_t>(samples) : UINT32_MAX;
+    }
+    while (samples > 0) {
+        uint32_t take = static_cast<uint32_t>(std::min<uint64_t>(samples, longest));
         runs.push_back({take, wave});
         samples -= take;
     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct sample_run {
-    uint32_t samples;  // samples in the run
-    uint16_t wave;     // its period (wave_period); 0 is silence
+    uint32_t samples : 24;  // samples in the run (a longer one is cut on whole periods)
+    uint32_t wave : 8;      // its period (wave_id); 0 is silence
 };
 
 typedef std::vector<sample_run> sample_runs;
@@ -16,11 +16,11 @@ typedef std::vector<sample_run> sample_runs;
 // The id of a period of `len` samples (1..MAX_PERIOD), the same for the same
 // samples. Ids are never given back, so a run keeps its period wherever it goes.
 const int MAX_PERIOD = 32;
-uint16_t wave_id(const unsigned char* period, int len);
+uint8_t wave_id(const unsigned char* period, int len);
 
 // Appends `samples` samples of period `wave` (joined to the last run when
 // that one ends on a whole period of the same wave).
-void add_run(sample_runs& runs, uint16_t wave, uint64_t samples);
+void add_run(sample_runs& runs, uint8_t wave, uint64_t samples);
 
 // Where a writer stands in a list of runs.
 struct run_cursor {

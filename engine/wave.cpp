@@ -281,6 +281,7 @@ int CreateWave(int k, const char* text, int len)
         }
         qsa -= 1;
     }
+    write_failed = false;
     int fd = create_fresh_file(name);
     if (fd < 0) {
         Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));

@@ -68,6 +68,27 @@ TEST_F(WaveStreaming, LongFileIsWrittenByteForByte)
     EXPECT_TRUE(std::equal(f.begin() + 48, f.end(), expected_es(100).begin()));
 }
 
+// A run longer than one run can count is cut on whole periods: the pattern
+// goes on without a slip across the cut.
+TEST_F(WaveStreaming, VeryLongRunKeepsItsPhase)
+{
+    static const unsigned char period[4] = {10, 20, 30, 40};
+    wavefile = std::tmpfile();
+    ASSERT_NE(wavefile, nullptr);
+    write_failed = false;
+    samples_written = 0;
+    put_periods(period, 4, 4500000);  // 18 million samples
+    put_periods(period, 4, 1);
+    flush_samples();
+    std::vector<unsigned char> out(static_cast<size_t>(std::ftell(wavefile)));
+    std::rewind(wavefile);
+    ASSERT_EQ(std::fread(out.data(), 1, out.size(), wavefile), out.size());
+    std::fclose(wavefile);
+    wavefile = nullptr;
+    ASSERT_EQ(out.size(), 18000004u);
+    for (size_t i = 0; i < out.size(); i++) ASSERT_EQ(out[i], period[i % 4]) << i;
+}
+
 // Heard while it is written and heard from the finished file: the same.
 TEST_F(WaveStreaming, PlayingWhileWrittenSoundsAsTheFinishedFile)
 {
