@@ -1,7 +1,8 @@
-// The signal engine's costs: rendering the heaviest slots against a plain
-// memory fill of the same size, the time from Activate_Send_Stack to the
-// first slot's play command with seven full slots, and the resident memory
-// while seven full-length slot files play at once over the noise.
+// The signal engine's costs: rendering the heaviest slots (into their files,
+// written whole, and into memory) against a plain memory fill of the same
+// size in the same run, the time from Activate_Send_Stack to the first
+// slot's play command with seven full slots, and the resident memory while
+// seven full-length slot files play at once over the noise.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "engine/playback.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
+#include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "receiver/receiver.h"
@@ -87,6 +89,7 @@ long rendered_samples(int k)
     return stat(slot_file_name(k), &st) == 0 ? static_cast<long>(st.st_size) - WAVE_HEADER_SIZE : 0;
 }
 
+// Slot 0 into its file, until the file is written whole.
 void render_slot0(benchmark::State& state)
 {
     long samples = 0;
@@ -95,6 +98,7 @@ void render_slot0(benchmark::State& state)
         load_cw_param();
         last_space = 1;
         benchmark::DoNotOptimize(CreateWave(0, send_buf[0], send_len[0]));
+        wave_files_written();
         samples = rendered_samples(0);
     }
     state.counters["samples"] = static_cast<double>(samples);
@@ -116,6 +120,52 @@ void BM_RenderLoopedTape(benchmark::State& state)
     render_slot0(state);
 }
 
+// Slot 0 keyed as the renderer keys a text without codes; with `into` its
+// samples are written into that memory, else only the runs are made.
+void key_slot0(FILE* into)
+{
+    emission_nr = 0;
+    load_cw_param();
+    last_space = 1;
+    prop();
+    load_params();
+    samples_written = 0;
+    wavefile = into;
+    write_failed = false;
+    letter(' ', dot_size);
+    for (int i = 0; i < send_len[0]; i++) letter(send_buf[0][i], dot_size);
+    flush_samples();
+    wavefile = nullptr;
+}
+
+// The renderer without the file: the worst slot's samples into memory.
+void BM_RenderWorstSlotToMemory(benchmark::State& state)
+{
+    receiver_defaults();
+    queue_worst_slot();
+    key_slot0(nullptr);
+    std::vector<char> buf(samples_written + 1);
+    uint64_t samples = samples_written;
+    for (auto _ : state) {
+        FILE* mem = fmemopen(buf.data(), buf.size(), "wb");
+        key_slot0(mem);
+        std::fclose(mem);
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+    state.counters["samples_per_s"] =
+        benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// What the retune itself pays for the worst slot: the keying into runs.
+void BM_KeyWorstSlotRunsOnly(benchmark::State& state)
+{
+    receiver_defaults();
+    queue_worst_slot();
+    for (auto _ : state) key_slot0(nullptr);
+    state.counters["samples"] = static_cast<double>(samples_written);
+}
+
 // A plain fill of as many bytes as the worst slot renders, for comparison.
 void BM_MemoryFillOfWorstSlotSize(benchmark::State& state)
 {
@@ -124,6 +174,7 @@ void BM_MemoryFillOfWorstSlotSize(benchmark::State& state)
     emission_nr = 0;
     load_cw_param();
     CreateWave(0, send_buf[0], send_len[0]);
+    wave_files_written();
     long samples = rendered_samples(0);
     std::vector<unsigned char> buf(static_cast<size_t>(samples));
     for (auto _ : state) {
@@ -146,6 +197,7 @@ void BM_ActivateToFirstPlay(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         stop_all_devs();
+        wave_files_written();
         queue_seven_full_slots();
         std::atomic<bool> seen{false};
         clock_type::time_point played;
@@ -235,7 +287,9 @@ void BM_PlaySevenFullSlotsResident(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_RenderWorstSlot)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_RenderWorstSlotToMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryFillOfWorstSlotSize)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyWorstSlotRunsOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderLoopedTape)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ActivateToFirstPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlaySevenFullSlotsResident)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -19,10 +19,7 @@ int emit_sound(int tone, int n)
 {
     uint32_t rate = static_cast<uint32_t>(sampling * tone);
     const char* name = slot_file_name(CARRIER_FILE);
-    wavefile = fopen(name, "wb");
-    write_failed = false;
-    if (wavefile) fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET);
-    else Log("ERROR!", "carrier file cannot be created: not played", 0);
+    if (!create_wave_file(name)) Log("ERROR!", "carrier file cannot be created: not played", 0);
     Log("SOUND", "ton", static_cast<unsigned long>(tone));
 
     if (att && qsa != 0) qsa -= 1;

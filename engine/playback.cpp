@@ -10,6 +10,7 @@
 #include <new>
 
 #include "engine/wave.h"
+#include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "state/debug_log.h"
@@ -150,25 +151,37 @@ void loopthread(void*)
     set_event(lp_finish);
 }
 
-void sound(int k)
+int sound(int k)
 {
-    if (k < 0 || k > 8) return;
+    if (k < 0 || k > 8) return 0;
     MCI_OPEN_PARMS& open = MciOpenParm[k];
     open.dwCallback = 0;
     open.wDeviceID = 0;
     open.lpstrDeviceType = nullptr;
     open.lpstrElementName = slot_file_name(k);
     open.lpstrAlias = nullptr;
-    mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
+    unsigned error = mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
+    if (error != 0 || open.wDeviceID == 0) {
+        open.wDeviceID = 0;
+        Log(open.lpstrElementName, "cannot be opened: not played", error);
+        return 0;
+    }
     open_device[k] = open.wDeviceID;
     MciPlayParm[k] = MCI_PLAY_PARMS{};
-    mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
+    error = mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
+    if (error != 0) {
+        Log(open.lpstrElementName, "cannot be played", error);
+        close_device(k);
+        return 0;
+    }
+    return 1;
 }
 
 void stop_all_devs()
 {
     sndPlaySoundA(nullptr, 0);
     for (int k = 0; k < PLAY_BLOCKS; k++) close_device(k);
+    stop_wave_writing();  // what is no longer heard is not written on
     for (int k = 0; k < SLOT_TIMERS; k++) set_event(m_finish[k]);
     for (int k = 0; k < SLOT_TIMERS; k++) slot_timer[k] = 0;
     mciSendStringA(fbuf, nullptr, 0, nullptr);

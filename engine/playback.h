@@ -6,7 +6,9 @@
 #include "platform/kernel.h"
 #include "platform/sound.h"
 
-void sound(int k);
+// Opens slot k's file and plays it once; 1 when it plays. A file that cannot
+// be opened or played is logged and left silent.
+int sound(int k);
 void stop_all_devs();
 void timer0_start(unsigned long ms);
 void timer1_start(unsigned long ms);

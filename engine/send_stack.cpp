@@ -236,9 +236,6 @@ void Activate_Send_Stack()
         emission_nr = k;
         load_cw_param();
         emission_time = CreateWave(k, send_buf[k], send_len[k]);
-        if (emission_time != 0) {
-            sound(k);
-            slot_timer_start[k](static_cast<unsigned long>(emission_time));
-        }
+        if (emission_time != 0 && sound(k)) slot_timer_start[k](static_cast<unsigned long>(emission_time));
     }
 }

@@ -1,12 +1,23 @@
 // The slot wave file: header, the unit-length arithmetic, propagation and
-// the walk over a slot text.
+// the walk over a slot text. The keyer's samples are kept as runs; a slot
+// file gets its header and first samples at once and the rest from the
+// wave writer while it plays.
 #include "engine/wave.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/keyer.h"
+#include "engine/sample_runs.h"
 #include "engine/send_stack.h"
+#include "engine/wave_writer.h"
+#include "platform/growing_file.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 #include "state/meter.h"
@@ -21,50 +32,26 @@ bool write_failed;
 
 namespace {
 
-// Samples are gathered here and written in blocks.
-const long out_size = 1 << 16;
-unsigned char out_buf[out_size];
-long out_pos;
+// The samples put since the last flush.
+sample_runs pending;
+
+// Written into a file at once: the header and this many samples. The player
+// starts on them while the wave writer writes the rest.
+const size_t first_samples = 1 << 14;
+unsigned char out_buf[first_samples];
 
 bool file_starting;  // load_params runs for the start of a file
 
-void put16(int at, uint32_t v)
+void put16(unsigned char* header, int at, uint32_t v)
 {
-    wavehdr[at] = static_cast<unsigned char>(v);
-    wavehdr[at + 1] = static_cast<unsigned char>(v >> 8);
+    header[at] = static_cast<unsigned char>(v);
+    header[at + 1] = static_cast<unsigned char>(v >> 8);
 }
 
-void put32(int at, uint32_t v)
+void put32(unsigned char* header, int at, uint32_t v)
 {
-    put16(at, v);
-    put16(at + 2, v >> 16);
-}
-
-// Writes `count` samples of the sequence `period` (period_len long) into the
-// buffer, from its phase 0, by doubling what is already written.
-void put_run(const unsigned char* period, int period_len, long count, bool silence)
-{
-    int phase = 0;
-    while (count > 0) {
-        if (out_pos == out_size) flush_samples();
-        long chunk = out_size - out_pos;
-        if (chunk > count) chunk = count;
-        unsigned char* d = out_buf + out_pos;
-        if (silence) {
-            std::memset(d, 128, static_cast<size_t>(chunk));
-        } else {
-            long w = 0;
-            for (; w < chunk && w < period_len; w++) d[w] = period[(phase + w) % period_len];
-            while (w < chunk) {
-                long c = w < chunk - w ? w : chunk - w;
-                std::memcpy(d + w, d, static_cast<size_t>(c));
-                w += c;
-            }
-            phase = static_cast<int>((phase + chunk) % period_len);
-        }
-        out_pos += chunk;
-        count -= chunk;
-    }
+    put16(header, at, v);
+    put16(header, at + 2, v >> 16);
 }
 
 void restore_spark_filter()
@@ -72,39 +59,115 @@ void restore_spark_filter()
     if (spark) filter = old_flt;
 }
 
-}  // namespace
-
-namespace {
 // The samples of a run that still fit below WAVE_DATA_LIMIT, counted as written.
-long take_samples(uint64_t samples)
+uint64_t take_samples(uint64_t samples)
 {
     uint64_t room = samples_written < WAVE_DATA_LIMIT ? WAVE_DATA_LIMIT - samples_written : 0;
     if (samples > room) samples = room;
     samples_written += samples;
-    return static_cast<long>(samples);
+    return samples;
 }
+
+bool write_all(int fd, const unsigned char* data, size_t n, uint64_t offset)
+{
+    size_t done = 0;
+    while (done < n) {
+        ssize_t w = pwrite(fd, data + done, n - done, static_cast<off_t>(offset + done));
+        if (w <= 0) return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// The slot file's name is given up at once; the file itself is closed on the
+// wave writer, so that a long one is freed off the retune path.
+void give_up_file(const char* name, int fd)
+{
+    unlink(name);
+    close_later(fd);
+}
+
+int create_fresh_file(const char* name)
+{
+    // What stands at the name is given up, never followed: a link, a FIFO or
+    // a device there is refused; an old file keeps its pages until the wave
+    // writer closes it.
+    int old = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (old < 0 && errno != ENOENT) return -1;
+    if (old >= 0) {
+        struct stat st;
+        if (fstat(old, &st) != 0 || !S_ISREG(st.st_mode)) {
+            close(old);
+            return -1;
+        }
+        give_up_file(name, old);
+    }
+    return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+// Writes the header and the first samples of the runs into fd and hands the
+// rest to the wave writer. 0 when the start cannot be written, or when the
+// disk has no room for the whole file: such a file never plays.
+int start_slot_file(int fd)
+{
+    uint64_t length = WAVE_HEADER_SIZE + samples_written;
+    if (fallocate(fd, 0, 0, static_cast<off_t>(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return 0;
+    auto rest = std::make_unique<wave_rest>();
+    rest->fd = fd;
+    std::memcpy(rest->header, wavehdr, WAVE_HEADER_SIZE);
+    size_t n = expand_runs(pending, rest->at, out_buf, first_samples);
+    if (!write_all(fd, wavehdr, WAVE_HEADER_SIZE, 0) || !write_all(fd, out_buf, n, WAVE_HEADER_SIZE)) return 0;
+    rest->offset = WAVE_HEADER_SIZE + n;
+    if (rest->at.run == pending.size()) {
+        pending.clear();
+        close(fd);
+        return 1;
+    }
+    rest->progress = growing_file_begin(fd, length, rest->offset);
+    if (!rest->progress) return 0;
+    rest->runs.swap(pending);
+    write_wave_rest(std::move(rest));
+    return 1;
+}
+
 }  // namespace
 
 void put_periods(const unsigned char* period, int period_len, long count)
 {
     if (count <= 0 || period_len <= 0) return;
-    long n = take_samples(static_cast<uint64_t>(count) * static_cast<uint64_t>(period_len));
-    put_run(period, period_len, n, false);
+    uint64_t n = take_samples(static_cast<uint64_t>(count) * static_cast<uint64_t>(period_len));
+    add_run(pending, wave_id(period, period_len), n);
 }
 
 void put_silence(long samples)
 {
     if (samples <= 0) return;
-    put_run(nullptr, 1, take_samples(static_cast<uint64_t>(samples)), true);
+    add_run(pending, 0, take_samples(static_cast<uint64_t>(samples)));
 }
 
 void flush_samples()
 {
     // After a short write the rest is not written: the file is lost anyway.
-    if (out_pos > 0 && wavefile && !write_failed &&
-        std::fwrite(out_buf, 1, static_cast<size_t>(out_pos), wavefile) != static_cast<size_t>(out_pos))
-        write_failed = true;
-    out_pos = 0;
+    run_cursor at;
+    for (size_t n; wavefile && !write_failed && (n = expand_runs(pending, at, out_buf, first_samples)) > 0;)
+        if (std::fwrite(out_buf, 1, n, wavefile) != n) write_failed = true;
+    pending.clear();
+}
+
+int create_wave_file(const char* name)
+{
+    wavefile = nullptr;
+    write_failed = false;
+    pending.clear();
+    int fd = create_fresh_file(name);
+    if (fd < 0) return 0;
+    wavefile = fdopen(fd, "wb");
+    if (!wavefile) {
+        close(fd);
+        return 0;
+    }
+    if (std::fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET) != 0) write_failed = true;
+    return 1;
 }
 
 int finish_wave_file(const char* name)
@@ -135,21 +198,26 @@ void init_wave_header()
     std::memcpy(wavehdr + 0, "RIFF", 4);
     std::memcpy(wavehdr + 8, "WAVE", 4);
     std::memcpy(wavehdr + 12, "fmt ", 4);
-    put32(16, 16);
-    put16(20, 1);
-    put16(34, 8);
+    put32(wavehdr, 16, 16);
+    put16(wavehdr, 20, 1);
+    put16(wavehdr, 34, 8);
     std::memcpy(wavehdr + 36, "data", 4);
     std::memset(wavehdr + 44, 0x80, 4);
 }
 
+void set_header_sizes(unsigned char* header, uint32_t data_size)
+{
+    put32(header, 4, data_size + 36);
+    put32(header, 40, data_size);
+}
+
 void set_wave_header(int channels, uint32_t sample_rate, int block_align, uint32_t data_size)
 {
-    put32(4, data_size + 36);
-    put16(22, static_cast<uint32_t>(channels));
-    put32(24, sample_rate);
-    put32(28, sample_rate * static_cast<uint32_t>(block_align));
-    put16(32, static_cast<uint32_t>(block_align));
-    put32(40, data_size);
+    set_header_sizes(wavehdr, data_size);
+    put16(wavehdr, 22, static_cast<uint32_t>(channels));
+    put32(wavehdr, 24, sample_rate);
+    put32(wavehdr, 28, sample_rate * static_cast<uint32_t>(block_align));
+    put16(wavehdr, 32, static_cast<uint32_t>(block_align));
 }
 
 void prop()
@@ -204,26 +272,24 @@ int CreateWave(int k, const char* text, int len)
     uint32_t byte_rate = rate * static_cast<uint32_t>(block_align);
 
     const char* name = slot_file_name(k);
-    wavefile = std::fopen(name, "wb");
-    write_failed = false;
-    if (!wavefile) {
-        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
-        restore_spark_filter();
-        return 0;
-    }
-    std::fseek(wavefile, WAVE_HEADER_SIZE, SEEK_SET);
-
     if (att) {
+        // A dropped signal leaves no file of its own, nor an older one.
         if (qsa == 0) {
-            std::fclose(wavefile);
-            wavefile = nullptr;
+            give_up_file(name, open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             restore_spark_filter();
             return 0;
         }
         qsa -= 1;
     }
+    write_failed = false;
+    int fd = create_fresh_file(name);
+    if (fd < 0) {
+        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
+        restore_spark_filter();
+        return 0;
+    }
 
-    out_pos = 0;
+    pending.clear();
     samples_written = 0;
     letter(' ', dot_size);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
@@ -245,7 +311,13 @@ int CreateWave(int k, const char* text, int len)
     }
     uint32_t data_size = static_cast<uint32_t>(4 + samples_written);
     set_wave_header(channel, rate, block_align, data_size);
-    int written = finish_wave_file(name);
+    int written = start_slot_file(fd);
+    if (!written) {
+        pending.clear();
+        Log("ERROR!", "wave file not written whole: not played", 0);
+        Log(name, "removed", static_cast<unsigned long>(samples_written));
+        give_up_file(name, fd);
+    }
 
     smetr(hwnd);
     restore_spark_filter();

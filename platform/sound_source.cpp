@@ -3,9 +3,20 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+bool has_frames(SNDFILE* f, const SF_INFO& info)
+{
+    if (info.channels < 1 || info.samplerate < 1 || info.frames == 0) {
+        sf_close(f);
+        return false;
+    }
+    return true;
+}
 
 // Only a regular file with sound in it opens: a FIFO would block the
 // caller, and a file without frames would end (and be told) at once.
@@ -16,11 +27,65 @@ SNDFILE* open_file(const char* path, SF_INFO& info)
     info = SF_INFO{};
     SNDFILE* f = sf_open(path, SFM_READ, &info);
     if (!f) return nullptr;
-    if (info.channels < 1 || info.samplerate < 1 || info.frames == 0) {
-        sf_close(f);
-        return nullptr;
+    return has_frames(f, info) ? f : nullptr;
+}
+
+// The reads of a file being written: its final length, and no byte past
+// what the writer has written.
+sf_count_t growing_length(void* user)
+{
+    return static_cast<sf_count_t>(static_cast<voice*>(user)->growth->length);
+}
+
+sf_count_t growing_seek(sf_count_t offset, int whence, void* user)
+{
+    voice& v = *static_cast<voice*>(user);
+    sf_count_t base = whence == SEEK_CUR ? v.read_pos : whence == SEEK_END ? growing_length(user) : 0;
+    if (base + offset < 0) return -1;
+    v.read_pos = base + offset;
+    return v.read_pos;
+}
+
+sf_count_t growing_read(void* ptr, sf_count_t count, void* user)
+{
+    voice& v = *static_cast<voice*>(user);
+    int64_t written = static_cast<int64_t>(v.growth->written.load(std::memory_order_acquire));
+    int64_t n = std::min<int64_t>(count, written - v.read_pos);
+    if (n <= 0) return 0;
+    ssize_t got = pread(v.fd, ptr, static_cast<size_t>(n), v.read_pos);
+    if (got <= 0) return 0;
+    v.read_pos += got;
+    return got;
+}
+
+sf_count_t growing_write(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t growing_tell(void* user) { return static_cast<voice*>(user)->read_pos; }
+
+SF_VIRTUAL_IO growing_io = {growing_length, growing_seek, growing_read, growing_write, growing_tell};
+
+// Opens the file for v: through its growth when it is still being written.
+SNDFILE* open_stream(voice& v, const char* path, SF_INFO& info)
+{
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::shared_ptr<growing_file> growth = growing_file_of(fd);
+    if (!growth) {
+        close(fd);
+        return open_file(path, info);
     }
-    return f;
+    info = SF_INFO{};
+    v.growth = growth;
+    v.fd = fd;
+    v.read_pos = 0;
+    SNDFILE* f = sf_open_virtual(&growing_io, SFM_READ, &info, &v);
+    if (f && has_frames(f, info)) return f;
+    v.growth.reset();
+    v.fd = -1;
+    close(fd);
+    return nullptr;
 }
 
 // Averages the channels of n interleaved frames into the first n floats.
@@ -61,14 +126,15 @@ void consume(voice& v, size_t k)
 voice::~voice()
 {
     if (file) sf_close(file);
+    if (fd >= 0) close(fd);
 }
 
 std::shared_ptr<voice> voice_open_stream(const char* path)
 {
     SF_INFO info;
-    SNDFILE* f = open_file(path, info);
-    if (!f) return nullptr;
     auto v = std::make_shared<voice>();
+    SNDFILE* f = open_stream(*v, path, info);
+    if (!f) return nullptr;
     v->file = f;
     v->channels = static_cast<unsigned>(info.channels);
     v->rate = static_cast<unsigned>(info.samplerate);
@@ -107,6 +173,8 @@ void voice_feed(voice& v, std::mutex& mix_lock, size_t limit)
 {
     std::lock_guard<std::mutex> file_guard(v.file_lock);
     if (!v.file) return;
+    // Read before the file: when the writer has ended, all it wrote is there.
+    bool more_coming = v.growth && !v.growth->ended.load(std::memory_order_acquire);
     while (limit > 0) {
         size_t want;
         {
@@ -129,9 +197,10 @@ void voice_feed(voice& v, std::mutex& mix_lock, size_t limit)
             ++v.count;
         }
         if (n == 0) {
-            v.eof = true;
+            if (!more_coming) v.eof = true;
             return;
         }
+        if (n < want && more_coming) return;  // the rest is not written yet
     }
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/growing_file.h"
 #include "platform/sound.h"
 
 struct voice {
@@ -17,6 +18,11 @@ struct voice {
     std::mutex file_lock;
     SNDFILE* file = nullptr;  // null for a voice held whole
     unsigned channels = 1;
+    // A file still being written is read through its own descriptor, no
+    // further than the writer has come.
+    std::shared_ptr<growing_file> growth;
+    int fd = -1;
+    int64_t read_pos = 0;
     std::vector<float> decode;  // interleaved frames read from the file
 
     // Shared with the audio callback, under the mixer lock.
@@ -42,7 +48,9 @@ struct voice {
     ~voice();
 };
 
-// Opens a file for streaming; null when it cannot be opened or decoded.
+// Opens a file for streaming; null when it cannot be opened or decoded. A
+// file that is still being written (platform/growing_file.h) plays as far as
+// it is written and waits there for the rest.
 std::shared_ptr<voice> voice_open_stream(const char* path);
 // Decodes a whole file into memory; null when it cannot be read.
 std::shared_ptr<voice> voice_load_whole(const char* path);

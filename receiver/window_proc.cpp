@@ -1,6 +1,7 @@
 // The window procedure: the noise, the buttons, the keys and the exit.
 #include "engine/playback.h"
 #include "engine/wave.h"
+#include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
@@ -139,5 +140,8 @@ void display_lost()
 void close_files()
 {
     stop_all_devs();
+    // The workers signal state that the program's end destroys: none may outlive it.
+    wait_slot_workers(1000);
+    end_wave_writing();
     for (int k = 0; k < TEMP_FILES; k++) delete_file(slot_file_name(k));
 }

@@ -11,11 +11,13 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/growing_file.h"
 #include "platform/sound.h"
 
 namespace {
@@ -266,6 +268,71 @@ TEST_F(SoundPulled, StreamsLongFileThroughBoundedBuffer)
         ASSERT_LE(sound_test_buffered(id), static_cast<unsigned>(SOUND_STREAM_FRAMES));
     }
     EXPECT_GT(sound_test_buffered(id), 0u);
+}
+
+// A file that is still being written plays as far as it is written, waits
+// there (silent, not ended) and goes on from the same sample when more comes;
+// it ends only after the writer has ended it.
+TEST_F(SoundPulled, PlaysAGrowingFileAsFarAsItIsWritten)
+{
+    const uint32_t frames = 20000, first = 3000;
+    auto level = [](size_t i) { return static_cast<int>(i % 251) - 125; };
+    std::vector<unsigned char> bytes(44 + frames);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int b = 0; b < 4; b++) bytes[at + b] = static_cast<unsigned char>(v >> (8 * b));
+    };
+    std::memcpy(bytes.data(), "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0", 24);
+    put32(4, 36 + frames);
+    put32(24, out_rate);
+    put32(28, out_rate);
+    bytes[32] = 1;
+    bytes[34] = 8;
+    std::memcpy(bytes.data() + 36, "data", 4);
+    put32(40, frames);
+    for (uint32_t i = 0; i < frames; i++) bytes[44 + i] = static_cast<unsigned char>(128 + level(i));
+
+    int fd = open("RX010.WAV", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, bytes.data(), 44 + first, 0), static_cast<ssize_t>(44 + first));
+    std::shared_ptr<growing_file> g = growing_file_begin(fd, bytes.size(), 44 + first);
+    ASSERT_NE(g, nullptr);
+    unsigned id = open_slot("RX010.WAV");
+    ASSERT_NE(id, 0u);
+    MCI_PLAY_PARMS with_window{};
+    with_window.dwCallback = reinterpret_cast<uintptr_t>(window);
+    ASSERT_EQ(mciSendCommandA(id, MCI_PLAY, MCI_NOTIFY, &with_window), 0u);
+
+    size_t at = 0;
+    auto expect_next = [&](unsigned n) {
+        std::vector<float> out = pull(n);
+        for (float v : out) {
+            ASSERT_FLOAT_EQ(v, gain * static_cast<float>(level(at)) / 128.0f) << "frame " << at;
+            ++at;
+        }
+    };
+    expect_next(first - 1);  // the last frame written waits for the next one to mix towards
+    expect_all(pull(2000), 0.0f, "waiting for the writer");
+    EXPECT_EQ(told_count(), 0u);
+
+    const uint32_t second = 12000;
+    ASSERT_EQ(pwrite(fd, bytes.data() + 44 + first, second - first, 44 + first), static_cast<ssize_t>(second - first));
+    growing_file_advance(*g, 44 + second);
+    expect_next(second - first);
+    expect_all(pull(500), 0.0f, "waiting again");
+
+    const uint32_t rest = frames - second;
+    ASSERT_EQ(pwrite(fd, bytes.data() + 44 + second, rest, 44 + second), static_cast<ssize_t>(rest));
+    growing_file_advance(*g, bytes.size());
+    growing_file_end(*g);
+    close(fd);
+    expect_next(rest);
+    EXPECT_EQ(told_count(), 0u);
+    expect_next(1);
+    pull(256);
+    EXPECT_EQ(told_count(), 1u);
+    int again = open("RX010.WAV", O_RDONLY);
+    EXPECT_EQ(growing_file_of(again), nullptr);  // ended: no longer growing
+    close(again);
 }
 
 TEST_F(SoundPulled, PlaysMp3)

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/wave_writer.h"
+
 namespace {
 
 class Wave : public TempDirTest {
@@ -10,6 +12,7 @@ protected:
     std::vector<unsigned char> render(const std::string& text, int k = 0)
     {
         duration = CreateWave(k, text.data(), static_cast<int>(text.size()));
+        wave_files_written();
         char name[16];
         std::snprintf(name, sizeof name, "RX01%d.WAV", k);
         return read_file(name);
@@ -85,6 +88,23 @@ TEST_F(Wave, PropAndAttenuator)
         EXPECT_EQ(data(f), e.v);
         EXPECT_EQ(qsa, c.meter);
     }
+}
+
+// A dropped signal leaves no file at its slot's name, not even the one an
+// earlier tuning wrote there.
+TEST_F(Wave, DroppedSignalLeavesNoFile)
+{
+    freq = 5000;
+    plain(20, 1000, 2);
+    render("E", 3);
+    ASSERT_TRUE(std::filesystem::exists("RX013.WAV"));
+    att = 1;
+    plain(20, 1000, 0);
+    EXPECT_TRUE(render("E", 3).empty());
+    EXPECT_EQ(duration, 0);
+    EXPECT_FALSE(std::filesystem::exists("RX013.WAV"));
+    render("E", 4);
+    EXPECT_FALSE(std::filesystem::exists("RX014.WAV"));
 }
 
 TEST_F(Wave, NightLeavesTheLowBandsAlone)

@@ -1,6 +1,8 @@
 #include "engine_test_util.h"
 #include "morse_decoder.h"
 
+#include "engine/wave_writer.h"
+
 #include <cmath>
 
 namespace {
@@ -21,6 +23,7 @@ TEST_F(Decode, StraightKeyingReadsBackOverSpeedsTonesAndFilters)
                 plain(speed, tone, 1 + (speed + tone) % 5);
                 std::string slot = text + "     ";
                 ASSERT_GT(CreateWave(2, slot.data(), static_cast<int>(slot.size())), 0);
+                wave_files_written();
                 decoded_signal d = decode_morse_file("RX012.WAV");
                 ASSERT_TRUE(d.ok);
                 EXPECT_EQ(d.text, text);
@@ -49,6 +52,7 @@ TEST_F(Decode, VoicesKeyAtTheirOwnSpeed)
         std::string slot(send_buf[0], static_cast<size_t>(send_len[0]));
         plain(24, 700, 2);
         CreateWave(0, slot.data(), static_cast<int>(slot.size()));
+        wave_files_written();
         decoded_signal d = decode_morse_file("RX010.WAV");
         EXPECT_EQ(d.text, "PARIS PARIS PARIS PARIS");
         EXPECT_NEAR(d.unit_ms, 100.0, 5.0);

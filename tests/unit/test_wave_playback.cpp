@@ -137,4 +137,66 @@ TEST_F(Playback, RearmingASlotLeavesEachWorkerItsOwnEvent)
     EXPECT_NE(slot_timer[2].load(), 0u);  // no older worker cleared the live deadline
 }
 
+// The exit path: no slot worker is left running once the files are closed,
+// so none can signal what the program's end destroys.
+TEST_F(Playback, ExitWaitsForTheSlotWorkers)
+{
+    debug = 1;  // each worker writes its record
+    for (int round = 0; round < 20; round++) {
+        stn();
+        clear_send_stack();
+        for (int k = 0; k < SEND_SLOTS; k++) {
+            plain(20, 1000, 3);
+            send_stack("E");
+        }
+        Activate_Send_Stack();
+        // Deadlines already passed: every worker closes its device.
+        for (auto start : {timer0_start, timer1_start, timer2_start, timer3_start, timer4_start, timer5_start,
+                           timer6_start})
+            start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);
+        close_files();
+        ASSERT_EQ(wait_slot_workers(0), 1) << "round " << round;
+    }
+    debug = 0;
+}
+
+// Through the mixer (no device): a slot file that cannot be opened is
+// logged and not played.
+class PlaybackMixed : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        sound_test_output(8000);
+        stop_all_devs();
+    }
+    void TearDown() override
+    {
+        stop_all_devs();
+        sound_shutdown();
+        TempDirTest::TearDown();
+    }
+};
+
+TEST_F(PlaybackMixed, AFileThatCannotBeOpenedIsLoggedAndNotPlayed)
+{
+    debug = 1;
+    std::ofstream("RX012.WAV") << "not a wave file";
+    EXPECT_EQ(sound(2), 0);
+    EXPECT_EQ(MciOpenParm[2].wDeviceID, 0u);
+    std::vector<LogRecord> records = read_log_records();
+    ASSERT_EQ(records.size(), size_t(1));
+    EXPECT_EQ(records[0].function, "RX012.WAV");
+    EXPECT_EQ(records[0].info, "cannot be opened: not played");
+    EXPECT_NE(records[0].number, 0ul);
+
+    // A rendered slot beside it plays.
+    stn();
+    plain(20, 1000, 3);
+    ASSERT_GT(CreateWave(1, "E", 1), 0);
+    EXPECT_EQ(sound(1), 1);
+    EXPECT_NE(MciOpenParm[1].wDeviceID, 0u);
+    debug = 0;
+}
+
 }  // namespace
