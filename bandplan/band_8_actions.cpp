@@ -1,0 +1,1 @@
+#include "bandplan/band_8_actions.h"
