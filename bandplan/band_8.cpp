@@ -7,6 +7,7 @@ namespace {
 
 const band_rows* const band_8_parts[] = {
     &band_8_coast_a_h,
+    &band_8_coast_i_p,
     &band_8_background,
 };
 

@@ -1,3 +1,16 @@
-// Actions of the band plan of 8000-8999 kHz that its rows key alike or that
-// need more than a line.
+// Actions of the band plan of 8000-8999 kHz that several of its rows key
+// alike or that compose their text from the clock.
 #pragma once
+
+// In a namespace of their own: other plans key stations of the same names.
+namespace band8 {
+
+// JJH's kana message: a header of nr, gr, the day and the hour and the sign
+// that opens a kana text, then gr kana groups, in one signal.
+void jjh_kana_message();
+// OFJ's lottery result, the stored format filled with the day of the month.
+void ofj_lotto();
+// LYL's call, which two rows of the station share.
+void lyl_coast();
+
+}  // namespace band8
