@@ -1,12 +1,17 @@
 #include "bandplan/band_8_actions.h"
 
+#include "bandplan/band_5_texts.h"
 #include "bandplan/band_6_texts.h"
 #include "bandplan/evaluator.h"
 #include "engine/send_stack.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/coast_broadcasts.h"
 #include "stations/maritime/coast_working.h"
+#include "stations/maritime/soviet_traffic.h"
+#include "stations/maritime/vessels.h"
+#include "traffic/procedures.h"
 #include "stations/services/number_stations.h"
 
 namespace band8 {
@@ -30,6 +35,45 @@ void lyl_coast()
     coast_station_ex(plus_blanks<"CQ CQ CQ DE LYL LYL LYL QSX 16672.5/12423.5/8346.5/6292.5/2516 KHZ LYL SAT INTER TLX "
                                  "539/278121 LRC LT. FAX/3709/340085  K", 14>,
                      "LYL", "KLAIPEDA");
+}
+
+void rklm_coast() { coast_station_ex(plus_blanks<"DE RKLM TFC LIST QSX 8343.5/8367", 12>, "RKLM", "ARKHANGELSK"); }
+
+void tjc_ship_call()
+{
+    bug();
+    get_vsl();
+    format_text(str, "CQ CQ CQ DE TJC TJC TJC QRU? QTC NW %s %s %s QSS 8 MCS K", __vsl, __vsl, __vsl);
+    send_stack(str);
+}
+
+void ucw4_blind_broadcast()
+{
+    tfc_anmt(plus_blanks<"CQ CQ CQ DE UCW4/RJFY UCW4/RJFY POWESTKA *", 12>);
+    spd = 35;
+    int d = t.wDay;
+    format_text(str,
+                "CQ CQ CQ DE UCW4/RJFY = ZDR WSEM  POWESTKA I BLIND NA %d %s 2TTT MSK = POGODA W PITERE FB  SONXCE TEMP "
+                "27 GRAD =    ZDESX BLIND FOR   ",
+                d, mon_rus[t.wMonth - 1]);
+    send(str);
+    rus_blind_tfc();
+    send_stack(" + DE UCW4 QRU PSE QSL QSX 2464/4198/6286/8362.5/12470 KGC PSE K");
+}
+
+void url_coast()
+{
+    coast_station_ex(plus_blanks<"CQ CQ CQ DE URL URL URL QSS/QSX 12735/12458 17147/16658 QSS/QSX FONE 6507/6202 12508/12317 "
+                                 "17299/16417 KGC K", 11>,
+                     "URL", "SEVASTOPOL");
+}
+
+void vai_weather()
+{
+    int d = t.wDay, h = t.wHour;
+    format_text(str, "DE VAI WBCN7 CWVR %02d%02d00 = ", d, h);
+    send(str);
+    send_stack(vai_wx);
 }
 
 }  // namespace band8

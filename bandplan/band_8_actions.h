@@ -12,5 +12,16 @@ void jjh_kana_message();
 void ofj_lotto();
 // LYL's call, which two rows of the station share.
 void lyl_coast();
+// RKLM's call, at two kHz by the half hour.
+void rklm_coast();
+// TJC's call to a newly drawn current ship, keyed with bug().
+void tjc_ship_call();
+// UCW4's announcement, its Russian list heading with the day and month, the
+// blind broadcast and the sign-off, in one signal.
+void ucw4_blind_broadcast();
+// URL's call, at two kHz.
+void url_coast();
+// VAI's weather report behind a header of the day and hour.
+void vai_weather();
 
 }  // namespace band8
