@@ -76,4 +76,28 @@ void vai_weather()
     send_stack(vai_wx);
 }
 
+void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }
+
+void ylq_coast() { coast_station_ex(plus_blanks<"CQ CQ CQ DE YLQ YLQ YLQ QSX 8 MHZ K", 12>, "YLQ", "RIGA"); }
+
+void zrh_cxr_exchange()
+{
+    stn();
+    qsa = 3;
+    bug();
+    dialog1("CXR CXR CXR DE ZRH ZRH ZRH K");
+    dialog2("ZRH DE CXR GD QSA3 QRK4 K");
+    dialog1("DE ZRH GD QSA4 QRK4 HR NIL 73 GB ]");
+    dialog2("EN NIL GB 73 ]");
+    send_stack("");
+}
+
+void nine_gx_call()
+{
+    bug();
+    get_vsl();
+    format_text(str, "VVV VVV CQ CQ DE 9GX 9GX QRUIZ HR QTC NW FOR  %s %s  QSX PSE 8368/8369 + DE 9GX K", __vsl, __vsl);
+    send_stack(str);
+}
+
 }  // namespace band8

@@ -23,5 +23,14 @@ void ucw4_blind_broadcast();
 void url_coast();
 // VAI's weather report behind a header of the day and hour.
 void vai_weather();
+// XSG's call, which two rows of the station share.
+void xsg_coast();
+// YLQ's call on its three kHz.
+void ylq_coast();
+// ZRH and CXR exchange strength reports: one signal, two voices, on a
+// semi-automatic key from fresh parameters.
+void zrh_cxr_exchange();
+// 9GX calls a newly drawn current ship with traffic, keyed with bug().
+void nine_gx_call();
 
 }  // namespace band8
