@@ -10,6 +10,7 @@ const band_rows* const band_8_parts[] = {
     &band_8_coast_i_p,
     &band_8_coast_r_w,
     &band_8_coast_wkm_9,
+    &band_8_ships,
     &band_8_background,
 };
 

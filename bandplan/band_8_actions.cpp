@@ -2,8 +2,10 @@
 
 #include "bandplan/band_5_texts.h"
 #include "bandplan/band_6_texts.h"
+#include "bandplan/band_8_texts.h"
 #include "bandplan/evaluator.h"
 #include "engine/send_stack.h"
+#include "schedule/schedule.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
@@ -11,6 +13,7 @@
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/soviet_traffic.h"
 #include "stations/maritime/vessels.h"
+#include "traffic/compose.h"
 #include "traffic/procedures.h"
 #include "stations/services/number_stations.h"
 
@@ -97,6 +100,23 @@ void nine_gx_call()
     bug();
     get_vsl();
     format_text(str, "VVV VVV CQ CQ DE 9GX 9GX QRUIZ HR QTC NW FOR  %s %s  QSX PSE 8368/8369 + DE 9GX K", __vsl, __vsl);
+    send_stack(str);
+}
+
+void kup_call()
+{
+    stn();
+    const char* ship = old_vsl[myrand() % OLD_VSL_ROWS];
+    format_text(str, "KUP KUP DE %s %s K", ship, ship);
+    send_cond_par(str, 4);
+}
+
+void lsi_call()
+{
+    stn();
+    spd = 17;
+    compose::copy(str2, sizeof str2, arg_vsl_cs[myrand() % 14]);
+    format_text(str, "LSI LSI DE %s %s MSG K", str2, str2);
     send_stack(str);
 }
 

@@ -32,5 +32,9 @@ void ylq_coast();
 void zrh_cxr_exchange();
 // 9GX calls a newly drawn current ship with traffic, keyed with bug().
 void nine_gx_call();
+// A historic ship calls KUP, hand-keyed, from fresh parameters.
+void kup_call();
+// LSI calls a merchant ship of arg_vsl_cs at speed 17, from fresh parameters.
+void lsi_call();
 
 }  // namespace band8
