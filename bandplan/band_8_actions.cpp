@@ -1,5 +1,7 @@
 #include "bandplan/band_8_actions.h"
 
+#include <cstdlib>
+
 #include "bandplan/band_5_texts.h"
 #include "bandplan/band_6_texts.h"
 #include "bandplan/band_8_texts.h"
@@ -118,6 +120,35 @@ void lsi_call()
     compose::copy(str2, sizeof str2, arg_vsl_cs[myrand() % 14]);
     format_text(str, "LSI LSI DE %s %s MSG K", str2, str2);
     send_stack(str);
+}
+
+void cut_numbers_100()
+{
+    stn();
+    ton += 800;
+    qsa = 1;
+    qtc4f_cut(100);
+    send_stack("  K");
+}
+
+void col_rfnv_exchange()
+{
+    bug();
+    dialog1("RFNV RFNV RFNV DE COL COL ZDR TOW HW? K");
+    bug_off();
+    dialog2("COL DE RFNV FB OM BUENAS DIAS AMIGO QSA4 HR NW NIL K");
+    bug();
+    dialog1("EEETE SPB ERE NEEL DSW ETETE ] EE");
+    bug_off();
+    dialog2("DSW GB ] EE");
+    send_stack("");
+}
+
+void denne_qtc_call()
+{
+    bug();
+    format_text(str, "DDX DE DENNE QTC%d QRV? K", std::rand() % 20 + 2);
+    send_cond(str);
 }
 
 }  // namespace band8

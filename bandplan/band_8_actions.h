@@ -36,5 +36,11 @@ void nine_gx_call();
 void kup_call();
 // LSI calls a merchant ship of arg_vsl_cs at speed 17, from fresh parameters.
 void lsi_call();
+// 100 cut-number groups from fresh parameters, the tone raised by 800, at strength 1.
+void cut_numbers_100();
+// COL and RFNV in one signal: COL on a semi-automatic key, RFNV on a straight key.
+void col_rfnv_exchange();
+// DENNE's call for a message numbered 2 to 21, on a semi-automatic key.
+void denne_qtc_call();
 
 }  // namespace band8

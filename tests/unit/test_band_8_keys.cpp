@@ -153,6 +153,25 @@ const stretch_keys keys[] = {
      // others
      "8332 LSI, 8327, 8348 A9M, 8351 (tuning), 8357 (uws3), 8361 (vsl2vsl_tfc), 8364 4YP, 8365-8370, 8375 GXBH, "
      "8405 VRT, 8407, 8418, 8376-8396, 8417-8436, 8356 (rn_8mhz)"},
+    {"other navies, aeronautical and military stations",
+     // naval nets
+     "8375, 8590, 8520, 8310, 8090, 8302, 8318, 8171, 8173, 8251, 8672, 8404, 8047, "
+     // other military generators
+     "8014/8244/8811/8888, 8305/8995, 8495, 8537, 8016, 8192/8533, 8810, 8104/8701, 8156, 8126 MLU, 8816, "
+     "8656/8817, 8800/8950, 8988, "
+     // aeronautical
+     "8050 XZW/S2D, 8115 5YD/6OM, 8115 AWB/ETD3, 8140 ZUJ/4XL, 8155 7OC/FKP, 8181 PVQ/ZYU, 8782 BPV/BPA, "
+     "8897 BRA8/BRW (and BRW/BPA in the same entry), 8015 WRB/WBC, 8015 WBC/WRK, 8538 CSY, 8546 WRW, 8260 UHK, "
+     "8475 RBYO, 8340, 8510, 8055 ZWPA, 8928, "
+     // markers
+     "8890 P5O, 8100 9PP8, 8185 FKP, 8108 FZO, 8108 FGC, 8094 FDC, 8974 FDC, 8168 FDG, 8052 FDI8, 8070 FDI22, "
+     "8194 FDY, 8988 MKL, 8126 MLU, 8112/8162 W, 8789 (a V call), 8045 UWM2, 8808 Z702, 8650 (a V call), "
+     "8042 (a V call), 8110 (a V call), 8257 (a V call), 8303 (the same), 8457 (the same), 8072 TYUI, 8375 BKG, "
+     // hand-keyed calls
+     "8115 7OC, 8115 FKP, 8792 COL (two calls), 8975 ZSS7, 8120 RCH84, 8523 RJF94, 8696 FGG6, 8108 FIU, 8108 FSV, "
+     "8108 FSR, 8230 DENNE, 8108 FII1, 8043 DENNE, "
+     // exchanges in one signal
+     "8842 COL/RFNV, 8170 P9DL, 8029 TRL5, 8985 BT9P"},
 };
 
 TEST(Band8Keys, RowsMatchTheirKeysBothWays)
