@@ -12,6 +12,7 @@ const band_rows* const band_8_parts[] = {
     &band_8_coast_wkm_9,
     &band_8_ships,
     &band_8_military,
+    &band_8_services,
     &band_8_background,
 };
 

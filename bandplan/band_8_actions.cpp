@@ -17,6 +17,7 @@
 #include "stations/maritime/vessels.h"
 #include "traffic/compose.h"
 #include "traffic/procedures.h"
+#include "traffic/toolkit.h"
 #include "stations/services/number_stations.h"
 
 namespace band8 {
@@ -149,6 +150,21 @@ void denne_qtc_call()
     bug();
     format_text(str, "DDX DE DENNE QTC%d QRV? K", std::rand() % 20 + 2);
     send_cond(str);
+}
+
+void cut_numbers_80()
+{
+    ton += 800;
+    qtc4f_cut(80);
+    send_stack(" + K");
+}
+
+void numbers_8231()
+{
+    send_times(plus_blanks<"VVV  CQ  747 AAA 738", 13>, 10);
+    send(plus_blanks<"CQ  135     CQ  135      CQ  135  HR 18  HR 18  = =", 2>);
+    for (int i = 0; i < 18; i++) send(group5f());
+    send_stack(" AR  AR");
 }
 
 }  // namespace band8

@@ -42,5 +42,10 @@ void cut_numbers_100();
 void col_rfnv_exchange();
 // DENNE's call for a message numbered 2 to 21, on a semi-automatic key.
 void denne_qtc_call();
+// 80 cut-number groups, the tone in force raised by 800.
+void cut_numbers_80();
+// The numbers message of 8231 kHz: its call-up, 18 fresh five-figure groups
+// and its ending, in one signal.
+void numbers_8231();
 
 }  // namespace band8

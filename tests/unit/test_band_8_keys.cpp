@@ -172,6 +172,27 @@ const stretch_keys keys[] = {
      "8108 FSR, 8230 DENNE, 8108 FII1, 8043 DENNE, "
      // exchanges in one signal
      "8842 COL/RFNV, 8170 P9DL, 8029 TRL5, 8985 BT9P"},
+    {"diplomatic, number, agent, press, weather and time signals",
+     // flash and military cipher calls
+     "8076 RDL, 8130 RDL, 8136 RDL, 8210 REO, 8508 RKS/RDL, 8210 REO, 8116 PRAT, 8193 KRUG, 8104 KRUG, 8107, "
+     // radio checks
+     "8029 (rmw_net), 8195 (tunisia_diplo), 8002 (alg_moi_net), "
+     // diplomatic
+     "8011, 8993, 8950 7RP90, 8046 DOR, 8088 DOR, 8068 KIT, 8147 P6Z, 8153 P6Z, 8180 P6Z, 8135 IPG71, 8013, 8044, "
+     "8126, 8161, 8177, 8033, 8053, 8141, 8172, 8180, 8134, 8031, 8126, 8134, 8154, 8166 SRT52, 8027 V5G, "
+     "8144 (three calls), 8276 HBD60, 8172 VCS838, 8141, 8150 UKS, 8181 JGY, 8976 NBY, 8976 NPX, "
+     // number and agent stations
+     "8028 SNG202, 8128 SNG205, 8097, 8135, 8097 GMP, 8078, 8660, 8033, 8100, 8037, 8175, 8055, 8173, 8047, 8231, "
+     "8833, 8302/8338, 8630 7RA20, 8797 VKM, 8057, "
+     // press, telecom and other markers
+     "8001, 8984 A4I, 8000 FZN, 8960 CEF3A, 8153 EAY49, 8775 PNI, 8437 DFF, 8960 CEF3A, 8775 (auto_morse), "
+     "8200 KGQS, 8175 VKT, "
+     // weather
+     "8117 BMB, 8117 BMB, 8195 LOK, 8410 LQV, 8194 XWZ, 8840 ZDN, 8920 DUM, 8139 RAZ/RCP, 8333 XJA, "
+     // time signals
+     "8000 JJY, 8167 LQB, 8638, 8721, 8720 PPE, 8167 LQB, "
+     // the call beside the radio check at 8002 kHz
+     "8002 WRK"},
 };
 
 TEST(Band8Keys, RowsMatchTheirKeysBothWays)
