@@ -13,6 +13,7 @@ const band_rows* const band_8_parts[] = {
     &band_8_ships,
     &band_8_military,
     &band_8_services,
+    &band_8_hist,
     &band_8_background,
 };
 

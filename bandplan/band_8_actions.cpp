@@ -167,4 +167,20 @@ void numbers_8231()
     send_stack(" AR  AR");
 }
 
+void glk_exchange()
+{
+    bug();
+    send("^^^^ NY NY NY DE GLK GLK GLK K");
+    wait(7);
+    send("XQ WEM DE LN = 1015 BST ZSU L/W ST 578 K");
+    wait(12);
+    send_stack("WTG FOR WHR +");
+}
+
+void rfg_repeat()
+{
+    format_text(str, "^^^ RTT  RTT  RTT  DE RFG RFG  = = GUHOR GUHOR QSA BD RPT NR MK%03d  ii ii  MK%03d K", nr, nr);
+    send_stack(str);
+}
+
 }  // namespace band8

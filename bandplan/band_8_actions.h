@@ -47,5 +47,9 @@ void cut_numbers_80();
 // The numbers message of 8231 kHz: its call-up, 18 fresh five-figure groups
 // and its ending, in one signal.
 void numbers_8231();
+// GLK's exchange with a ship, on a semi-automatic key, in one signal.
+void glk_exchange();
+// RFG asks RTT to repeat message nr, in one signal.
+void rfg_repeat();
 
 }  // namespace band8

@@ -193,6 +193,28 @@ const stretch_keys keys[] = {
      "8000 JJY, 8167 LQB, 8638, 8721, 8720 PPE, 8167 LQB, "
      // the call beside the radio check at 8002 kHz
      "8002 WRK"},
+    {"historical stations",
+     // telecom_opchat_dx
+     "8109 EPF, 8780 GBI, 8820 GBJ, 8010 JUT, 8110 JNO, 8135 JUE, 8700 JAX, 8120 KTP, 8052 KTY, 8900 OFR, 8585 OFP, "
+     "8875 RPK, 8900 VNB, 8700 VWZ, 8950 WEL, 8065 XGZ1, 8100 YAK, 8135 YIG, "
+     // french_ptt
+     "8190/8201 FYB, 8075 FYD, 8075 FZE, 8185 FZE, 8620 FZV, 8700 FZV, "
+     // markers and tapes
+     "8789/8771/8773/8787 GBI, 8789/8771/8773/8787 GBI, 8935 GOV, 8935 GOV, 8855 GOR, 8855 GOR, 8005 GLK, 8005 GLK, "
+     "8990 KWD, 8990 KWD, 8990 WEC, 8990 WEC, 8106 WJD, 8106 WJD, 8901 ZLT, 8901 ZLT, 8025 LCL, 8967 SDY, "
+     // hand-keyed calls
+     "8948 FBH1, 8955 FLD, 8955 FIG, 8152 FIL, 8000 FIM, 8571 FRK1 (and FRK2 in the same entry), 8695 FRL1, "
+     "8219 FRV1, 8333 FZO3, 8820 IGA, 8040 WAR, 8510 WAR, "
+     // coast and press
+     "8005 GLK (exchange), 8005 GLK (qtc_202), 8840 ZDN, "
+     // russian_ptt
+     "8975 RCL, 8800 RFG, 8200 RGG, 8800 RFG (composed), "
+     // fixed nets
+     "8180, 8060, 8600, 8160, 8730, 8610, 8170, 8750, 8860, 8888, 8050, 8880, 8620, 8760, 8820, "
+     // the agent station's schedule
+     "8221 EFS, 8221 HRQ, 8221 RGJ, 8221 ZUA, 8221 NJA, 8221 TFC, 8221 SAM, 8221 QIZ, 8221 NBO, 8221 WOS, 8221 RCJ, 8221 PYM, 8221 OWS, 8221 ROJ, 8221 OMI, 8221 SIA, 8221 MEN, 8221 OIN, 8221 LOP, 8221 TFC, 8221 RAY, 8221 REF, 8221 OBG, 8221 MBM, 8221 NBO, 8221 AQS, 8221 ASJ, 8221 PYM, 8221 BMS, 8221 OIE, "
+     // exile government and security nets
+     "8058, 8058, 8058, 8099, 8621"},
 };
 
 TEST(Band8Keys, RowsMatchTheirKeysBothWays)
