@@ -14,6 +14,7 @@ const band_rows* const band_8_parts[] = {
     &band_8_military,
     &band_8_services,
     &band_8_hist,
+    &band_8_nets,
     &band_8_background,
 };
 

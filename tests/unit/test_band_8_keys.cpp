@@ -215,6 +215,14 @@ const stretch_keys keys[] = {
      "8221 EFS, 8221 HRQ, 8221 RGJ, 8221 ZUA, 8221 NJA, 8221 TFC, 8221 SAM, 8221 QIZ, 8221 NBO, 8221 WOS, 8221 RCJ, 8221 PYM, 8221 OWS, 8221 ROJ, 8221 OMI, 8221 SIA, 8221 MEN, 8221 OIN, 8221 LOP, 8221 TFC, 8221 RAY, 8221 REF, 8221 OBG, 8221 MBM, 8221 NBO, 8221 AQS, 8221 ASJ, 8221 PYM, 8221 BMS, 8221 OIE, "
      // exile government and security nets
      "8058, 8058, 8058, 8099, 8621"},
+    {"cipher exchanges and military nets",
+     "8922 SAI, 8228 ZGL, 8011 DRK, 8647 WAB, 8075, 8179, 8056, 8169, 8268, 8925, 8321 N#2, 8138, 8022, 8868, "
+     "8054, 8062, 8067"},
+    {"background",
+     "8326/8781, 8253/8689, 8019/8403, 8114/8331/8531, 8105 BSB, 8108/8063/8095, 8137 TCY1, 8341/8330 RFVI, "
+     "8965 AIF, 8140 RNN51, 8131 YWQ, 8175 (KYODO TOKYO), 8005/8040/8030 (TASS MOSCOW), 8090/8140 SUC, 8137 7ZQ32, "
+     "8528 EBA, 8077, 8174, 8623/8310, 8110 WSY, 8677 UGC, 8651 R, 8821 P, 8498 L, "
+     "8665/8960/8005/8875/8580/8652, 8007/8080, 8682, 8121"},
 };
 
 TEST(Band8Keys, RowsMatchTheirKeysBothWays)
@@ -226,7 +234,7 @@ TEST(Band8Keys, EveryHeadingIsAStretchOfTheKeys)
 {
     for (int i = 0; i < plan_size(band_8_plan); i++) {
         const band_row& r = plan_row(band_8_plan, i);
-        if (r.kind != row_kind::heading || std::string(r.key) == "background") continue;
+        if (r.kind != row_kind::heading) continue;
         bool listed = false;
         for (const stretch_keys& s : keys) listed = listed || std::string(s.heading) == r.key;
         EXPECT_TRUE(listed) << r.key;
