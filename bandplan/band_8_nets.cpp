@@ -1,0 +1,105 @@
+// After the historical block: two cipher exchanges heard from both ends on
+// fixed days, and the cold-war military nets.
+#include <cstdlib>
+
+#include "background/background.h"
+#include "bandplan/band_5_texts.h"
+#include "bandplan/band_6_texts.h"
+#include "bandplan/band_7_texts.h"
+#include "bandplan/band_8_actions.h"
+#include "bandplan/band_8_parts.h"
+#include "bandplan/band_8_texts.h"
+#include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
+#include "engine/backgrounds.h"
+#include "engine/carrier.h"
+#include "engine/send_stack.h"
+#include "schedule/schedule.h"
+#include "state/clock.h"
+#include "state/receiver_state.h"
+#include "state/signal_params.h"
+#include "state/text_buffers.h"
+#include "stations/maritime/coast_broadcasts.h"
+#include "stations/maritime/coast_working.h"
+#include "stations/maritime/fleet_broadcasts.h"
+#include "stations/maritime/meteo_codes.h"
+#include "stations/maritime/nav_warnings.h"
+#include "stations/maritime/naval_callups.h"
+#include "stations/maritime/naval_numbered.h"
+#include "stations/maritime/naval_odds.h"
+#include "stations/maritime/ship_working.h"
+#include "stations/maritime/soviet_navy.h"
+#include "stations/maritime/soviet_traffic.h"
+#include "stations/maritime/vessels.h"
+#include "stations/maritime/weather_broadcasts.h"
+#include "stations/services/aeronautical.h"
+#include "stations/services/army_nets.h"
+#include "stations/services/diplomatic_nets.h"
+#include "stations/services/military_aviation.h"
+#include "stations/services/military_broadcasts.h"
+#include "stations/services/military_traffic.h"
+#include "stations/services/mixed_signals.h"
+#include "stations/services/number_stations.h"
+#include "stations/services/radio_checks.h"
+#include "stations/services/telecom.h"
+#include "stations/services/usarmy_nets.h"
+#include "stations/services/wartime_nets.h"
+#include "traffic/procedures.h"
+#include "traffic/toolkit.h"
+
+namespace {
+
+constexpr band_row rows[] = {
+    heading("cipher exchanges and military nets"),
+    // cipher exchanges on fixed days, both ends
+    at(8922, "SAI").when([] { return t.wDay == 2 && t.wHour == 14; }).set(21, 1900, 1).act([] {
+        send("ZGL ZGL ZGL DE SAI SAI SAI QTC QSA? K");
+        wait(11);
+        send("SAI = WSWPL XYQFJ IVPEI PUQRZ QJZGS QMYEP UPDJM BBLQJ LMWAT EWACF OSEYN SUSDL QBTWU LLDKU DPFUH PLSLL "
+             "YZNLX UVBXE WVUKB  + K");
+        wait(9);
+        send_stack("]");
+    }),
+    at(8228, "ZGL").when([] { return t.wDay == 2 && t.wHour == 14; }).set(24, 1100, 2).act([] {
+        send("SAI DE ZGL QSA4 QRV K");
+        wait(70);
+        send("SAI DE ZGL QSL K");
+        wait(3);
+        send_stack("]");
+    }),
+    at(8011, "DRK").when([] { return t.wDay == 22 && t.wHour == 8; }).set(21, 1900, 1).act([] {
+        send("WAB WAB WAB DE DRK DRK DRK QTC QSA? K");
+        wait(11);
+        send("DRK = BHQLP LPRFJ EUIZA ZOXJS VIOJJ MPOVU CPUOK ESXDL WTVOL PSMGR QWSFZ EQBCR ZVYJG EUMIZ GDABO WGKKA "
+             "AXAXE SJUJA + K");
+        wait(9);
+        send_stack("]");
+    }),
+    at(8647, "WAB").when([] { return t.wDay == 22 && t.wHour == 8; }).set(24, 1100, 2).act([] {
+        send("DRK DE WAB QSA4 QRV K");
+        wait(70);
+        send("DRK DE WAB QSL K");
+        wait(3);
+        send_stack("]");
+    }),
+    step(stn),
+    // cold-war military nets
+    at(8075).when([] { return eh() && t.wMinute % 4 == 0; }).act(nato_qso),
+    at(8179).when([] { return oh() && t.wMinute % 4 == 0; }).act(nato_qso),
+    at(8056).act(nato_radio_silence),
+    at(8169).when([] { return eh() && day(); }).act(pol_mil_qtc5l),
+    at(8268).act([] { katokana_qtc(4, 20); }),
+    at(8925).act([] { katokana_qtc(4, 20); }),
+    at(8321, "N#2").when([] { return cond(6); }).set(17, KEEP, 1).katokana(1).act([] { send("5Ct 5Ct DE N#2 N#2 K"); send_stack(""); }),
+    at(8138).when([] { return t.wMinute % 3 == 0; }).act([] { vorlan_broadcast(3, 130); }),
+    at(8022).when([] { return t.wMinute % 3 == 0; }).act([] { vorlan_broadcast(3, 131); }),
+    at(8868).when([] { return t.wMinute % 4 == 0; }).act([] { vorlan_broadcast(1, 0); }),
+    at(8054).act([] { qsl(call4l()); }),
+    at(8062).when([] { return t.wMinute % 3 == 0; }).act([] { simplex_qtc(3, 3); }),
+    at(8067).when([] { return eh() && day(); }).act([] { duplex_fix_osn(7, _12tank_div); }),
+};
+static_assert(well_formed<rows, 8>());
+
+}  // namespace
+
+const band_rows band_8_nets(rows);
