@@ -249,7 +249,7 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
             p++;
             continue;
         }
-        // One conversion: flags, width, precision, then s, d, i or u.
+        // One conversion: flags, width, precision, then s, c, d, i or u.
         char spec[16];
         int sl = 0;
         spec[sl++] = '%';
@@ -274,6 +274,11 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
             } else {
                 w = std::snprintf(out + n, room, "%d", v.number);
             }
+        } else if (conv == 'c') {
+            spec[sl++] = 'c';
+            spec[sl] = 0;
+            if (v.text) w = std::snprintf(out + n, room, "%s", v.text);
+            else w = std::snprintf(out + n, room, spec, v.number);
         } else {
             spec[sl++] = conv == 'u' ? 'u' : 'd';
             spec[sl] = 0;
@@ -378,8 +383,7 @@ void maritime_bye(const char* call)
     char own[16];
     std::snprintf(own, sizeof own, "%s", call);
     int i = rnd(MARITIME_BYE_COUNT);
-    format_text(str, maritime_bye_table[i], own);
-    send(str);
+    send_dated(maritime_bye_table[i], 0, own);
     if (maritime_bye_repeat[i]) {
         wait(3 + rnd_mask(3));
         send(maritime_bye_repeat[i] == 1 ? "ee" : "e e");
@@ -401,8 +405,8 @@ void rcvg_qtc()
         send(str);
         wait(8 + rnd_mask(7));
     }
-    const char* form = cond(2) ? "%c ii %s ?" : "%c ii AA %s ?";
-    format_text(str, form, error_sign, rcvg_words[rnd_mask(15)]);
+    if (cond(2)) format_text(str, "%c ii %s ?", error_sign, rcvg_words[rnd_mask(15)]);
+    else format_text(str, "%c ii AA %s ?", error_sign, rcvg_words[rnd_mask(15)]);
     send(str);
     wait(8 + rnd_mask(7));
     if (m % 4 == 0) {

@@ -269,12 +269,12 @@ TEST(FillInTables, FormAndCount)
 TEST(SignOffs, ThirtyFourWithAtMostTheCall)
 {
     for (int i = 0; i < MARITIME_BYE_COUNT; i++) {
-        std::string conv = conversions(maritime_bye_table[i]);
+        std::string conv = conversions(maritime_bye_table[i].format);
         EXPECT_TRUE(conv == "" || conv == "s") << i;
         EXPECT_TRUE(maritime_bye_repeat[i] >= 0 && maritime_bye_repeat[i] <= 2) << i;
     }
-    EXPECT_STREQ(maritime_bye_table[19], "R TKS OM NW NEEL 73 GB ee");
-    EXPECT_STREQ(maritime_bye_table[24], "EN NW NEEL 73 GB DE %s  TU ee");
+    EXPECT_STREQ(maritime_bye_table[19].format, "R TKS OM NW NEEL 73 GB ee");
+    EXPECT_STREQ(maritime_bye_table[24].format, "EN NW NEEL 73 GB DE %s  TU ee");
     std::vector<int> with_pause;
     for (int i = 0; i < MARITIME_BYE_COUNT; i++)
         if (maritime_bye_repeat[i]) with_pause.push_back(i);
