@@ -27,18 +27,8 @@ int date_value(const char* c, int len, fill_value* v)
 {
     v->text = nullptr;
     v->number = 0;
-    if (is_code(c, len, "D")) v->number = t.wDay;
-    else if (is_code(c, len, "N")) v->number = next_day();
-    else if (is_code(c, len, "M")) v->text = months[(t.wMonth + 11) % 12];
-    else if (is_code(c, len, "MM")) v->number = t.wMonth;
-    else if (is_code(c, len, "Y")) v->number = t.wYear;
-    else if (is_code(c, len, "YY")) v->number = t.wYear % 100;
-    else if (is_code(c, len, "h")) v->number = t.wHour;
-    else if (is_code(c, len, "h3")) v->number = (t.wHour + 3) % 24;
-    else if (is_code(c, len, "h+3")) v->number = t.wHour + 3;
-    else if (is_code(c, len, "mi")) v->number = t.wMinute;
-    else if (is_code(c, len, "SH")) v->number = meteo_hour();
-    else if (int k = slot(c, len, "NR", 2); k >= 0) {
+    if (clock_field(c, len, v)) return 1;
+    if (int k = slot(c, len, "NR", 2); k >= 0) {
         if (k < static_cast<int>(given.numbers.size())) v->number = given.numbers.begin()[k];
     } else if (int s = slot(c, len, "S", 1); s >= 0) {
         v->text = "";
@@ -50,6 +40,25 @@ int date_value(const char* c, int len, fill_value* v)
 }
 
 }  // namespace
+
+int clock_field(const char* c, int len, fill_value* v)
+{
+    v->text = nullptr;
+    v->number = 0;
+    if (is_code(c, len, "D")) v->number = t.wDay;
+    else if (is_code(c, len, "N")) v->number = next_day();
+    else if (is_code(c, len, "M")) v->text = months[(t.wMonth + 11) % 12];
+    else if (is_code(c, len, "MM")) v->number = t.wMonth;
+    else if (is_code(c, len, "Y")) v->number = t.wYear;
+    else if (is_code(c, len, "YY")) v->number = t.wYear % 100;
+    else if (is_code(c, len, "h")) v->number = t.wHour;
+    else if (is_code(c, len, "h3")) v->number = (t.wHour + 3) % 24;
+    else if (is_code(c, len, "h+3")) v->number = t.wHour + 3;
+    else if (is_code(c, len, "mi")) v->number = t.wMinute;
+    else if (is_code(c, len, "SH")) v->number = meteo_hour();
+    else return 0;
+    return 1;
+}
 
 int fill_dated(char* out, int size, const dated_text& text, dated_given values)
 {

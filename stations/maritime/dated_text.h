@@ -93,6 +93,11 @@ struct dated_text {
     }
 };
 
+struct fill_value;
+// The value of one of the clock's codes above (D to SH) for a filler of
+// telegrams (fill_telegram); 0 when the code is not one of them.
+int clock_field(const char* code, int len, fill_value* v);
+
 // The names of the fields S, S2 ... and the numbers of NR, NR2 ..., in order.
 struct dated_given {
     std::initializer_list<const char*> names = {};

@@ -82,11 +82,7 @@ int ship_value(const char* c, int len, fill_value* v)
     else if (is_code(c, len, "S2")) v->text = sf.s2;
     else if (is_code(c, len, "O")) v->text = sf.o;
     else if (is_code(c, len, "F")) v->text = fname[rnd(FNAME_ROWS)];
-    else if (is_code(c, len, "d")) v->number = t.wDay;
-    else if (is_code(c, len, "m")) v->number = t.wMonth;
-    else if (is_code(c, len, "h")) v->number = t.wHour;
-    else if (is_code(c, len, "MON")) v->text = months[(t.wMonth + 11) % 12];
-    else return 0;
+    else return clock_field(c, len, v);
     return 1;
 }
 
@@ -107,10 +103,6 @@ int coast_value(const char* c, int len, fill_value* v)
     v->number = 0;
     if (is_code(c, len, "O")) v->text = cf.o;
     else if (is_code(c, len, "NR")) v->number = nr;
-    else if (is_code(c, len, "d")) v->number = t.wDay;
-    else if (is_code(c, len, "mo")) v->number = t.wMonth;
-    else if (is_code(c, len, "h")) v->number = t.wHour;
-    else if (is_code(c, len, "mi")) v->number = t.wMinute;
     else if (is_code(c, len, "N")) v->text = __qra;
     else if (is_code(c, len, "C")) v->text = __vsl;
     else if (is_code(c, len, "STN")) v->text = cf.station;
@@ -118,7 +110,7 @@ int coast_value(const char* c, int len, fill_value* v)
     else if (is_code(c, len, "S1")) v->text = cf.s1;
     else if (is_code(c, len, "S2")) v->text = cf.s2;
     else if (is_code(c, len, "F")) v->text = cf.f;
-    else return 0;
+    else return clock_field(c, len, v);
     return 1;
 }
 
