@@ -30,27 +30,25 @@ void send_cond_dated(const dated_text& form)
     send_cond(str);
 }
 
-void cq_current_ship(const char* form)
+void cq_current_ship(const dated_text& form)
 {
     bug();
     get_vsl();
-    format_text(str, form, __vsl, __vsl, __vsl);
+    fill_dated(str, STR_SIZE, form, 0, __vsl);
     send_stack(str);
 }
 
 namespace {
-void numbered_groups(const char* form, group_maker group, const char* signoff)
+void numbered_groups(const dated_text& form, group_maker group, const char* signoff)
 {
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, form, nr & 63, gr, d, h, m);
-    send(str);
+    send_dated(form, {{}, {nr & 63, gr}});
     send_group_run(group, gr);
     send_stack(signoff);
 }
 }  // namespace
 
-void figure_groups(const char* form, const char* signoff) { numbered_groups(form, group5f, signoff); }
-void letter_groups(const char* form, const char* signoff) { numbered_groups(form, group3l, signoff); }
+void figure_groups(const dated_text& form, const char* signoff) { numbered_groups(form, group5f, signoff); }
+void letter_groups(const dated_text& form, const char* signoff) { numbered_groups(form, group3l, signoff); }
 
 
 void vcs_coast()
@@ -68,9 +66,7 @@ void rfe75_exchange()
 {
     send("RJD99  RJD99  RJD99  de  RFE75  RFE75 QTC K");
     wait(10);
-    unsigned d = t.wDay, h = t.wHour + 3u, m = t.wMinute;
-    format_text(str, rfe75_report, nr, d, h, m, nr, d, d);
-    send(str);
+    send_dated(rfe75_report, nr);
     wait(8);
     send_stack("RFE75 OK SK");
 }
@@ -79,8 +75,7 @@ void rjq56_exchange()
 {
     dialog1("RJD56 RJD56 RJD56 DE RJQ56 RJQ56 QTC QSA? K");
     dialog2("RJQ56 DE RJD56 QSA4 QRV K");
-    unsigned d = t.wDay, h = t.wHour + 3u, m = t.wMinute;
-    format_text(str, rjq56_report, d, h, m, d, d);
+    fill_dated(str, STR_SIZE, rjq56_report);
     dialog1(str);
     dialog2("RJD56 R734 K");
     dialog1("RJQ56 SK");
@@ -91,9 +86,7 @@ void rbe99_exchange()
 {
     send("RJD99 RJD99 RJD99 DE RBE99 RBE99 QSA? QTC K");
     wait(12);
-    unsigned d = t.wDay, h = t.wHour + 3u, m = t.wMinute;
-    format_text(str, rbe99_report, d, h, m, d, d);
-    send(str);
+    send_dated(rbe99_report);
     wait(7);
     send_stack("RBE99 OK SK");
 }
@@ -179,17 +172,7 @@ void agent_call(const dated_text& form)
 
 void artillery_message()
 {
-    int v[15];
-    for (int part = 0; part < 3; part++) {
-        int* f = v + 5 * part;
-        f[0] = std::rand() % 900 + 700;
-        f[1] = std::rand() % 90 + 70;
-        f[2] = std::rand() % 5;
-        f[3] = std::rand() % 300 + 1000;
-        f[4] = std::rand() % 200 + 200;
-    }
-    format_text(str, artillery_report, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
-                v[13], v[14]);
+    fill_dated(str, STR_SIZE, artillery_report);
     send_stack(str);
 }
 

@@ -11,12 +11,12 @@ void send_cond_dated(const dated_text& form);
 
 // A bug-keyed CQ naming a newly drawn current ship: `form` takes its call
 // sign in each of its fields.
-void cq_current_ship(const char* form);
-// A header from `form` (nr cut to 0..63, gr, day, hour, minute), gr
+void cq_current_ship(const dated_text& form);
+// A header from `form` (NR nr cut to 0..63, NR2 gr, and the clock), gr
 // five-figure groups and the sign-off that ends the signal.
-void figure_groups(const char* form, const char* signoff);
+void figure_groups(const dated_text& form, const char* signoff);
 // The same with gr three-letter groups.
-void letter_groups(const char* form, const char* signoff);
+void letter_groups(const dated_text& form, const char* signoff);
 // Coast calls that two rows of one station share.
 void vcs_coast();
 void ylq_coast();

@@ -90,7 +90,7 @@ constexpr band_row rows[] = {
     at(4224, "TCR").pre(23, 1000, 3).when([] { return eh_sked(15); }).act([] { tfc_list(1, 8, "TCR"); }),
     otherwise("TCR").when(day).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE TCR TCR TCR K", 13>, "TCR", "TURK"); }),
     at(4480, "TJC").when([] { return day() && t.wMinute <= 4; }).set(24, 1940, 1)
-        .act([] { cq_current_ship("CQ CQ CQ DE TJC TJC TJC QRU? QTC NW %s %s %s QSS 4 MCS K"); }),
+        .act([] { cq_current_ship({"CQ CQ CQ DE TJC TJC TJC QRU? QTC NW %s %s %s QSS 4 MCS K", "S S S"}); }),
     at(4343, "TUA").when(oh).act([] { send_cond_bug("TUA TUA DE TUA QRU? K"); }),
     at(4275, "UBA").when([] { return t.wMinute <= 4; }).set(26, 1999, 0).act([] { send_cond(plus_blanks<"CQ CQ CQ DE UBA UBA TFC LIST *", 12>); }),
     at(4417).pre(25, 900, 3).when([] { return sked(905); }).act([] { tfc_list(1, 19, "UBF2"); }),
@@ -237,7 +237,7 @@ constexpr band_row rows[] = {
     at(4251, "3VP").when([] { return t.wMinute == 15; }).set(KEEP, 1300).act([] { port_radio("3VP"); }),
     at(4765, "3VU").when([] { return t.wMinute <= 4; }).set(21, 1440, 3).act([] {
         tfc_anmt(plus_blanks<"CQ CQ CQ DE 3VU 3VU 3VU", 12>);
-        figure_groups("%d %d %02d %02d%02d = ", "  + DE 3VU ");
+        figure_groups({"%d %d %02d %02d%02d = ", "NR NR2 D h mi"}, "  + DE 3VU ");
     }),
     at(4230, "4WD").when([] { return t.wMinute % 15 == 0; }).set(27, 1955, 1).qrh(2)
         .act([] { bug(); send_stack("CQ CQ CQ DE 4WD 4WD 4WD QRU QRU? K"); }),
@@ -250,7 +250,7 @@ constexpr band_row rows[] = {
     at(4346, "9AR").pre(22, 1300, 2).when([] { return oh_sked(45); }).act([] { tfc_list(1, 9, "9AR"); }),
     otherwise("9AR").when([] { return ml(20); }).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE 9AR 9AR 9AR QSX 4 6 8 MHZ K", 12>, "9AR", "RIJEKA"); }),
     at(4340, "9GX").when([] { return in_span(t.wHour, 4, 5) && t.wMinute <= 4; }).set(27, 940, 1)
-        .act([] { cq_current_ship("VVV VVV CQ CQ DE 9GX 9GX QRUIZ NW HR QTC FOR %s %s QSX 4184/4184.5 + K"); }),
+        .act([] { cq_current_ship({"VVV VVV CQ CQ DE 9GX 9GX QRUIZ NW HR QTC FOR %s %s QSX 4184/4184.5 + K", "S S"}); }),
     at(4239, "9MB").when(reg3f_night).set(24, 1000, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE 9MB 9MB 9MB", 12>); }),
     at(4322, "9VG").pre(24, 1100, 3).when([] { return eh_sked(35); }).act([] { tfc_list(1, 13, "9VG"); }),
     otherwise("9VG").when(reg3f_night).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE 9VG 9VG 9VG QSX 4 6 8 12 MHZ K", 12>, "9VG", "SINGAPORE"); }),

@@ -133,9 +133,9 @@ constexpr band_row rows[] = {
     at(4805, "5GV8").act([] { send_vvv("5GV8"); }),
     at(4460, "4MO").when([] { return od() && mh(29); }).set(19, 1800, 2).act([] { send_stack(plus_blanks<"VVV VVV VVV DE 4MO 4MO 4MO", 12>); }),
     at(4022, "WHY912").when([] { return cond(10); }).set(20, KEEP, 2)
-        .act([] { send("VVV DE WHY912 WHY912 QTC"); wait(2); figure_groups("< < %d %d %02d %02d%02d = ", "  +"); }),
+        .act([] { send("VVV DE WHY912 WHY912 QTC"); wait(2); figure_groups({"< < %d %d %02d %02d%02d = ", "NR NR2 D h mi"}, "  +"); }),
     at(4779, "WGY912").when([] { return cond(10); }).set(20, KEEP, 2)
-        .act([] { send("VVV DE WGY912 WGY912 QTC"); wait(2); letter_groups("< < %d %d %02d %02d%02d = ", "  +"); }),
+        .act([] { send("VVV DE WGY912 WGY912 QTC"); wait(2); letter_groups({"< < %d %d %02d %02d%02d = ", "NR NR2 D h mi"}, "  +"); }),
     at(4258).when([] { return od() && night(); }).act(qtc_5f_undef),
     at(4531).when([] { return ed() && night(); }).act(qtc_5f_undef),
     at(4869).when([] { return ct(1800, 1830); }).act([] { p7x(1); }),

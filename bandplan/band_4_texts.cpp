@@ -16,15 +16,18 @@ const dated_text rcv_warning = {
     "OTMENITX NAWIP 217 18 IZN@NQ 1500 = +",
     "D h mi"};
 
-const char rfe75_report[] =
+const dated_text rfe75_report = {
     "RFE75 %03u 17 %u %02u%02u %03u = FOR RJD90 RJH74 = %02u061 "
-    "43580 21512 10046 20031 39917 40126 52008 71022 8/710 22200 04071 3//51 81310 %02u014 = + RFE75 K";
-const char rjq56_report[] =
+    "43580 21512 10046 20031 39917 40126 52008 71022 8/710 22200 04071 3//51 81310 %02u014 = + RFE75 K",
+    "NR D h+3 mi NR D D"};
+const dated_text rjq56_report = {
     "RJQ56   QTC 734 17 %d %02u%02u 734 = SML FOR RJH94 RJD90 = %02u211 "
-    "99574 70183 41698 72305 10068 20045 40103 58004 70222 82700 22234 00102 2//12 33061 %02u015 = + K";
-const char rbe99_report[] =
+    "99574 70183 41698 72305 10068 20045 40103 58004 70222 82700 22234 00102 2//12 33061 %02u015 = + K",
+    "D h+3 mi D D"};
+const dated_text rbe99_report = {
     "RBE99 956 16 %d %02u%02u 956 = FOR RJH94 RJD90 = %02u211 "
-    "99592 70203 41497 82006 10031 20015 40118 52014 70511 85500 22242 04061 %02u013 = + RBE99 K";
+    "99592 70203 41497 82006 10031 20015 40118 52014 70511 85500 22242 04061 %02u013 = + RBE99 K",
+    "D h+3 mi D D"};
 
 const char bml_message[] =
     "jvg jvg jvg de bml bml qsa? qsa4 qtc 935 k            qtc nr 935 1t4t 25t7 t3t8 4t11 174 229 = 3t521 74t96 t8813 5t274 913t6 4452t"
@@ -48,6 +51,8 @@ const char qtc_516[] =
     "ARZE 11 PODKOMISARZE 27 ASPIRANCI 64 PRZODOWNICY 412 POSTERUNKOWI 2315 = BRAKI ETATOWE 147 W TYM 38 "
     "W POWIATACH POGRANICZNYCH = UZUPELNIENIE KONIECZNE = KOMENDANT WOJEWODZKI POLICJI PANSTWOWEJ = + ";
 
-const char artillery_report[] =
+const dated_text artillery_report = {
     "= PERWOE = 03/%03d 04/%03d0 05/%d00 06/%d0 07/%d0 = WTOROE = 03/%03d 04/%03d0 05/%d00 06/%d0 07/%d0 "
-    "= TRETXE = 03/%03d 04/%03d0 05/%d00 06/%d0 07/%d0 = + K";
+    "= TRETXE = 03/%03d 04/%03d0 05/%d00 06/%d0 07/%d0 = + K",
+    "R900+700 R90+70 R5 R300+1000 R200+200 R900+700 R90+70 R5 R300+1000 R200+200 "
+    "R900+700 R90+70 R5 R300+1000 R200+200"};

@@ -1,9 +1,7 @@
 // The stored texts of the band plan of 4000-4999 kHz.
 //
-// Dated formats, filled when a signal is composed:
-//   rfe75_report: nr, day, hour + 3, minute, nr, day, day;
-//   rjq56_report, rbe99_report: day, hour + 3, minute, day, day.
-// The others are sent as they stand.
+// The dated texts are filled when a signal is composed; the others are sent
+// as they stand.
 #pragma once
 
 #include "stations/maritime/dated_text.h"
@@ -12,9 +10,9 @@
 extern const dated_text rcv_warning;  // D h mi
 
 // The weather reports of three Soviet naval units, one line of figure groups.
-extern const char rfe75_report[];  // 156 characters
-extern const char rjq56_report[];  // 164 characters
-extern const char rbe99_report[];  // 148 characters
+extern const dated_text rfe75_report;  // NR D h+3 mi NR D D, 156 characters
+extern const dated_text rjq56_report;  // D h+3 mi D D, 164 characters
+extern const dated_text rbe99_report;  // D h+3 mi D D, 148 characters
 
 // BML's message to JVG, sent twice with its call-up (268 characters).
 extern const char bml_message[];
@@ -27,5 +25,5 @@ extern const char intel_qtc_128[];  // "VCL = ", 20 groups and "  + K" (130 char
 extern const char pol_police_net[12][4];
 // A provincial state-police headquarters reports its strength to the capital (394 characters).
 extern const char qtc_516[];
-// A Russian artillery report, three blocks of five fields: fifteen numbers (155 characters).
-extern const char artillery_report[];
+// A Russian artillery report, three blocks of five fields: fifteen numbers drawn (155 characters).
+extern const dated_text artillery_report;

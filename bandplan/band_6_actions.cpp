@@ -16,8 +16,7 @@
 
 void ofj_lotto()
 {
-    unsigned d = t.wDay;
-    format_text(str, lotto_ofj, d);
+    fill_dated(str, STR_SIZE, lotto_ofj);
     send_stack(str);
 }
 
@@ -30,8 +29,7 @@ void eat_call()
 
 void rmp_warning_qtc()
 {
-    unsigned d = t.wDay, h = t.wHour + 3u;
-    format_text(str, rmp_warning, d, h);
+    fill_dated(str, STR_SIZE, rmp_warning);
     send_stack(str);
 }
 

@@ -26,11 +26,12 @@ const char gka_propagation[] =
     "8  12  12. + DE GKA +";
 
 // The Finnish lottery result; the draw number is the day of the month.
-const char lotto_ofj[] =
+const dated_text lotto_ofj = {
     "OFJ OFJ OFJ = SUOMEN LOTTO = LOTTOARVONNAN NRO %u TULOKSET = OIKEAT NUMEROT 4 11 17 23 28 33 39  II "
     " II  4 11 17 23 28 33 39 = LIS!NUMEROT 6 20 35  II  II  6 20 35 = JOKERI 8 1 5 0 7 2 9  II  II  8 1 "
     "5 0 7 2 9 = VOITTOLUOKAT JA VOITTOJEN M!!R!T ILMOITETAAN HUOMENNA RADIOSSA JA SANOMALEHDISS! = + DE "
-    "OFJ";
+    "OFJ",
+    "D"};
 
 // An urgent telegram to a ship about an aviator's flight to an island.
 const char qtc_204[] =
@@ -38,10 +39,11 @@ const char qtc_204[] =
     "ISLAND ABOUT 1800 GMT PLS KEEP WATCH";
 
 // RMP's navigational warning of the southern Baltic.
-const char rmp_warning[] =
+const dated_text rmp_warning = {
     "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 = nawip 212 baltijskoe more karta 22096 = s 10 po 25 i@n! "
     "artillerijskie strelxby w rajone 55-12.0s 018-40.0w 55-12.0s 019-10.0w 54-58.0s 019-10.0w 54-58.0s "
-    "018-40.0w = plawanie zapre$eno = wsem sudam sobl@datx ostorovnostx = nawip 208 otmenitx = + RMP";
+    "018-40.0w = plawanie zapre$eno = wsem sudam sobl@datx ostorovnostx = nawip 208 otmenitx = + RMP",
+    "D h+3"};
 
 // The weather bulletin of Samsun Radio, dated twice.
 const char ymb25_bulletin[] =

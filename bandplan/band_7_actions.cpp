@@ -14,10 +14,9 @@
 #include "traffic/toolkit.h"
 #include "state/text_buffers.h"
 
-void send_navip(const char* form)
+void send_navip(const dated_text& form)
 {
-    unsigned d = t.wDay, h = t.wHour + 3u;
-    format_text(str, form, d, h);
+    fill_dated(str, STR_SIZE, form);
     send_stack(str);
 }
 
@@ -25,8 +24,7 @@ void rhv42_call()
 {
     send("RCV RCV RCV DE RHV42 RHV42 QSA? QTC K");
     wait(12);
-    unsigned d = t.wDay, h = t.wHour + 3u;
-    format_text(str, rhv42_weather, d, h, d, d);
+    fill_dated(str, STR_SIZE, rhv42_weather);
     send_cond(str);
 }
 

@@ -1,8 +1,10 @@
 // Actions of the 7 MHz band plan: sequences several of its rows key alike.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // A navigational warning dated with the day and the hour + 3, one signal.
-void send_navip(const char* form);
+void send_navip(const dated_text& form);
 // RHV42 calls RCV, and its weather message follows by hand.
 void rhv42_call();
 // RCC passes message 667 to RMEG, two voices in one signal.

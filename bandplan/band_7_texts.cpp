@@ -28,13 +28,14 @@ const char tass_press_001[] =
     "BOMBING OF NORTH VIETNAM TODAY AFTER THE FOUR DAY LUNAR NEW YEAR TRUCE = +";
 
 // A cable-laying area in the Irbe strait, after two cancellations.
-const char rmp_navip_171[] =
+const dated_text rmp_navip_171 = {
     "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 983 = nawip 171 baltijskoe more = 1. otm nawip 158 = 2. otm "
     "nawip 163 = proliw irbenskij karta 22150 = kabelxnoe sudno prokladywaet kabelx w rajone 57-46.0s 021-58.0w "
-    "57-46.0s 022-10.0w 57-40.0s 022-10.0w 57-40.0s 021-58.0w = sudam obhoditx rajon +";
+    "57-46.0s 022-10.0w 57-40.0s 022-10.0w 57-40.0s 021-58.0w = sudam obhoditx rajon +",
+    "D h+3"};
 
 // Four warnings for the coasts of France and a cancellation.
-const char rcv_nawip[] =
+const dated_text rcv_nawip = {
     "RGX94 RGX94 RGX94 DE RCV RCV QTC 899 151 %u %02u00 899 = "
     "NAWIP 036 1 BISKAJSKIJ ZALIW KARTA 31108 = ARTILLERIJSKIE STRELXBY S 0800 DO 1800 14 I 21 APREL! W RAJONE "
     "45-52.0S 001-40.0Z 45-52.0S 002-20.0Z 45-30.0S 002-20.0Z 45-30.0S 001-40.0Z = OPASNO DL! PLAWANI! = "
@@ -43,11 +44,13 @@ const char rcv_nawip[] =
     "NAWIP 036 3 SREDIZEMNOE MORE POBEREVXE FRANCII KARTA 32104 = ARTILLERIJSKIE STRELXBY S 0700 DO 1600 16 I 23 "
     "APREL! W RAJONE 43-02.0S 006-00.0W 43-02.0S 006-30.0W 42-45.0S 006-30.0W 42-45.0S 006-00.0W = "
     "NAWIP 036 4 BISKAJSKIJ ZALIW KARTA 31110 = PODWODNYE RABOTY S 5 PO 25 APREL! W RAJONE 47-15.0S 002-48.0Z "
-    "47-15.0S 003-05.0Z 47-08.0S 003-05.0Z 47-08.0S 002-48.0Z = OTM NAWIP 031 033 = +";
+    "47-15.0S 003-05.0Z 47-08.0S 003-05.0Z 47-08.0S 002-48.0Z = OTM NAWIP 031 033 = +",
+    "D h+3"};
 
-const char rhv42_weather[] =
+const dated_text rhv42_weather = {
     "RHV42 186 17 %u %02u00 186 = FOR RJH45 RJE73 = %02u211 99379 12445 41598 12307 10260 40080 55000 70000 "
-    "81000 22253 00220 21111 31111 %02u014 = ar RHV42 k";
+    "81000 22253 00220 21111 31111 %02u014 = ar RHV42 k",
+    "D h+3 D D"};
 
 const char rcc_667_message[] =
     "RCC 667 23 6 0730 667 = FM RCC FOR RMEG = 40715 28391 77420 13586 90243 55108 36672 81904 24417 69035 "

@@ -3,6 +3,8 @@
 // is composed; every other text is sent as it stands.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // A Polish press bulletin for seamen and fishermen (February 1993).
 extern const char pap[];
 // A Washington news item in press code.
@@ -10,13 +12,12 @@ extern const char philips_code_uspx_1[];
 // A news agency item of February 1967.
 extern const char tass_press_001[];
 
-// Formats, filled when a signal is composed:
-//   rmp_navip_171, rcv_nawip: the day (%u) and the hour + 3 (%02u);
-//   rhv42_weather: the day, the hour + 3, the day, the day.
+// Dated texts, filled when a signal is composed: the navigational warnings
+// with the day and the hour + 3, the weather report dated alike.
 // Russian in the Latin letters and signs the Morse table keys for it.
-extern const char rmp_navip_171[];
-extern const char rcv_nawip[];
-extern const char rhv42_weather[];
+extern const dated_text rmp_navip_171;
+extern const dated_text rcv_nawip;
+extern const dated_text rhv42_weather;
 
 // A naval message in figure groups and a ship's weather report.
 extern const char rcc_667_message[];

@@ -30,18 +30,7 @@ void jjh_kana_message()
     katokana_qtc(4, gr);
 }
 
-void ofj_lotto()
-{
-    format_text(str, lotto_ofj, static_cast<unsigned>(t.wDay));
-    send_stack(str);
-}
 
-void lyl_coast()
-{
-    coast_station_ex(plus_blanks<"CQ CQ CQ DE LYL LYL LYL QSX 16672.5/12423.5/8346.5/6292.5/2516 KHZ LYL SAT INTER TLX "
-                                 "539/278121 LRC LT. FAX/3709/340085  K", 14>,
-                     "LYL", "KLAIPEDA");
-}
 
 void rklm_coast() { coast_station_ex(plus_blanks<"DE RKLM TFC LIST QSX 8343.5/8367", 12>, "RKLM", "ARKHANGELSK"); }
 

@@ -8,10 +8,6 @@ namespace band8 {
 // JJH's kana message: a header of nr, gr, the day and the hour and the sign
 // that opens a kana text, then gr kana groups, in one signal.
 void jjh_kana_message();
-// OFJ's lottery result, the stored format filled with the day of the month.
-void ofj_lotto();
-// LYL's call, which two rows of the station share.
-void lyl_coast();
 // RKLM's call, at two kHz by the half hour.
 void rklm_coast();
 // TJC's call to a newly drawn current ship, keyed with bug().

@@ -8,6 +8,8 @@
 #include "bandplan/band_5_texts.h"
 #include "bandplan/band_6_texts.h"
 #include "bandplan/band_7_texts.h"
+#include "bandplan/band_3_actions.h"
+#include "bandplan/band_6_actions.h"
 #include "bandplan/band_8_actions.h"
 #include "bandplan/band_8_parts.h"
 #include "bandplan/band_8_texts.h"

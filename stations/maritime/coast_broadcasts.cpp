@@ -73,10 +73,10 @@ void gkb_tfc_list()
         if (even_hour) {
             while (i < LISTED_ROWS && british(i)) {
                 uint32_t r = myrand();
-                const char* form = "%s ";
-                if ((r + i) % 7 == 0) form = "%s/RTT ";
-                else if ((i + r) % 5 == 0) form = "%s/QRJ ";
-                format_text(str, form, vsl[i]);
+                const char* tag = "";
+                if ((r + i) % 7 == 0) tag = "/RTT";
+                else if ((i + r) % 5 == 0) tag = "/QRJ";
+                format_text(str, "%s%s ", vsl[i], tag);
                 send(str);
                 i += 2;
                 if ((i + r) & 1) i += static_cast<int>(r % 3);

@@ -1,9 +1,10 @@
 // Coast telegram catalogue of coast_qtc: the formats and the values each takes.
 //
 // Field codes of coast_qtc_fields, in the order the format takes them:
-//   O place handed in, NR message number (nr), d mo h mi today's day, month, hour
-//   and minute, N ship name, C ship call, STN station designation (" %sRADIO "
-//   or " %s "), P port, S1 S2 surnames, F first name.
+//   O place handed in, NR message number (nr), N ship name, C ship call, STN
+//   station designation (" %sRADIO " or " %s "), P port, S1 S2 surnames, F
+//   first name, and the clock's codes of the dated texts (D day, MM month, h
+//   hour, mi minute ...).
 #include "stations/maritime/radiotelegram.h"
 
 const char* const coast_qtc_table[COAST_QTC_TEXTS] = {
@@ -61,32 +62,32 @@ const char* const coast_qtc_table[COAST_QTC_TEXTS] = {
 };
 
 const char* const coast_qtc_fields[COAST_QTC_TEXTS] = {
-    /* 0 */ "O NR d h mi N STN P S1",
-    /* 1 */ "O NR d mo h mi N C STN S1",
-    /* 2 */ "O NR d h mi N STN S1",
-    /* 3 */ "O NR d h mi N STN",
-    /* 4 */ "O NR d h mi N STN F S1",
-    /* 5 */ "O NR d h mi N STN P S1",
-    /* 6 */ "O NR d mo h mi N STN P S1",
-    /* 7 */ "O NR d h mi N STN S1",
-    /* 8 */ "O NR d h mi S1 N STN F",
-    /* 9 */ "O NR d h mi N C STN",
-    /* 10 */ "O NR d h mi N STN P S1",
-    /* 11 */ "O NR d h mi N STN S1",
-    /* 12 */ "O NR d h mi N STN S1",
-    /* 13 */ "O NR d mo h mi N STN P S1",
-    /* 14 */ "O NR d h mi S1 N STN S2",
-    /* 15 */ "O NR d h mi N STN P",
-    /* 16 */ "O NR d h mi N STN S1",
-    /* 17 */ "O NR d h mi N STN P",
-    /* 18 */ "O NR d h mi N STN S1",
-    /* 19 */ "O NR d h mi N STN F",
-    /* 20 */ "O NR d mo h mi N STN P",
-    /* 21 */ "O NR d h mi N STN",
-    /* 22 */ "O NR d h mi N STN P S1",
-    /* 23 */ "O NR d h mi N STN S1",
-    /* 24 */ "O NR d h mi N STN S1 S2",
-    /* 25 */ "d h mi N C STN",
-    /* 26 */ "d h mi N C STN",
-    /* 27 */ "d h mi N C STN",
+    /* 0 */ "O NR D h mi N STN P S1",
+    /* 1 */ "O NR D MM h mi N C STN S1",
+    /* 2 */ "O NR D h mi N STN S1",
+    /* 3 */ "O NR D h mi N STN",
+    /* 4 */ "O NR D h mi N STN F S1",
+    /* 5 */ "O NR D h mi N STN P S1",
+    /* 6 */ "O NR D MM h mi N STN P S1",
+    /* 7 */ "O NR D h mi N STN S1",
+    /* 8 */ "O NR D h mi S1 N STN F",
+    /* 9 */ "O NR D h mi N C STN",
+    /* 10 */ "O NR D h mi N STN P S1",
+    /* 11 */ "O NR D h mi N STN S1",
+    /* 12 */ "O NR D h mi N STN S1",
+    /* 13 */ "O NR D MM h mi N STN P S1",
+    /* 14 */ "O NR D h mi S1 N STN S2",
+    /* 15 */ "O NR D h mi N STN P",
+    /* 16 */ "O NR D h mi N STN S1",
+    /* 17 */ "O NR D h mi N STN P",
+    /* 18 */ "O NR D h mi N STN S1",
+    /* 19 */ "O NR D h mi N STN F",
+    /* 20 */ "O NR D MM h mi N STN P",
+    /* 21 */ "O NR D h mi N STN",
+    /* 22 */ "O NR D h mi N STN P S1",
+    /* 23 */ "O NR D h mi N STN S1",
+    /* 24 */ "O NR D h mi N STN S1 S2",
+    /* 25 */ "D h mi N C STN",
+    /* 26 */ "D h mi N C STN",
+    /* 27 */ "D h mi N C STN",
 };

@@ -337,25 +337,23 @@ void dialog(int d, const char* call)
 void get_channel(int band)
 {
     // The calling bands' ship working channels; any other band leaves str3 as it was.
-    const char* full;
-    const char* brief;
+    // Every third minute the channel leads with the band's figure.
+    int lead;  // 1, 2 or 3 before the channel
     int ch;
     if (band == 4) {
         ch = 87 + rnd(12);
-        full = "41%d";
-        brief = "1%d";
+        lead = 1;
     } else if (band == 6) {
         ch = 85 + rnd(14);
-        full = "62%d";
-        brief = "2%d";
+        lead = 2;
     } else if (band == 8) {
         ch = 42 + rnd(21);
-        full = "83%d";
-        brief = "3%d";
+        lead = 3;
     } else {
         return;
     }
-    std::snprintf(str3, STR_SIZE, t.wMinute % 3 == 0 ? full : brief, ch);
+    if (t.wMinute % 3 == 0) std::snprintf(str3, STR_SIZE, "%d%d%d", band, lead, ch);
+    else std::snprintf(str3, STR_SIZE, "%d%d", lead, ch);
 }
 
 void coast_ans_vsl(int band, const char* call, const char* place)

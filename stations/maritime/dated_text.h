@@ -1,16 +1,20 @@
 // Stored texts whose fields are filled from the clock as last refreshed.
 #pragma once
 
+#include <initializer_list>
+
 // The field codes, blank-separated, one for each conversion of the format
 // in order:
 //   D day, N next day (next_day), M month name, MM month number, Y year,
 //   YY year in two figures, h hour, h3 the hour three hours on (Moscow
-//   time, past midnight from 0), mi minute, SH synoptic hour, NR the number
-//   and S the text given to fill_dated;
+//   time, past midnight from 0), h+3 the hour plus three as it stands (24
+//   to 26 late in the day), mi minute, SH synoptic hour;
+//   S, S2 ... S9 the names and NR, NR2 ... NR9 the numbers given to
+//   fill_dated, in their order (a name or number not given fills as "" or 0);
 //   RK+B, mK+B, aK+B a number drawn when the field is filled (rand() % K,
 //   myrand() % K, myrand() & K) plus B (+B may be left out).
-// A conversion is %, flags and width, then d, i, u or s; a literal percent
-// sign stands as %%.
+// A conversion is %, flags and width, then c, d, i, u or s (c takes a number
+// as a character); a literal percent sign stands as %%.
 namespace dated_detail {
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -26,9 +30,12 @@ constexpr bool same(const char* code, int len, const char* want)
 // Whether the code of len characters belongs to the dialect.
 constexpr bool known_code(const char* c, int len)
 {
-    const char* const named[] = {"D", "N", "M", "MM", "Y", "YY", "h", "h3", "mi", "SH", "NR", "S"};
+    const char* const named[] = {"D", "N", "M", "MM", "Y", "YY", "h", "h3", "h+3", "mi", "SH", "NR", "S"};
     for (const char* n : named)
         if (same(c, len, n)) return true;
+    // A further given slot: S2 ... S9, NR2 ... NR9.
+    if (len == 2 && c[0] == 'S' && c[1] >= '2' && c[1] <= '9') return true;
+    if (len == 3 && c[0] == 'N' && c[1] == 'R' && c[2] >= '2' && c[2] <= '9') return true;
     if (len < 2 || (c[0] != 'R' && c[0] != 'm' && c[0] != 'a') || !is_digit(c[1])) return false;
     int i = 1;
     while (i < len && is_digit(c[i])) i++;
@@ -61,7 +68,7 @@ constexpr int dated_fault(const char* format, const char* fields)
                dated_detail::is_digit(format[i]))
             i++;
         char conv = format[i];
-        if (conv != 'd' && conv != 'i' && conv != 'u' && conv != 's') return at;
+        if (conv != 'c' && conv != 'd' && conv != 'i' && conv != 'u' && conv != 's') return at;
         while (*f == ' ') f++;
         const char* code = f;
         while (*f && *f != ' ') f++;
@@ -86,8 +93,21 @@ struct dated_text {
     }
 };
 
+struct fill_value;
+// The value of one of the clock's codes above (D to SH) for a filler of
+// telegrams (fill_telegram); 0 when the code is not one of them.
+int clock_field(const char* code, int len, fill_value* v);
+
+// The names of the fields S, S2 ... and the numbers of NR, NR2 ..., in order.
+struct dated_given {
+    std::initializer_list<const char*> names = {};
+    std::initializer_list<int> numbers = {};
+};
+
 // Fills `text` into `out` (at most size - 1 characters), the fields computed
 // left to right as they stand. Returns the length written.
+int fill_dated(char* out, int size, const dated_text& text, dated_given given);
 int fill_dated(char* out, int size, const dated_text& text, int number = 0, const char* name = "");
 // Fills `text` into str and appends it to the open signal.
+void send_dated(const dated_text& text, dated_given given);
 void send_dated(const dated_text& text, int number = 0, const char* name = "");

@@ -122,9 +122,7 @@ void fm46_4xz_msg(int first)
     call_4xz(c2, 9);
     char d[DIGITS_SIZE];
     std::snprintf(d, sizeof d, "%02u%02u", unsigned{t.wDay}, unsigned{t.wHour});
-    format_text(str, fm46_template, first, first, c1, d[3], d[2], d[1], d[0], c2, unsigned{t.wDay}, first, c1, d[3],
-                d[2], d[1], d[0], c2);
-    send(str);
+    send_dated(fm46_template, {{c1, c2}, {first, d[3], d[2], d[1], d[0]}});
     wait(4);
     end_4xz();
 }

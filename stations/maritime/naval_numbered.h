@@ -2,13 +2,15 @@
 // and traffic lists and messages numbered from the day of the month.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // The marker tapes.
 extern const char marker_4xz[];
 extern const char marker_hfv[];
 
-// The FM 46 analysis: a format of 16 fields (nr, nr, c1, four figures, c2,
-// the day, nr, c1, four figures, c2).
-extern const char fm46_template[];
+// The FM 46 analysis: the number (NR), the two calls (S, S2) and four
+// figures as characters (NR2 ... NR5).
+extern const dated_text fm46_template;
 
 // hfv_tfclist keeps at most this many calls.
 const int HFV_MAX_ROWS = 20;

@@ -6,7 +6,7 @@ const char marker_hfv[] = "VVV VVV VVV DE HFV HFV HFV +        ";
 
 // A fleet analysis in figure code: the header, seven sections of five-figure
 // groups (3, 5, 19, 14, 10, 9 and 1), the header again.
-const char fm46_template[] =
+const dated_text fm46_template = {
     "  nw qtc 1 nr %d ==  nr %d qm z %s 03%c%c%c%c %s wnc ==  "
     "10001 33330 0%02u12 =  "
     "99900 81004 62150 11028 40533 =  "
@@ -17,4 +17,5 @@ const char fm46_template[] =
     "99933 81996 43160 82004 45148 82010 47135 82016 49120 80090 =  "
     "99944 10112 46155 10116 48142 10120 50129 10126 52116 =  "
     "19191 ==  "
-    "nr %d qm z %s 03%c%c%c%c %s wnc ++  ";
+    "nr %d qm z %s 03%c%c%c%c %s wnc ++  ",
+    "NR NR S NR2 NR3 NR4 NR5 S2 D NR S NR2 NR3 NR4 NR5 S2"};

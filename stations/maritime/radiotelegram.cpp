@@ -82,11 +82,7 @@ int ship_value(const char* c, int len, fill_value* v)
     else if (is_code(c, len, "S2")) v->text = sf.s2;
     else if (is_code(c, len, "O")) v->text = sf.o;
     else if (is_code(c, len, "F")) v->text = fname[rnd(FNAME_ROWS)];
-    else if (is_code(c, len, "d")) v->number = t.wDay;
-    else if (is_code(c, len, "m")) v->number = t.wMonth;
-    else if (is_code(c, len, "h")) v->number = t.wHour;
-    else if (is_code(c, len, "MON")) v->text = months[(t.wMonth + 11) % 12];
-    else return 0;
+    else return clock_field(c, len, v);
     return 1;
 }
 
@@ -107,10 +103,6 @@ int coast_value(const char* c, int len, fill_value* v)
     v->number = 0;
     if (is_code(c, len, "O")) v->text = cf.o;
     else if (is_code(c, len, "NR")) v->number = nr;
-    else if (is_code(c, len, "d")) v->number = t.wDay;
-    else if (is_code(c, len, "mo")) v->number = t.wMonth;
-    else if (is_code(c, len, "h")) v->number = t.wHour;
-    else if (is_code(c, len, "mi")) v->number = t.wMinute;
     else if (is_code(c, len, "N")) v->text = __qra;
     else if (is_code(c, len, "C")) v->text = __vsl;
     else if (is_code(c, len, "STN")) v->text = cf.station;
@@ -118,7 +110,7 @@ int coast_value(const char* c, int len, fill_value* v)
     else if (is_code(c, len, "S1")) v->text = cf.s1;
     else if (is_code(c, len, "S2")) v->text = cf.s2;
     else if (is_code(c, len, "F")) v->text = cf.f;
-    else return 0;
+    else return clock_field(c, len, v);
     return 1;
 }
 
@@ -249,7 +241,7 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
             p++;
             continue;
         }
-        // One conversion: flags, width, precision, then s, d, i or u.
+        // One conversion: flags, width, precision, then s, c, d, i or u.
         char spec[16];
         int sl = 0;
         spec[sl++] = '%';
@@ -274,6 +266,11 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
             } else {
                 w = std::snprintf(out + n, room, "%d", v.number);
             }
+        } else if (conv == 'c') {
+            spec[sl++] = 'c';
+            spec[sl] = 0;
+            if (v.text) w = std::snprintf(out + n, room, "%s", v.text);
+            else w = std::snprintf(out + n, room, spec, v.number);
         } else {
             spec[sl++] = conv == 'u' ? 'u' : 'd';
             spec[sl] = 0;
@@ -378,8 +375,7 @@ void maritime_bye(const char* call)
     char own[16];
     std::snprintf(own, sizeof own, "%s", call);
     int i = rnd(MARITIME_BYE_COUNT);
-    format_text(str, maritime_bye_table[i], own);
-    send(str);
+    send_dated(maritime_bye_table[i], 0, own);
     if (maritime_bye_repeat[i]) {
         wait(3 + rnd_mask(3));
         send(maritime_bye_repeat[i] == 1 ? "ee" : "e e");
@@ -401,8 +397,8 @@ void rcvg_qtc()
         send(str);
         wait(8 + rnd_mask(7));
     }
-    const char* form = cond(2) ? "%c ii %s ?" : "%c ii AA %s ?";
-    format_text(str, form, error_sign, rcvg_words[rnd_mask(15)]);
+    if (cond(2)) format_text(str, "%c ii %s ?", error_sign, rcvg_words[rnd_mask(15)]);
+    else format_text(str, "%c ii AA %s ?", error_sign, rcvg_words[rnd_mask(15)]);
     send(str);
     wait(8 + rnd_mask(7));
     if (m % 4 == 0) {

@@ -1,6 +1,8 @@
 // Ship and coast radiotelegrams: composition, sign-offs and the receiving operator.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // Ship telegram catalogue, by message number (null where no message stands).
 const int QTC_MESSAGES = 100;
 extern const char* const qtc_table[QTC_MESSAGES];
@@ -38,7 +40,7 @@ extern const char* const coast_qtc_fields[COAST_QTC_TEXTS];
 
 // Sign-offs of maritime_bye and the receiving operator's query words.
 const int MARITIME_BYE_COUNT = 34;
-extern const char* const maritime_bye_table[MARITIME_BYE_COUNT];
+extern const dated_text maritime_bye_table[MARITIME_BYE_COUNT];
 extern const int maritime_bye_repeat[MARITIME_BYE_COUNT];  // after a pause: 0 nothing, 1 "ee", 2 "e e"
 extern const char rcvg_words[16][8];
 

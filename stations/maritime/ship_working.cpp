@@ -9,6 +9,7 @@
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
@@ -297,19 +298,21 @@ void amver(int coast_row, int)
 {
     const char* c = coast[coast_row];
     if (c[0] == 'H' || c[0] == 'R' || c[0] == 'U') return;
-    const char* form = rnd_mask(1)
-                           ? "PR//A/%s/N/%s//B/%02u%02u00Z//C/3121N/03221E/PORT SAID/3102N/03201E/"
-                             "%02u%02u00Z %s/Z/EOR"
-                           : "PR/A/%s/N/%s/B/%02u%02u00Z/C/3121N/03221E/PORT SAID/3102N/03201E/"
-                             "%02u%02u00Z %s/Z/EOR";
-    unsigned day = t.wDay, hour = t.wHour;
+    // The ship's name and call (S, S2), the time of the report, the arrival three days on (NR, NR2).
+    static const dated_text forms[2] = {
+        {"PR/A/%s/N/%s/B/%02u%02u00Z/C/3121N/03221E/PORT SAID/3102N/03201E/%02u%02u00Z %s/Z/EOR",
+         "S S2 D h NR NR2 M"},
+        {"PR//A/%s/N/%s//B/%02u%02u00Z//C/3121N/03221E/PORT SAID/3102N/03201E/%02u%02u00Z %s/Z/EOR",
+         "S S2 D h NR NR2 M"},
+    };
+    const dated_text& form = forms[rnd_mask(1) ? 1 : 0];
+    int hour = t.wHour;
     // Three days on, kept in the month.
     int eta = next_day() + 2;
     int last = days_in_month(t.wMonth, t.wYear);
     if (eta > last) eta -= last;
-    unsigned eta_hour = hour == 23 ? 1 : hour + 1;
-    const char* month = months[(t.wMonth + 11) % 12];
-    format_text(str2, form, __qra, __vsl, day, hour, static_cast<unsigned>(eta), eta_hour, month);
+    int eta_hour = hour == 23 ? 1 : hour + 1;
+    fill_dated(str2, STR_SIZE, form, {{__qra, __vsl}, {eta, eta_hour}});
 
     format_text(str, "%s DE %s AMVER K", c, __vsl);
     send(str);

@@ -7,32 +7,29 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/naval_shared.h"
 #include "traffic/compose.h"
 #include "traffic/toolkit.h"
 
 namespace {
 
-// The call-up forms: "%s" fields are the caller's choice of calls, in order.
-const char* const callup_forms[8] = {
-    "%s  %s  %s  DE %s %s K",
-    "%s DE %s K",
-    "%s %s %s DE %s %s QTC QSA? K",
-    "%s %s %s DE %s %s QYT4 QSA? K",
-    "%s DE %s RPT K",
-    "%s DE %s ZZD1 ZVP K",
-    "%s DE %s QYT9 SK",
-    "%s %s %s DE %s %s ZZD2 ZZD? K",
+// The call-up forms: S the called station, S2 the caller.
+const dated_text callup_forms[8] = {
+    {"%s  %s  %s  DE %s %s K", "S S S S2 S2"},
+    {"%s DE %s K", "S S2"},
+    {"%s %s %s DE %s %s QTC QSA? K", "S S S S2 S2"},
+    {"%s %s %s DE %s %s QYT4 QSA? K", "S S S S2 S2"},
+    {"%s DE %s RPT K", "S S2"},
+    {"%s DE %s ZZD1 ZVP K", "S S2"},
+    {"%s DE %s QYT9 SK", "S S2"},
+    {"%s %s %s DE %s %s ZZD2 ZZD? K", "S S S S2 S2"},
 };
 
-// Forms 0, 2, 3 and 7 name the called station three times and the caller twice.
-bool long_form(int k) { return k == 0 || k == 2 || k == 3 || k == 7; }
-
 // The called station `to` and the caller `from` in one of the forms; ends the signal.
-void callup(const char* form, const char* to, const char* from, bool three_two)
+void callup(const dated_text& form, const char* to, const char* from)
 {
-    if (three_two) format_text(str, form, to, to, to, from, from);
-    else format_text(str, form, to, from);
+    fill_dated(str, STR_SIZE, form, {{to, from}});
     send_stack(str);
 }
 
@@ -71,7 +68,7 @@ void russian_navy_primary()
     int s = rnd(3);
     const char* unit = s == 0 ? rus_navy_riw[rnd(24)] : s == 1 ? rus_navy_rit[rnd(25)] : rus_navy_rcv[rnd(32)];
     int k = rnd(4);
-    callup(callup_forms[k], stations[s], unit, long_form(k));
+    callup(callup_forms[k], stations[s], unit);
 }
 
 void russian_navy_coast(const char* coast, unit_table table, int n)
@@ -82,7 +79,7 @@ void russian_navy_coast(const char* coast, unit_table table, int n)
     const char* unit = table[rnd(n)];
     static const int forms[6] = {0, 1, 2, 3, 4, 6};
     int k = forms[rnd(6)];
-    callup(callup_forms[k], unit, coast, long_form(k));
+    callup(callup_forms[k], unit, coast);
 }
 
 void russian_navy_qsx(const char* station, unit_table table, int n)
@@ -92,7 +89,7 @@ void russian_navy_qsx(const char* station, unit_table table, int n)
     qsa = 1 + rnd(3);
     const char* unit = table[rnd(n)];
     int k = rnd(8);
-    callup(callup_forms[k], station, unit, long_form(k));
+    callup(callup_forms[k], station, unit);
 }
 
 void qrr3(const char* a, const char* b)

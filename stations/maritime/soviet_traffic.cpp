@@ -8,6 +8,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/soviet_names.h"
 #include "stations/maritime/vessels.h"
@@ -31,17 +32,14 @@ int radiogram_value(const char* c, int len, fill_value* v)
 {
     v->text = nullptr;
     v->number = 0;
-    if (is_code(c, len, "d")) v->number = t.wDay;
-    else if (is_code(c, len, "m")) v->number = t.wMonth;
-    else if (is_code(c, len, "h")) v->number = t.wHour;
-    else if (is_code(c, len, "A")) v->text = rf.addressee;
+    if (is_code(c, len, "A")) v->text = rf.addressee;
     else if (is_code(c, len, "B")) v->text = rf.signature;
     else if (is_code(c, len, "S")) v->text = rus_qtc_sender[rnd_mask(31)];
     else if (is_code(c, len, "D1")) v->number = rf.d1;
     else if (is_code(c, len, "M1")) v->number = rf.m1;
     else if (is_code(c, len, "C")) v->text = rf.call;
     else if (is_code(c, len, "NR")) v->number = nr;
-    else return 0;
+    else return clock_field(c, len, v);
     return 1;
 }
 

@@ -55,6 +55,6 @@ const char* const rus_vsl_body[RUS_VSL_VARIANTS] = {
 };
 
 const char* const rus_vsl_fields[RUS_VSL_VARIANTS] = {
-    "d m h A", "d m h S", "d m h", "d m h A", "d m h A", "d m h", "d m h",
-    "d m h D1 M1 B", "d m h A S", "", "C NR",
+    "D MM h A", "D MM h S", "D MM h", "D MM h A", "D MM h A", "D MM h", "D MM h",
+    "D MM h D1 M1 B", "D MM h A S", "", "C NR",
 };

@@ -77,17 +77,43 @@ const char opchat_tail[7][16] = {
     " + HW? K", " + K", " + QSL? K", " + OK? K", " + NIL K", " + TKS NIL K", " = NIL K",
 };
 
-// The sign-offs of maritime_bye; "%s" is the station call. Where
+// The sign-offs of maritime_bye; S is the station call. Where
 // maritime_bye_repeat is not 0 a pause and that text follow.
-const char* const maritime_bye_table[MARITIME_BYE_COUNT] = {
-    "TU SU ee", "TU SU ee", "TU SU ee", "TUSUee", "TU ee", "TUee", "] ee", "SU ee",
-    "TU e e", "73 GB e e", "R FB 73 DE %s ] ee", "DE %s TKS 73 GB ee",
-    "DE %s TKS OM 73 GB ee", "ee", "73 ee", "GB TU ee", "QRU 73 TU SU ee",
-    "TKS OM NEEL 73 GB ee", "R TKS OM NEEL 73 GB ee", "R TKS OM NW NEEL 73 GB ee",
-    "R FB 73 GB DE %s SEE U ee", "NW QRU 73 TU SU ee", "ERE QRU 73 TU SU ee",
-    "ERE QRU 73 TU SU ee", "EN NW NEEL 73 GB DE %s  TU ee", "EN NW NEEL 73 GB DE %s  TU ee",
-    "R NW NIL 73 GB DE %s  TU SU ee", "TKS NIL 73 SUEE", "TKS NIL 73 SUEE", "73 GB TU SU EE",
-    "73 GB TU SU EE", "NW NIL 73 ]", "HR QRU 73 TU SU ee", "HR NIL 73 TU SU ee",
+const dated_text maritime_bye_table[MARITIME_BYE_COUNT] = {
+    {"TU SU ee", ""},
+    {"TU SU ee", ""},
+    {"TU SU ee", ""},
+    {"TUSUee", ""},
+    {"TU ee", ""},
+    {"TUee", ""},
+    {"] ee", ""},
+    {"SU ee", ""},
+    {"TU e e", ""},
+    {"73 GB e e", ""},
+    {"R FB 73 DE %s ] ee", "S"},
+    {"DE %s TKS 73 GB ee", "S"},
+    {"DE %s TKS OM 73 GB ee", "S"},
+    {"ee", ""},
+    {"73 ee", ""},
+    {"GB TU ee", ""},
+    {"QRU 73 TU SU ee", ""},
+    {"TKS OM NEEL 73 GB ee", ""},
+    {"R TKS OM NEEL 73 GB ee", ""},
+    {"R TKS OM NW NEEL 73 GB ee", ""},
+    {"R FB 73 GB DE %s SEE U ee", "S"},
+    {"NW QRU 73 TU SU ee", ""},
+    {"ERE QRU 73 TU SU ee", ""},
+    {"ERE QRU 73 TU SU ee", ""},
+    {"EN NW NEEL 73 GB DE %s  TU ee", "S"},
+    {"EN NW NEEL 73 GB DE %s  TU ee", "S"},
+    {"R NW NIL 73 GB DE %s  TU SU ee", "S"},
+    {"TKS NIL 73 SUEE", ""},
+    {"TKS NIL 73 SUEE", ""},
+    {"73 GB TU SU EE", ""},
+    {"73 GB TU SU EE", ""},
+    {"NW NIL 73 ]", ""},
+    {"HR QRU 73 TU SU ee", ""},
+    {"HR NIL 73 TU SU ee", ""},
 };
 
 // Text after the pause: 0 none, 1 "ee", 2 "e e".

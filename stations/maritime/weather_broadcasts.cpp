@@ -41,11 +41,11 @@ void weather_bureau(const dated_text& text, int mode)
     send_spark("");
 }
 
-void collection_call(const char* form, const char* a, const char* b, const char* reply)
+// The called station a (S) and the caller b (S2) in the form, then the reply.
+void collection_call(const dated_text& form, const char* a, const char* b, const char* reply)
 {
     station_params(15, 900, 4);
-    format_text(str, form, a, a, a, b);
-    send(str);
+    send_dated(form, {{a, b}});
     wait(8);
     send(reply);
     send_stack("");
@@ -164,11 +164,11 @@ void meteo_anm_hand(const char* call)
     meteo_anm(call);
 }
 
-void wx_collect(const char* a, const char* b, int) { collection_call("^^  %s %s %s de %s k", a, b, "qrv k"); }
+void wx_collect(const char* a, const char* b, int) { collection_call({"^^  %s %s %s de %s k", "S S S S2"}, a, b, "qrv k"); }
 
 void wx_transmit(const char* a, const char* b, int)
 {
-    collection_call("^^  %s %s %s de %s wx k", a, b, "qrv? k");
+    collection_call({"^^  %s %s %s de %s wx k", "S S S S2"}, a, b, "qrv? k");
 }
 
 void wx_plain(const char* call, const char (*list)[PLACE_ROW], int n)

@@ -10,6 +10,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/soviet_names.h"
 #include "traffic/compose.h"
 #include "traffic/procedures.h"
@@ -81,17 +82,22 @@ const char* norway_start(char* greeting_, char* gnd)
 
 const char tuning_run[] = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
 
-// The two cancellations of the fixed network: the message and its fields.
+// The two cancellations of the fixed network: the message and its fields. The
+// message takes the number (NR), the caller (S), the airport (S2), the route
+// (S3), the line (S4), the flight (NR2) and the minute filed (NR3).
 struct cancellation {
-    const char* format;
+    dated_text format;
     const char* airport;
     const char* route;
     const char* line;
 };
 const cancellation cancellations[2] = {
-    {"%d/1%s = CNL %s 0A24 5 %02d%02d%02d = %s %s FLIGHT %d CNLD = PAAOA %02d%02d%02d + K", "KMIA", "CMHA", "CCAOA"},
-    {"%d/1%s = CNL %s 0A16 5 %02d%02d%02d = %s %s FLIGHT %d CNLD = PAAPA %02d%02d%02d + K", "KLGA", "LWMO PPBE",
-     "PABOA"},
+    {{"%d/1%s = CNL %s 0A24 5 %02d%02d%02d = %s %s FLIGHT %d CNLD = PAAOA %02d%02d%02d + K",
+      "NR S S2 D h mi S3 S4 NR2 D h NR3"},
+     "KMIA", "CMHA", "CCAOA"},
+    {{"%d/1%s = CNL %s 0A16 5 %02d%02d%02d = %s %s FLIGHT %d CNLD = PAAPA %02d%02d%02d + K",
+      "NR S S2 D h mi S3 S4 NR2 D h NR3"},
+     "KLGA", "LWMO PPBE", "PABOA"},
 };
 
 // An aircraft of acft whose first letter is g's, within ten draws.
@@ -256,8 +262,7 @@ void aero_fixed(const char* a_arg, const char* b_arg, int period)
     if (cond(2)) compose::say(2, "%s K", a);
     else dialog2("K");
     const cancellation& c = cancellations[r];
-    int d = t.wDay, hh = t.wHour, mm = t.wMinute;
-    format_text(str, c.format, nr % 99, b, c.airport, d, hh, mm, c.route, c.line, nr % 20 + 2, d, hh, m);
+    fill_dated(str, STR_SIZE, c.format, {{b, c.airport, c.route, c.line}, {nr % 99, nr % 20 + 2, m}});
     dialog1(str);
     compose::say(2, "%s R%d +", b, nr % 99);
     send_stack("");

@@ -12,6 +12,7 @@
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/services/amateur_qso.h"
 #include "traffic/compose.h"
 
@@ -43,18 +44,18 @@ void next_voice()
     spd2 = 21 + std::rand() % 12;
 }
 
-// A pile-up caller: its strength (-1: as drawn) and its text; the formats
-// take the call three or four times.
+// A pile-up caller: its strength (-1: as drawn) and its text; the texts
+// take the call (S) three or four times.
 struct pileup_caller {
     int strength;
-    const char* text;
+    dated_text text;
 };
 const pileup_caller pileup[5] = {
-    {0, " %s  %s  %s  K"},
-    {1, "%s %s %s %s K"},
-    {-1, "%s   %s   %s   "},
-    {-1, " DE   %s   %s   %s   K"},
-    {-1, "    %s    %s    %s"},
+    {0, {" %s  %s  %s  K", "S S S"}},
+    {1, {"%s %s %s %s K", "S S S S"}},
+    {-1, {"%s   %s   %s   ", "S S S"}},
+    {-1, {" DE   %s   %s   %s   K", "S S S"}},
+    {-1, {"    %s    %s    %s", "S S S"}},
 };
 
 const char beacon_net[18][7] = {
@@ -106,7 +107,7 @@ void dx_pileup()
         char c[sizeof amateur[0]];
         compose::copy(c, sizeof c, amateur[rnd(AMATEUR_DRAWN)]);
         char text[96];
-        std::snprintf(text, sizeof text, p.text, c, c, c, c);  // a format of three calls ignores the fourth
+        fill_dated(text, sizeof text, p.text, 0, c);
         for (int k = 0; k < 5; k++) {
             send(text);
             wait(4 + std::rand() % 2);

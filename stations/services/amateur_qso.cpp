@@ -24,30 +24,40 @@ char am_1[10], am_2[10];
 char name_1[16], name_2[16];
 char qth_1[25], qth_2[25];
 
-const national_over german_over = {
-    "D",
-    "%s DE %s ALLES OK LBR %s = HIER TEMP IST %d %d GRAD = = VLN DNK FUER NETTE QSO = "
-    "QSL IST OK UEBER BUERO = 73 UND 55 AWDH  %s DE %s K",
+namespace {
+const dated_text german_evening = {
     "%s DE %s  ALLES OK LBR %s = = HIER TEMP IST %d/%d %d/%d GRAD = = VIELEN DANK FUER "
     "DAS NETTE QSO HEUTE ABEND = QSL IST OK VIA BUERO = NOCH EINEN SCHOENEN ABEND = = "
     "73 AWDH %s DE %s K",
+    "S S2 S3 NR NR2 NR NR2 S S2"};
+}  // namespace
+
+const national_over german_over = {
+    "D",
+    {"%s DE %s ALLES OK LBR %s = HIER TEMP IST %d %d GRAD = = VLN DNK FUER NETTE QSO = "
+     "QSL IST OK UEBER BUERO = 73 UND 55 AWDH  %s DE %s K",
+     "S S2 S3 NR NR S S2"},
+    &german_evening,
 };
 const national_over polish_over = {
     "SP",
-    "%s DE %s OK DZIEKUJE ZA INFO DR OM %s = U NAS POGODA SLONECZNA  TEMP  %d C  %d C = "
-    "DZIEKUJE ZA MILE QSO = = DO USLYSZENIA = 73 73 GB GL ES MNI DX  %s DE %s K",
+    {"%s DE %s OK DZIEKUJE ZA INFO DR OM %s = U NAS POGODA SLONECZNA  TEMP  %d C  %d C = "
+     "DZIEKUJE ZA MILE QSO = = DO USLYSZENIA = 73 73 GB GL ES MNI DX  %s DE %s K",
+     "S S2 S3 NR NR S S2"},
     nullptr,
 };
 const national_over french_over = {
     "F",
-    "%s DE %s TRES BIEN %s = = ICI TEMP %d C  %d C  MCI PR LE QSO 73 73 BON WEEKEND GB  "
-    "%s DE %s K",
+    {"%s DE %s TRES BIEN %s = = ICI TEMP %d C  %d C  MCI PR LE QSO 73 73 BON WEEKEND GB  "
+     "%s DE %s K",
+     "S S2 S3 NR NR S S2"},
     nullptr,
 };
 const national_over swedish_over = {
     "SM",
-    "%s DE %s OK %s TACK FOER RAPPORTEN = HAER AER DET MULET OCH BLAASIGT = TEMP %d C  "
-    "%d C = TACK FOER TREVLIG QSO OCH VI HOERS = 73  %s DE %s K",
+    {"%s DE %s OK %s TACK FOER RAPPORTEN = HAER AER DET MULET OCH BLAASIGT = TEMP %d C  "
+     "%d C = TACK FOER TREVLIG QSO OCH VI HOERS = 73  %s DE %s K",
+     "S S2 S3 NR NR S S2"},
     nullptr,
 };
 
@@ -74,10 +84,8 @@ void national_qso(const national_over& o)
     stn();
     int temp = 7 + rnd(15);
     find_pair(o.prefix, NATIONAL_PAIR_DRAWS);
-    if (o.evening && t.wHour >= 18)
-        std::snprintf(str, STR_SIZE, o.evening, am_1, am_2, name_1, temp, temp - 2, temp, temp - 2, am_1, am_2);
-    else
-        std::snprintf(str, STR_SIZE, o.over, am_1, am_2, name_1, temp, temp, am_1, am_2);
+    const dated_text& text = o.evening && t.wHour >= 18 ? *o.evening : o.over;
+    fill_dated(str, STR_SIZE, text, {{am_1, am_2, name_1}, {temp, temp - 2}});
     send_stack(str);
 }
 

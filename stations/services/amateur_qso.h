@@ -2,6 +2,8 @@
 // script of the amateur bands.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // Row-parallel: call, operator's first name, place. Draws reach rows 0..590.
 const int AMATEUR_ROWS = 592;
 const int AMATEUR_DRAWN = 591;
@@ -41,12 +43,12 @@ void amateur_tfc();
 void amateur_qso();
 
 // The closing over of a national QSO: both calls begin with `prefix`; `over`
-// takes am_1, am_2, name_1, T, T, am_1, am_2; `evening` (from 18 UTC, or
-// null) takes am_1, am_2, name_1, T, T - 2, T, T - 2, am_1, am_2.
+// and `evening` (from 18 UTC, or null) take am_1, am_2, name_1 as S, S2, S3
+// and the temperature T and T - 2 as NR, NR2.
 struct national_over {
     const char* prefix;
-    const char* over;
-    const char* evening;
+    dated_text over;
+    const dated_text* evening;
 };
 extern const national_over german_over, polish_over, french_over, swedish_over;
 

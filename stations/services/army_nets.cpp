@@ -3,6 +3,7 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "stations/maritime/dated_text.h"
 #include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -238,12 +239,13 @@ void rand_jap_mil_call()
     kana_call(b);
     format_text(str2, (t.wMinute & 1) ? "%s %s DE %s %s K" : "%s %s DE %s %s eZ K", a, a, b, b);
     // Each divisor of the minute that fits replaces the text: the last one wins.
-    static const char* const replies[7] = {
-        "%s DE %s #+ ze 2 K", "%s DE %s eZ UR K", "%s DE %s Xy 20", "%s DE %s TC K",
-        "%s DE %s L+ K",      "%s DE %s BW K",    "%s DE %s V 2 K",
+    static const dated_text replies[7] = {
+        {"%s DE %s #+ ze 2 K", "S S2"}, {"%s DE %s eZ UR K", "S S2"}, {"%s DE %s Xy 20", "S S2"},
+        {"%s DE %s TC K", "S S2"},      {"%s DE %s L+ K", "S S2"},    {"%s DE %s BW K", "S S2"},
+        {"%s DE %s V 2 K", "S S2"},
     };
     for (int d = 3; d <= 9; d++)
-        if (t.wMinute % d == 0) format_text(str2, replies[d - 3], a, b);
+        if (t.wMinute % d == 0) fill_dated(str2, STR_SIZE, replies[d - 3], {{a, b}});
     send_stack(str2);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/services/army_nets.h"
 #include "traffic/group_runs.h"
 #include "traffic/procedures.h"
@@ -104,10 +105,10 @@ void pol_gov_ldn_net_clg(int hhmm, int code)
     vvv();
     send(str);
     wait(2);
-    const char* form = (t.wSecond & 1)
-                           ? "^ VVVVVVVVVV %s %s %s %s %s %s QAB QBW QBG %02d VVVVVVV K                "
-                           : "^ VVVVVVVVVV %s %s %s %s %s %s QAB QBV QBG %02d VVVVV K                ";
-    format_text(str, form, c, c, c, c, c, str2, 1 + rnd(20));
+    format_text(str,
+                (t.wSecond & 1) ? "^ VVVVVVVVVV %s %s %s %s %s %s QAB QBW QBG %02d VVVVVVV K                "
+                                : "^ VVVVVVVVVV %s %s %s %s %s %s QAB QBV QBG %02d VVVVV K                ",
+                c, c, c, c, c, str2, 1 + rnd(20));
     send_times(str, 2);
     send_stack("");
 }
@@ -266,15 +267,13 @@ void cuban_diplo(const char* call)
     spd += 10;
     ton += 300;
     qsa = 2;
-    static const char* const forms[4] = {
-        "CLP1 CLP1 CLP1 DE %s %s K",
-        "CLP1 CLP1 CLP1 DE %s %s QSA? K",
-        "CLP1 DE %s K",
-        "DE %s K",
+    static const dated_text forms[4] = {
+        {"CLP1 CLP1 CLP1 DE %s %s K", "S S"},
+        {"CLP1 CLP1 CLP1 DE %s %s QSA? K", "S S"},
+        {"CLP1 DE %s K", "S"},
+        {"DE %s K", "S"},
     };
-    // The short forms have one field: the second call is not read.
-    format_text(str, forms[rnd(4)], call, call);
-    send(str);
+    send_dated(forms[rnd(4)], 0, call);
     send_stack("");
 }
 
@@ -329,8 +328,7 @@ void morrocan_diplo(const char* a, const char* b)
         wait(6);
         send("SLM QSY F4 QRM K");
     } else if (t.wMinute & 1) {
-        const char e = '%';  // keyed as the national letter
-        format_text(str2, morrocan_diplo_001, e, e, e, e, e, e, e, e, e, e, e);
+        fill_dated(str2, STR_SIZE, morrocan_diplo_001, '%');  // keyed as the national letter
         send(str2);
     } else {
         send_group_run_bounded(group5f, 10, 50);

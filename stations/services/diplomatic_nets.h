@@ -3,6 +3,8 @@
 // code. Each queues at most one signal and ends it itself.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // The exile nets: net code / 10, row code % 10 (two-character calls).
 extern const char plg_qga_net[7][3];
 extern const char plg_qja_net[4][3];
@@ -30,8 +32,8 @@ extern const char us_diplo_qtc001[], us_diplo_qtc002[], us_diplo_qtc003[];
 extern const char us_diplo_qtc004[], us_diplo_qtc005[], us_diplo_qtc006[];
 extern const char* const us_diplo_cables[US_DIPLO_CABLES];
 extern const char qtc_managua_001[];
-// Eleven character fields, each filled with '%'.
-extern const char morrocan_diplo_001[];
+// Eleven character fields (NR), each filled with '%'.
+extern const dated_text morrocan_diplo_001;
 
 // Second divisible by 5.
 void italian_diplo();

@@ -76,8 +76,9 @@ const char qtc_managua_001[] =
     "general + k";
 
 // A ceremony at the Elysee; each field is filled with the sign of the national letter.
-const char morrocan_diplo_001[] =
+const dated_text morrocan_diplo_001 = {
     "A L AMBASSADE DU MAROC A PARIS DU MINISTERE DES AFFAIRES ETRANG%cRES RABAT = LA C%cR%cMONIE DE "
     "REMISE DES LETTRES DE CR%cANCE DU NOUVEL AMBASSADEUR AURA LIEU AU PALAIS DE L ELYS%cE LE 14 "
     "MARS A 11 HEURES STOP PRI%cRE CONFIRMER LA LISTE DES PERSONNES QUI ACCOMPAGNERONT L AMBASSADEUR "
-    "STOP LA R%cCEPTION SERA DONN%cE A L H%cTEL DE LA R%cSIDENCE STOP TENUE DE SOIR%cE";
+    "STOP LA R%cCEPTION SERA DONN%cE A L H%cTEL DE LA R%cSIDENCE STOP TENUE DE SOIR%cE",
+    "NR NR NR NR NR NR NR NR NR NR NR"};

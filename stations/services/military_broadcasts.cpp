@@ -8,6 +8,7 @@
 #include "engine/backgrounds.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/meteo_codes.h"
 #include "stations/maritime/naval_shared.h"
 #include "stations/services/number_stations.h"
@@ -45,8 +46,9 @@ const beacon beacons[] = {
 };
 
 // The air-defence rows: ten times the two cut-number groups of lengths a and
-// b and the local time (UTC+8) in cut figures, read afresh for each row.
-void air_defence_rows(int a, int b, const char* form)
+// b (S, S2) and the local time (UTC+8) in cut figures (S3, S4), read afresh
+// for each row.
+void air_defence_rows(int a, int b, const dated_text& form)
 {
     for (int row = 0; row < 10; row++) {
         read_clock();
@@ -62,7 +64,7 @@ void air_defence_rows(int a, int b, const char* form)
         compose::copy(mm, sizeof mm, str);
         compose::copy(ga, sizeof ga, cut_group(a));
         compose::copy(gb, sizeof gb, cut_group(b));
-        format_text(line, form, ga, gb, hh, mm);
+        fill_dated(line, sizeof line, form, {{ga, gb, hh, mm}});
         send(line);
         wait(5);
     }
@@ -246,7 +248,7 @@ void mkl_broadcast()
         format_text(line, "%s ", str2);
         send(line);
     }
-    format_text(line, mkl_taf, t.wHour);
+    fill_dated(line, sizeof line, mkl_taf);
     send_stack(line);
 }
 
@@ -273,7 +275,7 @@ void chinese_air_def()
     ton += 1800;
     spd = 27;
     qsa = 1;
-    air_defence_rows(6, 7, "%s %s %s%s");
+    air_defence_rows(6, 7, {"%s %s %s%s", "S S2 S3 S4"});
 }
 
 void chinese_air_def_60wpm()
@@ -282,7 +284,7 @@ void chinese_air_def_60wpm()
     stn();
     ton += 1000;
     spd = 60;
-    air_defence_rows(4, 4, "NR %s %s %s%s");
+    air_defence_rows(4, 4, {"NR %s %s %s%s", "S S2 S3 S4"});
 }
 
 void mil_acft_sos()

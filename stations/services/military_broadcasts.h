@@ -5,6 +5,8 @@
 // stations and aircraft, a local net and a kana-coded message.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // Outstations of the army roll-call net (rows 0..37 answer; row 38 never).
 const int A2A_NET_ROWS = 39;
 extern const char a2a_net[A2A_NET_ROWS][4];
@@ -15,8 +17,8 @@ extern const char synop_data2[1704];
 extern const char synop_data3[408];
 extern const char synop_data4[78];
 
-// MKL's aerodrome forecasts; its one field is the current UTC hour (%02d).
-extern const char mkl_taf[];
+// MKL's aerodrome forecasts; its one field is the current UTC hour.
+extern const dated_text mkl_taf;
 
 // The signs of the figures 0..8 in japanese_msg's groups.
 extern const char japanese_msg_digits[10];

@@ -102,11 +102,12 @@ void asp()
     char grid = static_cast<char>('A' + rnd(26));
     int first = rnd(999);
     int second = rnd(999);
-    const char* form = t.wMinute & 1
-                           ? "A %s  B GUN POSITION %c%02d%02d  C ASP  D LIGHT AA  E NOT S OF VILLAGE  F %02d%02d +"
-                           : "A %s  B GUN POSITION %c%02d%02d  C ASP  D LIGHT AA  E NOT N OF RIVER  F %02d%02d +";
     char line[STR_SIZE];
-    format_text(line, form, call, grid, second, first, t.wHour, t.wMinute);
+    format_text(line,
+                t.wMinute & 1
+                    ? "A %s  B GUN POSITION %c%02d%02d  C ASP  D LIGHT AA  E NOT S OF VILLAGE  F %02d%02d +"
+                    : "A %s  B GUN POSITION %c%02d%02d  C ASP  D LIGHT AA  E NOT N OF RIVER  F %02d%02d +",
+                call, grid, second, first, t.wHour, t.wMinute);
     send_stack(line);
 }
 

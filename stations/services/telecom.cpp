@@ -10,6 +10,7 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/services/number_stations.h"
 #include "traffic/compose.h"
 #include "traffic/procedures.h"
@@ -227,7 +228,7 @@ void russian_ptt(const char* a_arg, const char* b_arg, int n)
     compose::copy(a, sizeof a, a_arg);
     compose::copy(b, sizeof b, b_arg);
     int count = n == 1 ? 4 : 3;
-    const char* const* table = n == 1 ? qtc_rus_rkv_table : qtc_rus_rip_table;
+    const dated_text* const* table = n == 1 ? qtc_rus_rkv_table : qtc_rus_rip_table;
     stn();
     spd += 6;
     compose::line("^ ^ %s %s %s DE %s %s ZDR ZHC? ZOH%d ZOH?K", a, a, a, b, b, count);
@@ -239,8 +240,7 @@ void russian_ptt(const char* a_arg, const char* b_arg, int n)
     for (int i = 0; i < count; i++) {
         // A private copy: qtc_qsk rewrites the shared buffers.
         char telegram[STR_SIZE];
-        int day = t.wDay, hour = t.wHour, minute = filed_minute();
-        std::snprintf(telegram, sizeof telegram, table[i], day, hour, minute);
+        fill_dated(telegram, sizeof telegram, *table[i], filed_minute());
         qtc_qsk(telegram);
         send(" = +");
         wait(2);
@@ -330,25 +330,23 @@ void radiophoto_opchat(const char* a_arg, const char* b_arg)
     char a[CALL], b[CALL];
     compose::copy(a, sizeof a, a_arg);
     compose::copy(b, sizeof b, b_arg);
-    static const char* const lines[14] = {
-        "^ HR PIX 2 GA ? K",
-        "%s de %s ZXF K",
-        "%s de %s ZXJ K",
-        "%s de %s ZXK K",
-        "^ ZXP K",
-        "%s de %s ZOK K",
-        "%s de %s ZXC K",
-        "%s de %s ZXA ZXA K",
-        "%s de %s ZRO? K",
-        "^ ZXD ZXD + K",
-        "%s de %s ZXS ZXV K",
-        "^ ^ ZXA ZXA + K",
-        "%s de %s QRM QRM PSE RPT LAST PIX AGN K",
-        "%s de %s ZXP? K",
+    static const dated_text lines[14] = {
+        {"^ HR PIX 2 GA ? K", ""},
+        {"%s de %s ZXF K", "S S2"},
+        {"%s de %s ZXJ K", "S S2"},
+        {"%s de %s ZXK K", "S S2"},
+        {"^ ZXP K", ""},
+        {"%s de %s ZOK K", "S S2"},
+        {"%s de %s ZXC K", "S S2"},
+        {"%s de %s ZXA ZXA K", "S S2"},
+        {"%s de %s ZRO? K", "S S2"},
+        {"^ ZXD ZXD + K", ""},
+        {"%s de %s ZXS ZXV K", "S S2"},
+        {"^ ^ ZXA ZXA + K", ""},
+        {"%s de %s QRM QRM PSE RPT LAST PIX AGN K", "S S2"},
+        {"%s de %s ZXP? K", "S S2"},
     };
     spd = 25;
-    const char* line = lines[rnd(14)];
-    if (std::strchr(line, '%')) std::snprintf(str, STR_SIZE, line, a, b);
-    else format_text(str, "%s", line);
+    fill_dated(str, STR_SIZE, lines[rnd(14)], {{a, b}});
     send_stack(str);
 }

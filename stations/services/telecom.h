@@ -4,17 +4,19 @@
 // operators, a press agency's marker and a radiophoto circuit.
 #pragma once
 
+#include "stations/maritime/dated_text.h"
+
 // Stored telegrams of the operators' chat, sent as they stand (row 0 holds a
 // literal "%s", which is keyed).
 const int QTC_PTT_ROWS = 22;
 extern const char* const qtc_ptt_table[QTC_PTT_ROWS];
 // A stored commercial night letter of 300 characters; also row 21 above.
 extern const char qtc_202[];
-// Russian telegram templates with the fields day, hour and minute filed
-// ("%02d %02d%02d"): rows 2 and 3 of the first set are one text; the second
-// set fills rows 0..2.
-extern const char* const qtc_rus_rkv_table[4];
-extern const char* const qtc_rus_rip_table[6];
+// Russian telegram templates with the fields day, hour and the minute filed
+// (D h NR): rows 2 and 3 of the first set are one text; the second set fills
+// rows 0..2.
+extern const dated_text* const qtc_rus_rkv_table[4];
+extern const dated_text* const qtc_rus_rip_table[6];
 // The test tape: "= CDE = " and 36 five-letter groups.
 extern const char txt[];
 

@@ -67,30 +67,36 @@ const char* const qtc_ptt_table[QTC_PTT_ROWS] = {
 
 namespace {
 
-const char rkv_1[] =
+const dated_text rkv_1 = {
     "IZ MOSKWA 4512 14 %02d %02d%02d = LENINGRAD ULICA GERCENA 12 KW 4 IWANOWOJ ANNE = POZDRAWL!@ S"
-    " DNEM ROVDENI! VELA@ ZDOROWX! S$ASTX! = NINA";
-const char rkv_2[] =
+    " DNEM ROVDENI! VELA@ ZDOROWX! S$ASTX! = NINA",
+    "D h NR"};
+const dated_text rkv_2 = {
     "IZ ODESSA 217 12 %02d %02d%02d = MOSKWA PROSPEKT MIRA 48 KW 17 PETROWU SERGE@ = PRIBYWA@ POEZDOM"
-    " 23 WAGON 9 WSTRE$AJ = OLEG";
-const char rkv_3[] =
+    " 23 WAGON 9 WSTRE$AJ = OLEG",
+    "D h NR"};
+const dated_text rkv_3 = {
     "IZ MURMANSK 1093 18 %02d %02d%02d = KIEW ULICA KREQATIK 5 KW 31 SOKOLOWOJ MARII = WERNULS! IZ"
-    " REJSA WSE HORO#O ZDOROW DENXGI WYSLAL PISXMO SLEDUET CELU@ = WASILIJ";
-const char rip_1[] =
+    " REJSA WSE HORO#O ZDOROW DENXGI WYSLAL PISXMO SLEDUET CELU@ = WASILIJ",
+    "D h NR"};
+const dated_text rip_1 = {
     "IZ WLADIWOSTOK 388 21 %02d %02d%02d = NOWOSIBIRSK ULICA LENINA 102 KW 6 KUZNECOWU ANDRE@ ="
-    " POZDRAWL!EM S NOWYM GODOM VELAEM S$ASTX! I ZDOROWX! VDEM LETOM W GOSTI = TAN! I WOLOD!";
-const char rip_2[] =
+    " POZDRAWL!EM S NOWYM GODOM VELAEM S$ASTX! I ZDOROWX! VDEM LETOM W GOSTI = TAN! I WOLOD!",
+    "D h NR"};
+const dated_text rip_2 = {
     "IZ RIGA 56 11 %02d %02d%02d = TALLIN ULICA WIRU 3 KW 2 LEBEDEWOJ OLXGE = PRIEZVAJ SKOREE WSTRE$U"
-    " NA WOKZALE = MAMA";
-const char rip_3[] =
+    " NA WOKZALE = MAMA",
+    "D h NR"};
+const dated_text rip_3 = {
     "IZ ARHANGELXSK 7710 26 %02d %02d%02d = SO$I SANATORIJ ZAPOL!RXE KORPUS 12 KOMNATA 114 MOROZOWU"
     " NIKOLA@ = TELEGRAMMU POLU$ILI WSE ZDOROWY DOMA POR!DOK OTDYHAJ SPOKOJNO VDEM TEB! DOMOJ W KONCE"
-    " MES!CA KREPKO CELU@ = TWO! VENA GALINA";
+    " MES!CA KREPKO CELU@ = TWO! VENA GALINA",
+    "D h NR"};
 
 }  // namespace
 
-const char* const qtc_rus_rkv_table[4] = {rkv_1, rkv_2, rkv_3, rkv_3};
-const char* const qtc_rus_rip_table[6] = {rip_1, rip_2, rip_3, nullptr, nullptr, nullptr};
+const dated_text* const qtc_rus_rkv_table[4] = {&rkv_1, &rkv_2, &rkv_3, &rkv_3};
+const dated_text* const qtc_rus_rip_table[6] = {&rip_1, &rip_2, &rip_3, nullptr, nullptr, nullptr};
 
 const char txt[] =
     "= CDE = ZWHIA HCWIM ILJID DAWQW PPLDH IBKMG QPVVS CGBFR GXKKS IJVXD SHAYQ ZPZZI HMQXW UXFHI"

@@ -5,6 +5,7 @@
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
+#include "stations/maritime/dated_text.h"
 #include "traffic/group_runs.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -217,11 +218,13 @@ void peleng_network()
     dialog1("XFN OK +");
     wait(50);
     read_clock();
-    static const char* const reports[3] = {"AWC %s %s 4%02d%02d K", "KCL %s %s 4%02d%02d K", "FGD %s %s 4%02d%02d K"};
+    // The keyed frequency (S) and the bearing (S2), then the time.
+    static const dated_text reports[3] = {
+        {"AWC %s %s 4%02d%02d K", "S S2 h mi"}, {"KCL %s %s 4%02d%02d K", "S S2 h mi"}, {"FGD %s %s 4%02d%02d K", "S S2 h mi"}};
     void (*const voices[3])(const char*) = {dialog2, dialog3, dialog4};
     for (int k = 0; k < 3; k++) {
         bearing();
-        format_text(str, reports[k], cbuf, pbuf, t.wHour, t.wMinute);
+        fill_dated(str, STR_SIZE, reports[k], {{cbuf, pbuf}});
         voices[k](str);
     }
     dialog1("XFN OK QAP +");

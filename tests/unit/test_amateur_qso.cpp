@@ -142,18 +142,18 @@ TEST(AmateurTable, WeatherAndAntennas)
 
 TEST(AmateurTable, NationalOvers)
 {
-    EXPECT_EQ(std::strlen(german_over.evening), 181u);
-    EXPECT_EQ(std::strlen(polish_over.over), 157u);
+    EXPECT_EQ(std::strlen(german_over.evening->format), 181u);
+    EXPECT_EQ(std::strlen(polish_over.over.format), 157u);
     for (const national_over* o : {&german_over, &polish_over, &french_over, &swedish_over}) {
         SCOPED_TRACE(o->prefix);
-        EXPECT_EQ(conversions(o->over), "sssddss");
-        EXPECT_EQ(std::string(o->over).find("..."), std::string::npos);
-        EXPECT_EQ(std::string(o->over).find("txt"), std::string::npos);
+        EXPECT_EQ(conversions(o->over.format), "sssddss");
+        EXPECT_EQ(std::string(o->over.format).find("..."), std::string::npos);
+        EXPECT_EQ(std::string(o->over.format).find("txt"), std::string::npos);
     }
-    EXPECT_EQ(conversions(german_over.evening), "sssddddss");
+    EXPECT_EQ(conversions(german_over.evening->format), "sssddddss");
     const std::string opening = "%s DE %s  ALLES OK LBR %s = = HIER TEMP IST %d/%d %d/%d GRAD";
-    EXPECT_EQ(std::string(german_over.evening).rfind(opening, 0), 0u);
-    EXPECT_EQ(std::string(polish_over.over).find("73 73 GB GL ES MNI DX  %s DE %s K"), 157u - 33u);
+    EXPECT_EQ(std::string(german_over.evening->format).rfind(opening, 0), 0u);
+    EXPECT_EQ(std::string(polish_over.over.format).find("73 73 GB GL ES MNI DX  %s DE %s K"), 157u - 33u);
     EXPECT_EQ(polish_over.evening, nullptr);
 }
 
@@ -350,10 +350,10 @@ TEST_F(Amateur, NationalQsos)
         for (int temp = 7; temp <= 21 && !found; temp++) {
             char want[512];
             if (c.evening)
-                std::snprintf(want, sizeof want, c.over->evening, am_1, am_2, name_1, temp, temp - 2, temp, temp - 2,
+                std::snprintf(want, sizeof want, c.over->evening->format, am_1, am_2, name_1, temp, temp - 2, temp, temp - 2,
                               am_1, am_2);
             else
-                std::snprintf(want, sizeof want, c.over->over, am_1, am_2, name_1, temp, temp, am_1, am_2);
+                std::snprintf(want, sizeof want, c.over->over.format, am_1, am_2, name_1, temp, temp, am_1, am_2);
             found = s == std::string(want) + pauses(5);
         }
         EXPECT_TRUE(found) << s;

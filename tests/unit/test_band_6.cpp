@@ -70,7 +70,7 @@ TEST(Band6Texts, StoredTextsInTheirForms)
     };
     const Text texts[] = {
         {"gka_propagation", gka_propagation, 1793},
-        {"lotto_ofj", lotto_ofj, 303},
+        {"lotto_ofj", lotto_ofj.format, 303},
         {"qtc_204", qtc_204, 134},
     };
     for (const Text& t : texts) {
@@ -101,7 +101,7 @@ TEST(Band6Texts, StoredTextsInTheirForms)
     EXPECT_NE(gka.find(" 0000 0200 0400 0600 0800 1000 1200 1400 1600 1800 2000 2200 2400 "), std::string::npos);
 
     // one integer field; the lines given twice
-    std::string lotto = lotto_ofj;
+    std::string lotto = lotto_ofj.format;
     EXPECT_EQ(std::count(lotto.begin(), lotto.end(), '%'), 1);
     EXPECT_NE(lotto.find("%u"), std::string::npos);
     EXPECT_TRUE(lotto.ends_with("+ DE OFJ"));
@@ -115,7 +115,7 @@ TEST(Band6Texts, StoredTextsInTheirForms)
     }
     EXPECT_EQ(counts, (std::vector<int>{7, 3, 7}));
     char filled[400];
-    std::snprintf(filled, sizeof filled, lotto_ofj, 31u);
+    std::snprintf(filled, sizeof filled, lotto_ofj.format, 31u);
     EXPECT_NE(std::string(filled).find(" NRO 31 "), std::string::npos);
 
     EXPECT_TRUE(std::regex_search(qtc_204, std::regex("^VJE\\d+ [A-Z]+ \\d+ \\d{4} URGENT [A-Z]+ = ")));

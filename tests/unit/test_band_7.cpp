@@ -98,9 +98,9 @@ TEST(Band7Texts, DatedFormats)
         const char* tail;
     };
     const format_case cases[] = {
-        {rmp_navip_171, 292, 2, "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 983 = ", " +"},
-        {rcv_nawip, 805, 2, "RGX94 RGX94 RGX94 DE RCV RCV QTC 899 151 %u %02u00 899 = ", " = +"},
-        {rhv42_weather, 153, 4, "RHV42 186 17 %u %02u00 186 = FOR RJH45 RJE73 = %02u211", "%02u014 = ar RHV42 k"},
+        {rmp_navip_171.format, 292, 2, "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 983 = ", " +"},
+        {rcv_nawip.format, 805, 2, "RGX94 RGX94 RGX94 DE RCV RCV QTC 899 151 %u %02u00 899 = ", " = +"},
+        {rhv42_weather.format, 153, 4, "RHV42 186 17 %u %02u00 186 = FOR RJH45 RJE73 = %02u211", "%02u014 = ar RHV42 k"},
     };
     for (const auto& c : cases) {
         const std::string s = c.text;

@@ -4,12 +4,19 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "bandplan/band_3_texts.h"
+#include "bandplan/band_4_texts.h"
+#include "bandplan/band_6_texts.h"
+#include "bandplan/band_7_texts.h"
 #include "fixed_clock.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/dated_text.h"
 #include "stations/maritime/nav_warnings.h"
+#include "stations/maritime/naval_numbered.h"
+#include "stations/services/diplomatic_nets.h"
+#include "stations/services/military_broadcasts.h"
 #include "stations/maritime/weather_broadcasts.h"
 
 namespace {
@@ -39,6 +46,10 @@ TEST(DatedText, FaultsOfAFormatAgainstItsCodes)
         {"%d", "m7+3", -1},
         {"%d %d", "a3 R10+40", -1},
         {"ends in %", "", 8},
+        {"%c%s %d", "NR S9 NR9", -1},  // further given slots, a character
+        {"%s", "S1", 0},                // the first name is S
+        {"%d", "NR10", 0},
+        {"%d %d", "h+3 h+4", 3},
     };
     for (const Case& c : cases) EXPECT_EQ(dated_fault(c.format, c.fields), c.fault) << c.format << " / " << c.fields;
 }
@@ -48,7 +59,9 @@ TEST(DatedText, StoredFormatsMatchTheirCodes)
     const dated_text* texts[] = {&qtc_899,      &qtc_983,       &rjp99_report, &rji39_report,  &rel5_report,
                                  &tah_bulletin, &artillery_met, &vmow_message, &nss_part_one,  &bmb_bulletin,
                                  &gka_wx_txt,   &rlo_template,  &naa_template, &rcv_warning_2, &navarea_i_text,
-                                 &metarea_xx_text};
+                                 &metarea_xx_text, &rfe75_report, &rjq56_report, &rbe99_report, &artillery_report,
+                                 &lotto_ofj,       &rmp_warning,  &rmp_navip_171,    &rcv_nawip,     &rhv42_weather,
+                                 &fm46_template,   &morrocan_diplo_001, &mkl_taf};
     for (const dated_text* d : texts) EXPECT_EQ(dated_fault(d->format, d->fields), -1) << d->format;
 }
 
@@ -63,6 +76,29 @@ TEST(DatedText, HourThreeHoursOnWrapsPastMidnight)
         std::snprintf(want, sizeof want, "%02d%02d", h, (h + 3) % 24);
         EXPECT_STREQ(out, want);
     }
+}
+
+TEST(DatedText, HourPlusThreeAsItStands)
+{
+    char out[STR_SIZE];
+    const std::pair<int, const char*> cases[] = {{0, "0300"}, {20, "2300"}, {21, "2400"}, {23, "2600"}};
+    for (const auto& [h, want] : cases) {
+        fix_utc(2026, 6, 9, h, 0);
+        fill_dated(out, STR_SIZE, {"%02u00", "h+3"});
+        EXPECT_STREQ(out, want) << h;
+    }
+}
+
+TEST(DatedText, GivenNamesAndNumbersFillTheirSlots)
+{
+    char out[STR_SIZE];
+    fill_dated(out, STR_SIZE, {"%s %s %s|%s|%d %03u %c|%d", "S2 S S2 S3 NR2 NR NR3 NR4"},
+               {{"RIT", "RCV"}, {7, 42, '%'}});
+    EXPECT_STREQ(out, "RCV RIT RCV||42 007 %|0");  // slots not given fill as "" and 0
+    fill_dated(out, STR_SIZE, {"DE %s %s K", "S S"}, 0, "UAT");
+    EXPECT_STREQ(out, "DE UAT UAT K");
+    fill_dated(out, STR_SIZE, {"%s|%d", "S NR"}, {{nullptr}, {}});
+    EXPECT_STREQ(out, "|0");
 }
 
 TEST(DatedText, RandomFieldsDrawInTheirOrder)

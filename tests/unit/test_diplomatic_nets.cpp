@@ -99,7 +99,7 @@ TEST(DiplomaticTables, StoredTexts)
     EXPECT_NE(m.find(" = fin = "), std::string::npos);
     EXPECT_TRUE(m.size() > 4 && m.substr(m.size() - 4) == " + k");
 
-    std::string f = morrocan_diplo_001;
+    std::string f = morrocan_diplo_001.format;
     EXPECT_EQ(f.size(), 364u);
     size_t fields = 0;
     for (size_t p = f.find('%'); p != std::string::npos; p = f.find('%', p + 1)) {
@@ -423,7 +423,7 @@ TEST_F(DiplomaticNet, HistoricExchangesAndGroupRuns)
     at(11, 1, 3);
     morrocan_diplo("CNR", "FRP");
     s = body(0);
-    std::string filled = morrocan_diplo_001;
+    std::string filled = morrocan_diplo_001.format;
     for (size_t q; (q = filled.find("%c")) != std::string::npos;) filled.replace(q, 2, "%");
     EXPECT_EQ(s.rfind(filled + " + de FRP nil k", 0), 0u);
     EXPECT_TRUE(ends_with(s, "]ee"));

@@ -106,7 +106,7 @@ TEST_F(NumberedBroadcast, QtcMessagesReversed)
 
 TEST_F(NumberedBroadcast, Fm46Analysis)
 {
-    EXPECT_EQ(std::strlen(fm46_template), 483u);
+    EXPECT_EQ(std::strlen(fm46_template.format), 483u);
     at(7, 50, 14, 0, 14);
     spd = 24;
     fm46_4xz_msg(588);

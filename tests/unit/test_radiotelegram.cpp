@@ -318,7 +318,7 @@ TEST_F(Radiotelegram, SignOffIsOneOfTheThirtyFour)
     std::set<std::string> want;
     for (int i = 0; i < MARITIME_BYE_COUNT; i++) {
         char text[64];
-        std::snprintf(text, sizeof text, maritime_bye_table[i], "DAN");
+        std::snprintf(text, sizeof text, maritime_bye_table[i].format, "DAN");
         if (!maritime_bye_repeat[i]) {
             want.insert(text);
             continue;

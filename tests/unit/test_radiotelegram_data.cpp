@@ -81,10 +81,10 @@ std::string field_kinds(const char* fields, const std::set<std::string>& text_co
     return kinds;
 }
 
-const std::set<std::string> ship_texts = {"N", "C", "P1", "P2", "S1", "S2", "F", "O", "MON"};
-const std::set<std::string> ship_numbers = {"D1", "M1", "D4", "M4", "H", "d", "m", "h"};
+const std::set<std::string> ship_texts = {"N", "C", "P1", "P2", "S1", "S2", "F", "O", "M"};
+const std::set<std::string> ship_numbers = {"D1", "M1", "D4", "M4", "H", "D", "MM", "h"};
 const std::set<std::string> coast_texts = {"O", "N", "C", "STN", "P", "S1", "S2", "F"};
-const std::set<std::string> coast_numbers = {"NR", "d", "mo", "h", "mi"};
+const std::set<std::string> coast_numbers = {"NR", "D", "MM", "h", "mi"};
 
 // An operator's word count: every blank-separated group holding a letter, a
 // figure or a field.
@@ -158,17 +158,17 @@ TEST(TelegramCatalogue, FieldListsAsTheCompositionGivesThem)
         const char* fields;
     } cases[] = {
         {0, "N D1 H"}, {1, "D1 H a7+2 D1"}, {6, "N D1 M1 H P1"}, {11, "N P1 D1 M1 H P2 m25+20"},
-        {15, "MON d P1 P1 MON D1 M1"}, {20, "P1 D4 M4"}, {28, "h P1 D1 m H P1"}, {37, "D1 R11+1"},
-        {42, ""}, {44, "O R10+2 d S1 N"}, {48, "d MON h R10+40 R999+0"}, {52, "C"},
-        {70, ""}, {80, ""}, {81, "N D1 D1"}, {82, ""}, {90, "h P1 D1 m H"},
-        {91, "d m h m11+10 m11+20 m9+0 m21+50 m11+20"},
+        {15, "M D P1 P1 M D1 M1"}, {20, "P1 D4 M4"}, {28, "h P1 D1 MM H P1"}, {37, "D1 R11+1"},
+        {42, ""}, {44, "O R10+2 D S1 N"}, {48, "D M h R10+40 R999+0"}, {52, "C"},
+        {70, ""}, {80, ""}, {81, "N D1 D1"}, {82, ""}, {90, "h P1 D1 MM H"},
+        {91, "D MM h m11+10 m11+20 m9+0 m21+50 m11+20"},
     };
     for (auto& c : cases) EXPECT_STREQ(qtc_fields[c.k], c.fields) << "message " << c.k;
     // Messages used as a value (message 36 in the historic telegram) hold no field.
     EXPECT_EQ(std::strchr(qtc_table[36], '%'), nullptr);
     for (int k = COAST_QTC_NORWEGIAN; k <= COAST_QTC_DUTCH; k++)
-        EXPECT_STREQ(coast_qtc_fields[k], "d h mi N C STN");
-    EXPECT_STREQ(coast_qtc_fields[11], "O NR d h mi N STN S1");
+        EXPECT_STREQ(coast_qtc_fields[k], "D h mi N C STN");
+    EXPECT_STREQ(coast_qtc_fields[11], "O NR D h mi N STN S1");
 }
 
 TEST(TelegramCatalogue, CheckIsTheWordCount)
@@ -269,12 +269,12 @@ TEST(FillInTables, FormAndCount)
 TEST(SignOffs, ThirtyFourWithAtMostTheCall)
 {
     for (int i = 0; i < MARITIME_BYE_COUNT; i++) {
-        std::string conv = conversions(maritime_bye_table[i]);
+        std::string conv = conversions(maritime_bye_table[i].format);
         EXPECT_TRUE(conv == "" || conv == "s") << i;
         EXPECT_TRUE(maritime_bye_repeat[i] >= 0 && maritime_bye_repeat[i] <= 2) << i;
     }
-    EXPECT_STREQ(maritime_bye_table[19], "R TKS OM NW NEEL 73 GB ee");
-    EXPECT_STREQ(maritime_bye_table[24], "EN NW NEEL 73 GB DE %s  TU ee");
+    EXPECT_STREQ(maritime_bye_table[19].format, "R TKS OM NW NEEL 73 GB ee");
+    EXPECT_STREQ(maritime_bye_table[24].format, "EN NW NEEL 73 GB DE %s  TU ee");
     std::vector<int> with_pause;
     for (int i = 0; i < MARITIME_BYE_COUNT; i++)
         if (maritime_bye_repeat[i]) with_pause.push_back(i);
@@ -295,7 +295,7 @@ int widest(const char* code, int len, fill_value* v)
     else if (c == "C") v->text = "XXXXX";
     else if (c == "STN") v->text = " XXXXXXXXXXXXXXXRADIO ";
     else if (c == "P1" || c == "P2" || c == "P" || c == "S1" || c == "S2" || c == "F" || c == "O" ||
-             c == "MON")
+             c == "M")
         v->text = "XXXXXXXXXXXXXXX";
     return 1;
 }

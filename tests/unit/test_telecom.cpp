@@ -90,8 +90,9 @@ TEST(TelecomTexts, RussianTemplatesAndTestTape)
 {
     EXPECT_EQ(qtc_rus_rkv_table[2], qtc_rus_rkv_table[3]);
     for (int i = 3; i < 6; i++) EXPECT_EQ(qtc_rus_rip_table[i], nullptr);
-    const char* templates[6] = {qtc_rus_rkv_table[0], qtc_rus_rkv_table[1], qtc_rus_rkv_table[2],
-                                qtc_rus_rip_table[0], qtc_rus_rip_table[1], qtc_rus_rip_table[2]};
+    const char* templates[6] = {qtc_rus_rkv_table[0]->format, qtc_rus_rkv_table[1]->format,
+                                qtc_rus_rkv_table[2]->format, qtc_rus_rip_table[0]->format,
+                                qtc_rus_rip_table[1]->format, qtc_rus_rip_table[2]->format};
     const std::regex form("^IZ [A-Z$#!@]+ [0-9]+ [0-9]+ %02d %02d%02d = [^=%]+ = [^=%]+ = [^=%]+$");
     size_t shortest = 1000, longest = 0;
     std::set<std::string> seen;
