@@ -44,6 +44,7 @@ protected:
         debug = 0;
         last_space = 0;
         tuning_flag = 0;
+        write_failed = false;  // a test on a full disk leaves it set
         init_wave_header();
         fix_utc(2026, 6, 17, 12, 0, 0, 501, 3);
     }

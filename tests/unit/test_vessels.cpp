@@ -54,8 +54,16 @@ protected:
         fix_utc(1987, 6, 16, 8, 20, 14, 7);
         stn();
         clear_send_stack();
+        coast_row_ = coast_nr;
     }
-    void TearDown() override { fix_clock(nullptr); }
+    void TearDown() override
+    {
+        fix_clock(nullptr);
+        coast_nr = coast_row_;  // a test may mark it unset (-1); later texts index coast[] with it
+    }
+
+private:
+    int coast_row_ = 0;
 };
 
 // ---- data ------------------------------------------------------------------
