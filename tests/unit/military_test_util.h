@@ -19,7 +19,11 @@ using namespace traffic_test;
 
 class MilitaryTest : public ::testing::Test {
 protected:
-    void SetUp() override { fix_utc(2026, 12, 7, 12, 30, 15, 500); fresh(); }
+    void SetUp() override
+    {
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
+    }
     void TearDown() override
     {
         fix_clock(nullptr);
@@ -39,7 +43,6 @@ protected:
         rand_seed = 52183u + static_cast<uint32_t>(seed);
         std::srand(static_cast<unsigned>(seed));
     }
-
 
     // The slot ends with its closing pauses: 5, or 45 when hand- or bug-keyed.
     static bool closed_whole(int k)

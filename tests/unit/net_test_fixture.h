@@ -18,7 +18,11 @@ using namespace traffic_test;
 
 class NetFamilyTest : public ::testing::Test {
 protected:
-    void SetUp() override { fix_utc(1943, 6, 15, 10, 7, 14); fresh(); }
+    void SetUp() override
+    {
+        fix_utc(1943, 6, 15, 10, 7, 14);
+        fresh();
+    }
     void TearDown() override { fix_clock(nullptr); }
 
     // Fixes the random source (seed), draws fresh parameters and empties the send stack.

@@ -18,7 +18,11 @@ using namespace traffic_test;
 
 class QueuedSignalTest : public ::testing::Test {
 protected:
-    void SetUp() override { fix_utc(1985, 6, 15, 10, 7, 14); reseed(); }
+    void SetUp() override
+    {
+        fix_utc(1985, 6, 15, 10, 7, 14);
+        reseed();
+    }
     void TearDown() override { fix_clock(nullptr); }
 
     // Seeds both random sources, draws fresh parameters and empties the stack.

@@ -20,7 +20,11 @@ using namespace traffic_test;
 
 class MaritimeTest : public ::testing::Test {
 protected:
-    void SetUp() override { fix_utc(1985, 6, 15, 10, 7, 14); fresh(); }
+    void SetUp() override
+    {
+        fix_utc(1985, 6, 15, 10, 7, 14);
+        fresh();
+    }
     void TearDown() override
     {
         fix_clock(nullptr);
