@@ -45,6 +45,9 @@ protected:
         last_space = 0;
         tuning_flag = 0;
         write_failed = false;  // a test on a full disk leaves it set
+        // The random sources as at start, whatever the tests before drew.
+        rand_seed = 52183;
+        std::srand(1);
         init_wave_header();
         fix_utc(2026, 6, 17, 12, 0, 0, 501, 3);
     }
