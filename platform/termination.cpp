@@ -4,6 +4,8 @@
 #include <FL/x.H>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,11 +35,14 @@ void drain(int fd, void*)
     }
 }
 
-// Xlib ends the program when this returns: the hook cleans up first.
-int on_display_lost(Display*)
+// Xlib would end the program silently when this returns: the end says why,
+// and the hook cleans up.
+int on_display_lost(Display* d)
 {
+    const char* name = d ? DisplayString(d) : nullptr;
+    std::fprintf(stderr, "Lost the connection to the X display \"%s\"\n", name ? name : "");
     if (display_lost_hook) display_lost_hook();
-    return 0;
+    std::exit(1);
 }
 
 }  // namespace

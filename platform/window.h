@@ -75,9 +75,15 @@ struct MSG {
 // display. Installs the sound layer's notification sink.
 int open_display();
 
+// Takes the selection `name` on the X display for the rest of the run: of
+// all programs on one display, one holds it at a time. Returns 1 when taken,
+// 0 when another holds it (or there is no display).
+int hold_display_lock(const char* name);
+
 // After SIGTERM, SIGINT or SIGHUP every main window receives WM_CLOSE from
 // the loop, as from its close box. When the X server goes away, `hook` is
-// called, and then the program ends (the display cannot be used again).
+// called, "Lost the connection to the X display" goes to stderr and the
+// program ends with exit code 1 (the display cannot be used again).
 void set_display_lost_hook(void (*hook)());
 
 // Registers a window class; fails (0) on a name already registered.

@@ -23,6 +23,9 @@ const char rx_title[] =
 
 namespace {
 
+// The selection that one receiver per X display owns.
+const char rx_display_lock[] = "ZELVARIN_RECEIVER";
+
 const int WINDOW_WIDTH = 810;
 const int WINDOW_HEIGHT = 295;
 
@@ -66,8 +69,10 @@ int WinMain(int argc, char** argv)
         return 1;
     }
     // Receivers started at one instant would all pass the window test: the
-    // lock in the working directory lets one of them through.
-    if (!hold_instance_lock("RX1.LCK") || FindWindowA(rx_class, rx_title)) return 0;
+    // lock in the working directory and the one on the display let one of
+    // them through.
+    if (!hold_instance_lock("RX1.LCK") || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
+        return 0;
     set_display_lost_hook(display_lost);
 
     WNDCLASSEX wc{};

@@ -74,6 +74,13 @@ e2e_init() {
     WORK=$(mktemp -d /tmp/zelvarin-e2e.XXXXXX)
     ln -s "$FONE" "$WORK/fone"
     trap cleanup EXIT
+    if [ "${3:-}" != "--no-display" ]; then
+        # An idle client for the whole test: an X server resets when its
+        # last client leaves and drops a connection made meanwhile, so a
+        # receiver started just after another ended could not connect.
+        xprop -root -spy >/dev/null 2>&1 &
+        PIDS+=($!)
+    fi
     RX_ENV=(SDL_AUDIODRIVER=dummy)
     RX_PREFIX=()
 }

@@ -19,14 +19,18 @@ rc=0
 kill -0 "$first_pid" 2>/dev/null || fail "the first receiver ended"
 log "second start ended silently"
 
-# A window of the same class with another title is no reason to end: the
-# title must match exactly. Renaming the first window lets a second one run
-# (in a directory of its own: one receiver per working directory).
+# The display holds one receiver whatever its window is called: with the
+# first window renamed, a start in a directory of its own still ends at once.
 xdotool set_window --name "$RX_TITLE x" "$RX_WIN"
-(cd "$second" && exec env "${RX_ENV[@]}" "$RX_BIN") >/dev/null 2>&1 &
-PIDS+=($!)
-wait_until "a second window" '[ "$(rx_windows | wc -l)" -eq 2 ]'
-log "with another title a second receiver starts"
+other=$WORK/other
+mkdir "$other"
+ln -s "$FONE" "$other/fone"
+rc=0
+(cd "$other" && exec env "${RX_ENV[@]}" timeout -s KILL "$TIMEOUT" "$RX_BIN") >"$other/stdout" 2>"$other/stderr" || rc=$?
+[ "$rc" -eq 0 ] || fail "a start in another directory ended with $rc"
+[ ! -s "$other/stdout" ] && [ ! -s "$other/stderr" ] || fail "a start in another directory wrote output"
+[ "$(rx_windows | wc -l)" -eq 1 ] || fail "a second window showed"
+log "with another title and another directory a second start still ends"
 for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
 wait_until "no receiver window" '[ -z "$(rx_windows)" ]'
 

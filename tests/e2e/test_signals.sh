@@ -1,5 +1,6 @@
 # SIGTERM, SIGINT and SIGHUP, and the loss of the X server, end the receiver
-# and delete the ten temporary file names as OFF does.
+# and delete the ten temporary file names as OFF does; the loss of the X
+# server is told on stderr and ends with exit code 1.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -42,4 +43,6 @@ wait_until "the receiver's window on :$n" "DISPLAY=:$n xdotool search --onlyvisi
 kill -KILL "$XPID"
 wait_exit
 check_files "the lost display"
-log "the loss of the X server deletes the temporary files (exit code $RX_RC)"
+[ "$RX_RC" -eq 1 ] || fail "the lost display: exit code $RX_RC, not 1"
+grep -q "^Lost the connection to the X display \":$n\"$" "$WORK/stderr" || fail "the lost display: no word of it on stderr"
+log "the loss of the X server says so, deletes the temporary files and ends with 1"

@@ -18,6 +18,7 @@
 #include "engine/playback.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
@@ -43,8 +44,12 @@ protected:
         debug = 0;
         last_space = 0;
         tuning_flag = 0;
+        write_failed = false;  // a test on a full disk leaves it set
+        // The random sources as at start, whatever the tests before drew.
+        rand_seed = 52183;
+        std::srand(1);
         init_wave_header();
-        fix_noon();
+        fix_utc(2026, 6, 17, 12, 0, 0, 501, 3);
     }
     void TearDown() override
     {
@@ -52,12 +57,6 @@ protected:
         std::filesystem::current_path(old_dir_);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
-    }
-    static void fix_noon()
-    {
-        system_time noon{2026, 6, 3, 17, 12, 0, 0, 501};
-        fix_clock(&noon);
-        read_clock();
     }
     // Straight-keyed signal parameters, all modes off.
     static void plain(int speed, int tone, int strength)

@@ -15,9 +15,15 @@
 #include "state/receiver_state.h"
 #include "traffic_test_util.h"
 
+using namespace traffic_test;
+
 class MilitaryTest : public ::testing::Test {
 protected:
-    void SetUp() override { at(12, 30, 15, 500); }
+    void SetUp() override
+    {
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
+    }
     void TearDown() override
     {
         fix_clock(nullptr);
@@ -25,11 +31,9 @@ protected:
         debug = 0;
     }
 
-    // Fixes the clock (7 December 2026, day of week 0), the random source and an
-    // empty send stack with fresh parameters.
-    static void at(int hour, int minute, int second, int ms, int seed = 1)
+    // Fixes the random source, draws fresh parameters and empties the send stack.
+    static void fresh(int seed = 1)
     {
-        traffic_test::set_clock(hour, minute, second, ms);
         reseed(seed);
         stn();
         clear_send_stack();
@@ -39,9 +43,6 @@ protected:
         rand_seed = 52183u + static_cast<uint32_t>(seed);
         std::srand(static_cast<unsigned>(seed));
     }
-
-    static std::string slot(int k) { return traffic_test::slot(k); }
-    static std::string plain(int k) { return traffic_test::plain(slot(k)); }
 
     // The slot ends with its closing pauses: 5, or 45 when hand- or bug-keyed.
     static bool closed_whole(int k)
@@ -89,7 +90,8 @@ protected:
     {
         int queued = 0, skipped = 0;
         for (int seed = 1; seed <= 40 && queued < want; seed++) {
-            at(12, 30, 15, 500, seed);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh(seed);
             run();
             if (send_call == 0) {
                 skipped++;

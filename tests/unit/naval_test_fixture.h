@@ -9,12 +9,8 @@
 
 class NavalTest : public QueuedSignalTest {
 public:
-    using QueuedSignalTest::at;
-    using QueuedSignalTest::count;
-    using QueuedSignalTest::has;
     using QueuedSignalTest::matches;
-    using QueuedSignalTest::pauses;
-    using QueuedSignalTest::slot;
+    using QueuedSignalTest::reseed;
 
     // Seed k of both random sources (seed 0 is the fixture's own).
     static void seed(int k)
@@ -23,7 +19,6 @@ public:
         std::srand(static_cast<unsigned>(k) + 1);
     }
 
-    static std::string plain(const std::string& s) { return traffic_test::plain(s); }
     static std::string repeat(const std::string& s, int n)
     {
         std::string out;
@@ -35,10 +30,6 @@ public:
     {
         size_t e = s.find_last_not_of(' ');
         return e == std::string::npos ? "" : s.substr(0, e + 1);
-    }
-    static bool ends_with(const std::string& s, const std::string& tail)
-    {
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     }
 
     // Runs `gen` with seeds first, first + 1, ... on an empty stack until it

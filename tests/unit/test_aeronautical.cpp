@@ -36,16 +36,11 @@ protected:
     {
         std::srand(5);
         rand_seed = 52183;
-        set_clock(10, 20, 15, 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
         stn();
         clear_send_stack();
     }
     void TearDown() override { fix_clock(nullptr); }
-    void at(int hour, int minute, int second, int ms = 500)
-    {
-        set_clock(hour, minute, second, ms);
-        clear_send_stack();
-    }
 };
 
 // ---- tables ------------------------------------------------------------------
@@ -108,12 +103,14 @@ TEST_F(Aero, QCodeWeatherTwiceWithTheCallersParameters)
 
 TEST_F(Aero, GroundAnswersAircraft)
 {
-    at(10, 20, 7);
+    fix_utc(2026, 12, 7, 10, 20, 7, 500);
+    clear_send_stack();
     gnd_ans_acft("PZP");
     EXPECT_EQ(send_call, 0);
     bool german = false, other = false;
     for (int k = 0; k < 200 && !(german && other); k++) {
-        at(10, 20, 9);
+        fix_utc(2026, 12, 7, 10, 20, 9, 500);
+        clear_send_stack();
         gnd_ans_acft("DXX");
         ASSERT_EQ(send_call, 1);
         std::string a = str3, s = queued();
@@ -145,7 +142,8 @@ TEST_F(Aero, AustralianRouteReplyBySecond)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minute) + ":" + std::to_string(c.second));
-        at(c.hour, c.minute, c.second);
+        fix_utc(2026, 12, 7, c.hour, c.minute, c.second, 500);
+        clear_send_stack();
         australian_aero();
         std::string s = queued();
         if (!*c.reply) {
@@ -181,7 +179,8 @@ TEST_F(Aero, AustralianRouteReplyBySecond)
 TEST_F(Aero, BearingRequestByMode)
 {
     // Off the second the parameters are drawn afresh and nothing is queued.
-    at(10, 20, 16);
+    fix_utc(2026, 12, 7, 10, 20, 16, 500);
+    clear_send_stack();
     spd = 99;
     aero_qte(2, "EIP");
     EXPECT_EQ(send_call, 0);
@@ -195,7 +194,8 @@ TEST_F(Aero, BearingRequestByMode)
                           {5, "", false}, {6, "CSE9", true}, {0, "X", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        at(10, 20, 15);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        clear_send_stack();
         aero_qte(c.mode, c.df);
         ASSERT_EQ(send_call, c.queued ? 1 : 0);
         if (!c.queued) {
@@ -241,7 +241,8 @@ TEST_F(Aero, OlderBearingProcedure)
     };
     for (const Case& c : {Case{1, ""}, Case{2, "IRG"}, Case{3, ""}, Case{4, ""}, Case{5, ""}}) {
         SCOPED_TRACE(c.mode);
-        at(10, 20, 15);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        clear_send_stack();
         old_aero_qte(c.mode, c.df);
         ASSERT_EQ(send_call, 1);
         std::string s = queued();
@@ -263,7 +264,8 @@ TEST_F(Aero, OlderBearingProcedure)
             EXPECT_GE(row_of(aero_333kcs, AERO_333_ROWS, df), 0);
         }
     }
-    at(10, 20, 15);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    clear_send_stack();
     old_aero_qte(6, "X");
     EXPECT_EQ(send_call, 0);
 }
@@ -272,10 +274,12 @@ TEST_F(Aero, OlderBearingProcedure)
 
 TEST_F(Aero, FixedNetworkCancellations)
 {
-    at(10, 20, 7);
+    fix_utc(2026, 12, 7, 10, 20, 7, 500);
+    clear_send_stack();
     aero_fixed("CXO22", "CXO", 5);
     EXPECT_EQ(send_call, 0);
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     aero_fixed("CXO22", "CXO", 0);  // no period: nothing, no fault
     EXPECT_EQ(send_call, 0);
 
@@ -287,7 +291,8 @@ TEST_F(Aero, FixedNetworkCancellations)
     std::set<std::string> airports;
     for (int k = 0; k < 400; k++) {
         int minute = k % 2 ? 20 : 5;
-        at(10, minute, 10);
+        fix_utc(2026, 12, 7, 10, minute, 10, 500);
+        clear_send_stack();
         aero_fixed("CXO22", "CXO", 5);
         ASSERT_EQ(send_call, 1);
         std::string s = queued();
@@ -322,10 +327,12 @@ TEST_F(Aero, FixedNetworkCancellations)
 
 TEST_F(Aero, FlyingBoatAndSovietTelegramAndDistress)
 {
-    at(10, 20, 11);
+    fix_utc(2026, 12, 7, 10, 20, 11, 500);
+    clear_send_stack();
     german_fb("DORM");
     EXPECT_EQ(send_call, 0);
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     german_fb("DORM");
     ASSERT_EQ(send_call, 1);
     std::smatch m;
@@ -333,7 +340,8 @@ TEST_F(Aero, FlyingBoatAndSovietTelegramAndDistress)
     ASSERT_TRUE(std::regex_match(s, m, std::regex("DORM DORM DE (\\S+) \\1 \\1 K   \\1 DE DORM K   " + pauses(5))));
     EXPECT_GE(row_of(acft_flying_boats2, FLYING_BOAT2_ROWS - 1, m[1]), 0);
 
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     aeroflot("UXH", "RBUW");
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(sz_table[0], 1);  // zeros keyed as T
@@ -349,10 +357,12 @@ TEST_F(Aero, FlyingBoatAndSovietTelegramAndDistress)
     EXPECT_GE(m[6].length() / 6, 15u);
     EXPECT_LE(m[6].length() / 6, 34u);
 
-    at(10, 21, 10);
+    fix_utc(2026, 12, 7, 10, 21, 10, 500);
+    clear_send_stack();
     rus_acft_sos();
     EXPECT_EQ(send_call, 0);
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     rus_acft_sos();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 15);
@@ -364,12 +374,14 @@ TEST_F(Aero, FlyingBoatAndSovietTelegramAndDistress)
 
 TEST_F(Aero, AirGroundTests)
 {
-    at(10, 21, 10);
+    fix_utc(2026, 12, 7, 10, 21, 10, 500);
+    clear_send_stack();
     spd = 99;
     a2g_sx("AWB");
     EXPECT_EQ(send_call, 0);
     EXPECT_NE(spd, 99);  // odd minute: fresh parameters, no signal
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     a2g_sx("AWB");
     ASSERT_EQ(send_call, 1);
     std::smatch m;
@@ -382,32 +394,38 @@ TEST_F(Aero, AirGroundTests)
     EXPECT_GE(row_of(acft, ACFT_ROWS, m[1]), 0);
 
     for (int k = 0; k < 20; k++) {
-        at(10, 20, 10);
+        fix_utc(2026, 12, 7, 10, 20, 10, 500);
+        clear_send_stack();
         a2g_dx_acft("GA", "VZCY");
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(queued(), "VVV VVV TEST DE GABVG GABVG GABVG QSA? QRK? +" + pauses(12) +
                                 "^VZCY DE GABVG GM TKS HR NW NIL ]EE " + pauses(5));
     }
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     a2g_dx_acft("QQ", "VZCY");  // no such letters: a drawn aircraft
     EXPECT_TRUE(std::regex_search(queued(), std::regex("^VVV VVV TEST DE [A-Z]{5} ")));
-    at(10, 20, 10);
+    fix_utc(2026, 12, 7, 10, 20, 10, 500);
+    clear_send_stack();
     a2g_dx_gnd("AWB");
     EXPECT_TRUE(std::regex_match(queued(), std::regex("\\^ [A-Z]{5} DE AWB QSA[2-5] QRK[3-5] \\+" + pauses(4) + "EE" +
                                                       pauses(5))));
-    at(10, 21, 10);
+    fix_utc(2026, 12, 7, 10, 21, 10, 500);
+    clear_send_stack();
     a2g_dx_gnd("AWB");
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(Aero, NorwayAndOceanRoute)
 {
-    at(10, 20, 13);
+    fix_utc(2026, 12, 7, 10, 20, 13, 500);
+    clear_send_stack();
     norway_aero();
     norway_aero_qsx();
     panam_grace_net();
     EXPECT_EQ(send_call, 0);
-    at(10, 20, 12);
+    fix_utc(2026, 12, 7, 10, 20, 12, 500);
+    clear_send_stack();
     norway_aero();
     norway_aero_qsx();
     ASSERT_EQ(send_call, 2);
@@ -423,7 +441,8 @@ TEST_F(Aero, NorwayAndOceanRoute)
         << s;
     std::set<std::string> grounds;
     for (int k = 0; k < 100; k++) {
-        at(10, 20, 12);
+        fix_utc(2026, 12, 7, 10, 20, 12, 500);
+        clear_send_stack();
         panam_grace_net();
         s = queued();
         if (std::regex_match(s, m, std::regex("\\^ (WBC|WRB|WRK) \\1 de (\\S+) \\2 \\2 GM \\+" + pauses(5)))) {
@@ -441,7 +460,8 @@ TEST_F(Aero, NorwayAndOceanRoute)
 
 TEST_F(Aero, FurtherStations)
 {
-    at(10, 20, 15);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    clear_send_stack();
     aerodrome_freq("DORM");
     ASSERT_EQ(send_call, 1);
     std::string s = queued();
@@ -455,7 +475,8 @@ TEST_F(Aero, FurtherStations)
     // An aircraft of the ground's nation when one is drawn within ten.
     int same = 0;
     for (int k = 0; k < 50; k++) {
-        at(10, 20, 15);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        clear_send_stack();
         acft_clg_gnd("PHA");
         ASSERT_EQ(send_call, 1);
         s = queued();
@@ -468,7 +489,8 @@ TEST_F(Aero, FurtherStations)
     std::smatch m;
     int departures = 0;
     for (int k = 0; k < 20; k++) {
-        at(10, 20, 15);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        clear_send_stack();
         acft_clg_gnd("DDX");
         s = queued();
         if (!std::regex_search(s, m, std::regex("^DDX (D[A-Z]{4}) DEP 1020 ([A-Z]{2}) K   \\1 DE DDX R TKS"))) continue;
@@ -476,19 +498,23 @@ TEST_F(Aero, FurtherStations)
         EXPECT_GE(row_of(aerodromes, AERODROME_ROWS, m[2]), 0);
     }
     EXPECT_GT(departures, 15);
-    at(10, 20, 15);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    clear_send_stack();
     int_clg_333();
     EXPECT_EQ(send_call, 2);  // odd second: a second call
-    at(10, 20, 16);
+    fix_utc(2026, 12, 7, 10, 20, 16, 500);
+    clear_send_stack();
     clg_327();
     EXPECT_EQ(send_call, 1);
 
-    at(10, 20, 15, 501);
+    fix_utc(2026, 12, 7, 10, 20, 15, 501);
+    clear_send_stack();
     aero_wx_au();
     const std::regex mvl("MVL QAM [5-9][0-9] F / [0-3][0-9]{2} / [12][0-9]{2} KTS "
                          "QNH [0-9]{3,4} QBA [12][0-9]00 FT QBB [1-4][0-9]00 FT \\+ K");
     EXPECT_TRUE(std::regex_match(std::string(str), mvl)) << str;
-    at(10, 20, 15, 500);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    clear_send_stack();
     aero_wx_au();
     const std::regex qfa("QFA CBR SYD QBI QAM [5-9][0-9] F / [0-3][0-9]{2} / [12][0-9]{2} "
                          "KTS QBA [12][0-9]00 FT QBB [1-4][0-9]00 FT  \\+ K");
@@ -500,7 +526,8 @@ TEST_F(Aero, FurtherStations)
 
     std::set<std::string> kinds;
     for (int k = 0; k < 60; k++) {
-        at(10, 20, 16);
+        fix_utc(2026, 12, 7, 10, 20, 16, 500);
+        clear_send_stack();
         australian_gnd();
         ASSERT_EQ(send_call, 1);
         s = queued();
@@ -511,7 +538,8 @@ TEST_F(Aero, FurtherStations)
         else if (rest.find("QAZ") != std::string::npos) kinds.insert("QAZ");
         else if (rest.find(" QAM ") != std::string::npos) kinds.insert("wx");
 
-        at(10, 20, 16);
+        fix_utc(2026, 12, 7, 10, 20, 16, 500);
+        clear_send_stack();
         aero_stn("VZSY", "VZML");
         ASSERT_EQ(send_call, 1);
         EXPECT_TRUE(spd_table[0] == 16 || spd_table[0] == 21);

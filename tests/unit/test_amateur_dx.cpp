@@ -54,7 +54,7 @@ protected:
         std::srand(11);
         rand_seed = 52183;
         freq = 3510;
-        set_clock(14, 22, 16, 4);
+        fix_utc(2026, 12, 7, 14, 22, 16, 4);
         stn();
         clear_send_stack();
     }
@@ -276,10 +276,10 @@ TEST_F(AmateurDx, CqDxAndQrp)
     std::string cq = "CQ  CQ  CQ  DX  DE  " + c + "  " + c + "  " + c + "  K" + std::string(22, ' ');
     EXPECT_EQ(plain(slot(0)), cq + cq + cq + cq + cq + pauses(5));
 
-    set_clock(14, 23, 16, 4);
+    fix_utc(2026, 12, 7, 14, 23, 16, 4);
     qrp_qso();
     EXPECT_EQ(send_call, 1);  // odd minute: nothing
-    set_clock(14, 24, 16, 4);
+    fix_utc(2026, 12, 7, 14, 24, 16, 4);
     qrp_qso();
     ASSERT_EQ(send_call, 2);
     EXPECT_EQ(qsa_table[1], 0);
@@ -308,7 +308,7 @@ TEST_F(AmateurDx, PropagationBulletinAndBeacon)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.khz) + " day " + std::to_string(c.day) + " minute " + std::to_string(c.minute));
         freq = c.khz;
-        set_clock(9, c.minute, 5, 0, c.day);
+        fix_utc(2026, 12, c.day, 9, c.minute, 5);
         clear_send_stack();
         spd = 25;
         propagation_info();
@@ -341,7 +341,7 @@ TEST_F(AmateurDx, BeaconNetworkSequence)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minute) + ":" + std::to_string(c.second));
-        set_clock(12, c.minute, c.second, 0);
+        fix_utc(2026, 12, 7, 12, c.minute, c.second);
         clear_send_stack();
         world_beacon_net();
         ASSERT_EQ(send_call, 1);
@@ -396,7 +396,7 @@ TEST_F(AmateurDx, LongRunsFitTheSlot)
                           {spk, "club"},      {propagation_info, "bulletin"}, {cq_dx, "cq dx"}};
     for (const Case& c : cases) {
         clear_send_stack();
-        set_clock(14, 20, 16, 4);
+        fix_utc(2026, 12, 7, 14, 20, 16, 4);
         c.run();
         ASSERT_EQ(send_call, 1) << c.name;
         EXPECT_LT(send_len[0], SLOT_MAX - 1000) << c.name;

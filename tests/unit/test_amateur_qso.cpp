@@ -45,7 +45,7 @@ protected:
         std::srand(7);
         rand_seed = 52183;
         freq = 3550;
-        set_clock(10, 21, 15, 501);
+        fix_utc(2026, 12, 7, 10, 21, 15, 501);
         stn();
         clear_send_stack();
     }
@@ -225,7 +225,7 @@ TEST_F(Amateur, BandEntryByClock)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" +
                      std::to_string(c.second));
-        set_clock(c.hour, c.minute, c.second, c.ms);
+        fix_utc(2026, 12, 7, c.hour, c.minute, c.second, c.ms);
         clear_send_stack();
         amateur_tfc();
         ASSERT_EQ(send_call, c.signals);
@@ -253,7 +253,7 @@ TEST_F(Amateur, BandEntryByClock)
 
 TEST_F(Amateur, OddMinuteQsoAndNewPartner)
 {
-    set_clock(10, 21, 15, 501);
+    fix_utc(2026, 12, 7, 10, 21, 15, 501);
     find_2stns();
     std::string a = am_1, b = am_2, na = name_1, nb = name_2, qa = qth_1, qb = qth_2;
     int row1 = am1_nr;
@@ -290,7 +290,7 @@ TEST_F(Amateur, OddMinuteQsoAndNewPartner)
 
 TEST_F(Amateur, EvenMinuteQsoGivesPowerAntennaAndWeather)
 {
-    set_clock(10, 20, 15, 500);  // milliseconds divisible by 5: QRZ?
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);  // milliseconds divisible by 5: QRZ?
     const std::regex one("MY PWR IS ([0-9]+)00 W ES ANT IS ([A-Z0-9]+) = MY WX IS ([A-Z]+) ES TEMP ([0-9]+) C");
     const std::regex two("HR PWR ([0-9]+)00 WATTS ANT ([A-Z0-9]+) WX ([A-Z]+) TEMP ([0-9]+) C OK\\?");
     std::set<std::string> antennas, weather;
@@ -336,7 +336,7 @@ TEST_F(Amateur, NationalQsos)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.over->prefix) + " at " + std::to_string(c.hour));
-        set_clock(c.hour, 59 * (c.hour == 17), 7, 3);
+        fix_utc(2026, 12, 7, c.hour, 59 * (c.hour == 17), 7, 3);
         clear_send_stack();
         c.qso();
         ASSERT_EQ(send_call, 1);
@@ -371,10 +371,7 @@ TEST(AmateurSchedule, NotThreeAndAHalfTest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dow) + " " + std::to_string(c.hour) + ":" + std::to_string(c.minute));
-        system_time st{2026, 12, static_cast<uint16_t>(c.dow), 10, static_cast<uint16_t>(c.hour),
-                       static_cast<uint16_t>(c.minute), 0, 0};
-        fix_clock(&st);
-        read_clock();
+        fix_utc(2026, 12, 10, c.hour, c.minute, 0, 0, c.dow);
         EXPECT_EQ(not_3r5_test(), c.want);
     }
     fix_clock(nullptr);

@@ -15,7 +15,8 @@ protected:
     {
         std::vector<unsigned> out;
         for (unsigned s = 1; s <= static_cast<unsigned>(n); s++) {
-            at(hour, minute, second, 0, 15, s);
+            fix_utc(1943, 6, 15, hour, minute, second);
+            fresh(s);
             gen();
             if (send_call > 0) out.push_back(s);
         }
@@ -33,7 +34,8 @@ TEST_F(ArmyNet, VorlanBroadcastLettersOrFigures)
     for (auto c : cases)
         for (unsigned seed = 1; seed <= 20; seed++) {
             SCOPED_TRACE(::testing::Message() << c.mode << "/" << c.flags << " seed " << seed);
-            at(10, 7, 14, 0, 15, seed);
+            fix_utc(1943, 6, 15, 10, 7, 14);
+            fresh(seed);
             vorlan_broadcast(c.mode, c.flags);
             ASSERT_EQ(send_call, 1);
             EXPECT_GE(qsa_table[0], 3);  // never below 3
@@ -60,7 +62,8 @@ TEST_F(ArmyNet, VorlanBroadcastLettersOrFigures)
 TEST_F(ArmyNet, FrenchTelegramOrGroups)
 {
     EXPECT_EQ(std::strlen(french_mil_telegram), 154u);
-    at(9, 7, 0);
+    fix_utc(1943, 6, 15, 9, 7);
+    fresh();
     french_mil_tfc();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0).rfind("TWP V TWB QTC K" + traffic_test::pauses(4) + french_mil_telegram +
@@ -70,7 +73,8 @@ TEST_F(ArmyNet, FrenchTelegramOrGroups)
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(qsa_table[0], 1);
 
-    at(9, 8, 0, 0, 3);
+    fix_utc(1943, 6, 3, 9, 8);
+    fresh();
     french_mil_tfc();
     std::string s = text(0);
     const std::string head = "NR 8227 W 101 = NOVATEUR 030908 CIGOGNE = 03 99 = ";
@@ -83,10 +87,12 @@ TEST_F(ArmyNet, FrenchTelegramOrGroups)
 
 TEST_F(ArmyNet, PvoOnlyInTheFirstHalfMinute)
 {
-    at(12, 34, 31);
+    fix_utc(1943, 6, 15, 12, 34, 31);
+    fresh();
     pvo(8);
     EXPECT_EQ(send_call, 0);
-    at(12, 34, 10);
+    fix_utc(1943, 6, 15, 12, 34, 10);
+    fresh();
     pvo(8);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(body(0), "=991234??8?????");
@@ -103,7 +109,8 @@ TEST_F(ArmyNet, NorwegianHeaderAndGroups)
     auto fired = firing(8, 5, 0, norwegian_army);
     ASSERT_FALSE(fired.empty());
     ASSERT_LT(fired.size(), 40u);  // cond(7)
-    at(8, 5, 0, 0, 15, fired[0]);
+    fix_utc(1943, 6, 15, 8, 5);
+    fresh(fired[0]);
     norwegian_army();
     std::string s = text(0);
     // nr and gr as the signal's own stn drew them: read back from the header.
@@ -128,7 +135,8 @@ TEST_F(ArmyNet, DanishMessageHasItsGroupCount)
 {
     auto fired = firing(14, 2, 0, [] { danish_army("JR"); });
     ASSERT_FALSE(fired.empty());
-    at(14, 2, 0, 0, 15, fired[0]);
+    fix_utc(1943, 6, 15, 14, 2);
+    fresh(fired[0]);
     danish_army("JR");
     std::string s = body(0);
     EXPECT_EQ(hand_table[0], 1);
@@ -162,7 +170,8 @@ TEST_F(ArmyNet, PolishArmyBranchesByMinute)
         SCOPED_TRACE(c.minute);
         auto fired = firing(11, c.minute, 0, [] { polish_army_old("KRA", "LOM"); });
         ASSERT_FALSE(fired.empty());
-        at(11, c.minute, 0, 0, 15, fired[0]);
+        fix_utc(1943, 6, 15, 11, c.minute);
+        fresh(fired[0]);
         polish_army_old("KRA", "LOM");
         std::string s = body(0);
         EXPECT_EQ(s.rfind(c.mark, 0), 0u);
@@ -198,7 +207,8 @@ TEST_F(ArmyNet, FigureRuns)
         ASSERT_FALSE(fired.empty());
         ASSERT_LT(fired.size(), 60u);
         for (unsigned seed : fired) {
-            at(6, 1, 0, 0, 15, seed);
+            fix_utc(1943, 6, 15, 6, 1);
+            fresh(seed);
             r.gen();
             std::string s = body(0);
             EXPECT_TRUE(ends_with(s, " K"));
@@ -208,10 +218,12 @@ TEST_F(ArmyNet, FigureRuns)
             EXPECT_EQ(sz_table[0], 1);
         }
     }
-    at(6, 4, 0);
+    fix_utc(1943, 6, 15, 6, 4);
+    fresh();
     qtc_5f_undef();
     EXPECT_EQ(send_call, 0);
-    at(6, 3, 0);
+    fix_utc(1943, 6, 15, 6, 3);
+    fresh();
     qtc_5f_undef();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(groups_of(body(0), 5, FIGURES), 99);
@@ -231,7 +243,8 @@ TEST_F(ArmyNet, JapaneseCallLastDivisorWins)
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.minute);
-        at(3, c.minute, 0);
+        fix_utc(1943, 6, 15, 3, c.minute);
+        fresh();
         rand_jap_mil_call();
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(katokana_table[0], 1);
@@ -258,13 +271,15 @@ TEST_F(ArmyNet, JapaneseCallLastDivisorWins)
 
 TEST_F(ArmyNet, CubanArmyByMinute)
 {
-    at(20, 2, 0);
+    fix_utc(1943, 6, 15, 20, 2);
+    fresh();
     cuban_army("");
     EXPECT_EQ(send_call, 0);
     cuban_army("EGZ DE ZBL K");
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(body(0), "EGZ DE ZBL K");
-    at(20, 3, 0);
+    fix_utc(1943, 6, 15, 20, 3);
+    fresh();
     cuban_army("");
     ASSERT_EQ(send_call, 1);
     std::string s = body(0);
@@ -296,7 +311,8 @@ TEST_F(ArmyNet, FixedExchanges)
         SCOPED_TRACE(c.parts[0]);
         std::vector<unsigned> fired = firing(c.hour, 7, 14, c.gen, 30);
         ASSERT_FALSE(fired.empty());
-        at(c.hour, 7, 14, 0, 15, fired[0]);
+        fix_utc(1943, 6, 15, c.hour, 7, 14);
+        fresh(fired[0]);
         c.gen();
         std::string s = text(0);
         size_t p = 0;
@@ -310,7 +326,8 @@ TEST_F(ArmyNet, FixedExchanges)
 
 TEST_F(ArmyNet, RandomCallExchanges)
 {
-    at(10, 7, 14);
+    fix_utc(1943, 6, 15, 10, 7, 14);
+    fresh();
     army_short_rc(2);
     std::vector<std::string> w = words(body(0));
     ASSERT_EQ(w.size(), 9u);  // X DE Y K, Y DE X K, RK
@@ -318,7 +335,8 @@ TEST_F(ArmyNet, RandomCallExchanges)
     EXPECT_TRUE(has(body(0), w[2] + " DE " + w[0] + " K"));
     EXPECT_TRUE(ends_with(body(0), "RK"));
 
-    at(10, 7, 14);
+    fix_utc(1943, 6, 15, 10, 7, 14);
+    fresh();
     rus_army_tng();
     std::string s = body(0);
     EXPECT_EQ(hand_table[0], 1);
@@ -334,7 +352,8 @@ TEST_F(ArmyNet, RandomCallExchanges)
 
     auto fired = firing(10, 7, 14, [] { rus_air_army_corps("YQW", "ACT"); });
     ASSERT_FALSE(fired.empty());
-    at(10, 7, 14, 0, 15, fired[0]);
+    fix_utc(1943, 6, 15, 10, 7, 14);
+    fresh(fired[0]);
     rus_air_army_corps("YQW", "ACT");
     s = body(0);
     EXPECT_TRUE(has(s, "YQW YQW YQW DE ACT ACT K"));
@@ -345,7 +364,8 @@ TEST_F(ArmyNet, RandomCallExchanges)
 
 TEST_F(ArmyNet, UncalledMembers)
 {
-    at(10, 7, 14);
+    fix_utc(1943, 6, 15, 10, 7, 14);
+    fresh();
     vorlan_broadcast_qsl(1, 0);
     ASSERT_EQ(send_call, 1);
     std::string s = body(0);
@@ -362,7 +382,8 @@ TEST_F(ArmyNet, UncalledMembers)
         if (send_len[0] > 0) send_stack("");
     });
     ASSERT_FALSE(fired.empty());
-    at(10, 7, 14, 0, 15, fired[0]);
+    fix_utc(1943, 6, 15, 10, 7, 14);
+    fresh(fired[0]);
     british_army();
     EXPECT_EQ(send_call, 0);
     std::string open = traffic_test::plain(traffic_test::open_slot());
@@ -373,7 +394,8 @@ TEST_F(ArmyNet, UncalledMembers)
 
     fired = firing(10, 7, 14, [] { brusa("ABC", "DEF"); });
     ASSERT_FALSE(fired.empty());
-    at(10, 7, 14, 0, 15, fired[0]);
+    fix_utc(1943, 6, 15, 10, 7, 14);
+    fresh(fired[0]);
     brusa("ABC", "DEF");
     s = body(0);
     EXPECT_EQ(s.rfind("^  ABC V DEF K", 0), 0u);

@@ -49,7 +49,7 @@ protected:
                                              prob_tab_05, prob_tab_06, prob_tab_07, prob_tab_08, prob_tab_09};
         static const int counts[10] = {0, 116, 333, 233, 385, 476, 323, 291, 328, 235};
         freq = f;
-        set_clock(hour, minute, second, 500);
+        fix_utc(2026, 12, 7, hour, minute, second, 500);
         stn();
         clear_send_stack();
         sound_record_clear();
@@ -123,7 +123,7 @@ TEST_F(Background, EachKindAtItsKhz)
 TEST_F(Background, TheDataBurstIsTheOneQueuedSignal)
 {
     freq = 4322;
-    set_clock(9, 30, 4, 500);
+    fix_utc(2026, 12, 7, 9, 30, 4, 500);
     stn();
     clear_send_stack();
     send("OPEN ");
@@ -148,7 +148,7 @@ TEST_F(Background, FreshParametersOnlyWhileBgndIsOn)
     EXPECT_EQ(rand_seed, before);
     EXPECT_EQ(spd, 99);
     freq = 1650;  // voice always, and a clip in minutes 0-9
-    set_clock(9, 5, 0, 500);
+    fix_utc(2026, 12, 7, 9, 5, 0, 500);
     get_background(116, background_tab_01, prob_tab_01);
     EXPECT_TRUE(sound_record_log().empty());
 
@@ -190,7 +190,7 @@ TEST_F(Background, TheKindEncoding)
     };
     freq = 1999;
     for (const Case& c : cases) {
-        set_clock(c.hour, c.minute, c.second, 500);
+        fix_utc(2026, 12, 7, c.hour, c.minute, c.second, 500);
         stn();
         clear_send_stack();
         sound_record_clear();

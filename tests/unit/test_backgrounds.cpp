@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         bkgnd = 1;
-        set_clock(9, 30, 14, 501);
+        fix_utc(2026, 12, 7, 9, 30, 14, 501);
         clear_send_stack();
         stn();
         sound_record_start();
@@ -77,7 +77,7 @@ TEST_F(Backgrounds, TeleprinterChoice)
 TEST_F(Backgrounds, TeleprinterPeriod)
 {
     for (int minute = 0; minute < 60; minute++) {
-        set_clock(9, minute, 14, 501);
+        fix_utc(2026, 12, 7, 9, minute, 14, 501);
         rtlx_cond("RYRY", 850, 50, 5);
         EXPECT_EQ(played(), minute % 5 == 0 ? files{"rtt-001.wav"} : files{}) << minute;
         rtlx_cond("RYRY", 850, 50, 0);
@@ -87,7 +87,7 @@ TEST_F(Backgrounds, TeleprinterPeriod)
 
 TEST_F(Backgrounds, BgndOffSilencesAllButVoiceAndRadar)
 {
-    set_clock(9, 30, 30, 501);
+    fix_utc(2026, 12, 7, 9, 30, 30, 501);
     bkgnd = 0;
     rtlx("RYRY", 850, 50);
     rtlx_cond("RYRY", 850, 50, 0);
@@ -107,12 +107,12 @@ TEST_F(Backgrounds, BgndOffSilencesAllButVoiceAndRadar)
 
 TEST_F(Backgrounds, VoiceAndSitorBySecond)
 {
-    set_clock(9, 30, 20, 501);
+    fix_utc(2026, 12, 7, 9, 30, 20, 501);
     fone_cond(10);
     fone_cond(7);
     sitor();
     EXPECT_EQ(played(), files{"ssb-002.wav"});
-    set_clock(9, 30, 21, 501);
+    fix_utc(2026, 12, 7, 9, 30, 21, 501);
     fone_cond(7);
     sitor();
     EXPECT_EQ(played(), (files{"ssb-002.wav", "sitorb.wav"}));
@@ -124,7 +124,7 @@ TEST_F(Backgrounds, SitorMarkerBySecond)
     for (int s = 0; s < 60; s++) {
         clear_send_stack();
         sound_record_clear();
-        set_clock(9, 30, s, 501);
+        fix_utc(2026, 12, 7, 9, 30, s, 501);
         sitor_marker(1200, 20, "DE XYZ");
         files heard = played();
         if (s % 9 == 0 || s % 5 == 0) {

@@ -41,11 +41,6 @@ protected:
         anm_sent = 0;
     }
 
-    // A day of June 2026 (the 1st is a Monday).
-    static void clock(int day, int hour, int minute, int second, int ms = 500)
-    {
-        fix_utc(2026, 6, day, hour, minute, second, ms, day % 7);
-    }
     static void seed(uint32_t s)
     {
         rand_seed = s;
@@ -103,7 +98,7 @@ TEST_F(Band1, TheNavalTapeIsOnOneKhzEachWeekdayButSunday)
     const int tape_khz[7] = {0, 1679, 1745, 1830, 1680, 1830, 1953};  // by weekday, Sunday none
     for (int dow = 0; dow < 7; dow++) {
         for (int f : {1679, 1745, 1830, 1680, 1953}) {
-            clock(7 + dow, 10, 3, 7);  // the 7th is a Sunday
+            fix_utc(2026, 6, 7 + dow, 10, 3, 7, 500, (7 + dow) % 7);  // the 7th is a Sunday
             tune(f);
             SCOPED_TRACE(testing::Message() << "weekday " << dow << " at " << f);
             EXPECT_EQ(queued(dow < 4 ? "g23a g23a dhj58 1/2" : "g23b g23b dhj59 1/2"), f == tape_khz[dow] ? 1 : 0);
@@ -128,7 +123,7 @@ TEST_F(Band1, GndListInItsHoursOtherwiseTheCoastStationInOddHours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        clock(3, c.hour, c.minute, 7);
+        fix_utc(2026, 6, 3, c.hour, c.minute, 7, 500, 3);
         tune(1618);
         int gnd = -1;
         for (int k = 0; k < send_call; k++)
@@ -148,7 +143,7 @@ TEST_F(Band1, GndListInItsHoursOtherwiseTheCoastStationInOddHours)
 TEST_F(Band1, SettingsOfEntriesThatQueueNothingStay)
 {
     // GND's settings are made before its hours are tested
-    clock(3, 12, 50, 7);
+    fix_utc(2026, 6, 3, 12, 50, 7, 500, 3);
     stn();
     clear_send_stack();
     run_entry(1618, 1);
@@ -177,7 +172,7 @@ TEST_F(Band1, TheObservationCallOnlyInEvenHoursWithItsCoin)
     int heard[2] = {0, 0};
     for (int hour : {12, 15})
         for (uint32_t s = 1; s <= 96; s++) {
-            clock(3, hour, 10, 7);
+            fix_utc(2026, 6, 3, hour, 10, 7, 500, 3);
             tune(1618, s * 7919);
             heard[hour == 15] += queued("EJM") > 0;
         }
@@ -191,7 +186,7 @@ TEST_F(Band1, GroundStationCallUpAndBeaconAtEveryHour)
     bkgnd = 0;
     for (int hour = 0; hour < 24; hour++) {
         SCOPED_TRACE(hour);
-        clock(3, hour, 30, 15, 501);  // second 15: the ground station and the beacon; odd ms: the call's text
+        fix_utc(2026, 6, 3, hour, 30, 15, 501, 3);  // second 15: the ground station and the beacon; odd ms: the call's text
         tune(1618);
         std::vector<std::string> s = texts();
         ASSERT_GE(s.size(), 3u);
@@ -216,7 +211,7 @@ TEST_F(Band1, WeatherCallsAt1630ByTheirHoursAndMinutes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        clock(3, c.hour, c.minute, 7);
+        fix_utc(2026, 6, 3, c.hour, c.minute, 7, 500, 3);
         tune(1630);
         EXPECT_EQ(queued("CQ CQ CQ DE VAF VAF VAF WX *"), c.vaf);
         EXPECT_EQ(queued("CQ CQ CQ DE VAC VAC VAC WX *"), c.vac);
@@ -231,7 +226,7 @@ TEST_F(Band1, WeatherCallsAt1630ByTheirHoursAndMinutes)
     // the announcement has its own hours and coin, whatever the weather call did
     int heard = 0;
     for (uint32_t s = 1; s <= 64; s++) {
-        clock(3, 19, 10, 7);
+        fix_utc(2026, 6, 3, 19, 10, 7, 500, 3);
         tune(1630, s * 104729);
         heard += queued("CQ CQ CQ DE VAF VAF VAF  = alert bay/vaf gd hr wx on request for cape lazo  merry island  and "
                         "alert bay  ans w/t on 500 kcs and fone on 1650 kcs + k");
@@ -246,14 +241,14 @@ TEST_F(Band1, AmateurTrafficOnWeekdaysAndAContestOnSaturday)
     for (int dow = 0; dow < 7; dow++) {
         SCOPED_TRACE(dow);
         for (int f : {1811, 1815, 1829}) {
-            clock(7 + dow, 10, 4, 10, 500);  // by day, ms divisible by 5: the amateur call goes out
+            fix_utc(2026, 6, 7 + dow, 10, 4, 10, 500, (7 + dow) % 7);  // by day, ms divisible by 5: the amateur call goes out
             tune(f);
             ASSERT_GE(send_call, 1) << f;
             EXPECT_EQ(text(0).find("CQ TEST") != std::string::npos, dow == 6) << f;
         }
     }
     // outside the sub-band nothing of it
-    clock(13, 10, 4, 10, 500);
+    fix_utc(2026, 6, 13, 10, 4, 10, 500, 6);
     tune(1810);
     EXPECT_EQ(send_call, 0);
     tune(1830);
@@ -264,7 +259,7 @@ TEST_F(Band1, SparkShipsAt1000KhzEachWithItsCoin)
 {
     int most = 0, least = 99;
     for (uint32_t s = 1; s <= 40; s++) {
-        clock(3, 23, 10, 7);
+        fix_utc(2026, 6, 3, 23, 10, 7, 500, 3);
         tune(1000, s * 2654435761u);
         int sparks = 0;
         for (int k = 0; k < send_call; k++) sparks += spark_table[k];
@@ -280,7 +275,7 @@ TEST_F(Band1, SparkShipsAt1000KhzEachWithItsCoin)
 
     hist = 0;
     for (uint32_t s = 1; s <= 20; s++) {
-        clock(3, 23, 10, 7);
+        fix_utc(2026, 6, 3, 23, 10, 7, 500, 3);
         tune(1000, s * 2654435761u);
         EXPECT_EQ(send_call, 0);
         EXPECT_EQ(carriers().size(), 1u);
@@ -300,7 +295,7 @@ TEST_F(Band1, BeaconsLoopTheirIdentifierInSecondsDivisibleByFive)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.khz << " second " << c.second);
-        clock(3, 10, 31, c.second);
+        fix_utc(2026, 6, 3, 10, 31, c.second, 500, 3);
         tune(c.khz);
         int first = send_call - static_cast<int>(c.idents.size());
         ASSERT_GE(first, 0);
@@ -338,7 +333,7 @@ int rand_draws(uint32_t s, F fn)
 TEST_F(Band1, EachBeaconDrawsThreeTimesAndReadsTheSecondAfresh)
 {
     bkgnd = hist = 0;
-    clock(3, 10, 31, 10);
+    fix_utc(2026, 6, 3, 10, 31, 10, 500, 3);
     const uint32_t s = 4242;
     std::srand(s);
     int r[64];
@@ -372,7 +367,7 @@ TEST_F(Band1, EachBeaconDrawsThreeTimesAndReadsTheSecondAfresh)
 
     // the second is read again for the second row, after the first one's
     // close has read the clock (here at second 11)
-    clock(3, 10, 31, 11);
+    fix_utc(2026, 6, 3, 10, 31, 11, 500, 3);
     freq = 1627;
     stn();
     clear_send_stack();
@@ -402,7 +397,7 @@ TEST_F(Band1, CarrierRastersAndTheirRandomStrengths)
         SCOPED_TRACE(testing::Message() << c.khz << " at " << c.hour);
         std::set<int> seen;
         for (uint32_t s = 1; s <= 24; s++) {
-            clock(3, c.hour, 20, 7);
+            fix_utc(2026, 6, 3, c.hour, 20, 7, 500, 3);
             tune(c.khz, s * 40503);
             std::vector<std::string> loops = carriers();
             ASSERT_EQ(static_cast<int>(loops.size()), c.starts);
@@ -419,7 +414,7 @@ TEST_F(Band1, CarrierRastersAndTheirRandomStrengths)
     // with BGND off no raster, no background carrier
     bkgnd = 0;
     for (int f : {1008, 1080, 1602, 1734}) {
-        clock(3, 23, 20, 7);
+        fix_utc(2026, 6, 3, 23, 20, 7, 500, 3);
         tune(f);
         EXPECT_TRUE(carriers().empty()) << f;
     }
@@ -437,7 +432,7 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
             SCOPED_TRACE(testing::Message() << c.khz << (c.hist_only ? " hist " : " bkgnd ") << on);
             hist = c.hist_only ? on : 1;
             bkgnd = c.hist_only ? 1 : on;
-            clock(3, c.hour, 20, 7);
+            fix_utc(2026, 6, 3, c.hour, 20, 7, 500, 3);
             tune(c.khz);
             EXPECT_EQ(send_call, on);
         }
@@ -447,7 +442,7 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
     for (int on = 0; on < 2; on++) {
         bkgnd = on;
         for (int second : {12, 13}) {
-            clock(3, 10, 20, second);
+            fix_utc(2026, 6, 3, 10, 20, second, 500, 3);
             tune(1900);
             std::vector<std::string> log = sound_record_log();
             EXPECT_EQ(std::count(log.begin(), log.end(), voice), on && second % 4 == 0) << second;
@@ -458,11 +453,11 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
 TEST_F(Band1, TheFigureGroupsAt1933StayOpenAndAreNeverHeard)
 {
     bkgnd = 0;
-    clock(3, 10, 21, 7);
+    fix_utc(2026, 6, 3, 10, 21, 7, 500, 3);
     tune(1933);
     EXPECT_EQ(send_call, 0);
     EXPECT_GT(send_len[0], 400);
-    clock(3, 10, 22, 7);
+    fix_utc(2026, 6, 3, 10, 22, 7, 500, 3);
     tune(1933);
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);

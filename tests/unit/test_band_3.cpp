@@ -28,6 +28,7 @@
 
 namespace {
 
+using traffic_test::has;
 using traffic_test::pauses;
 using traffic_test::slot;
 
@@ -51,8 +52,6 @@ std::vector<voice_block> blocks(const std::string& s)
     }
     return out;
 }
-
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 class Band3 : public BandPlanTest {
 protected:

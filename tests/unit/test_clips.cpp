@@ -18,6 +18,7 @@
 #include "clips/clip_maker.h"
 #include "clips/clip_texts.h"
 #include "recordings/text_fill.h"
+#include "fixed_clock.h"
 #include "engine/playback.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
@@ -25,15 +26,6 @@
 #include "state/receiver_state.h"
 
 namespace {
-
-// The clock at hh:mm on a given weekday (0: Sunday) and day of the month.
-void at_time(int hour, int minute, int weekday = 3, int mday = 15)
-{
-    system_time st{2026, 4, static_cast<uint16_t>(weekday), static_cast<uint16_t>(mday),
-                   static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), 0, 500};
-    fix_clock(&st);
-    read_clock();
-}
 
 // The clip that the schedule names for f now (CLIP_NONE: none).
 int scheduled(int f)
@@ -90,7 +82,13 @@ TEST(ClipTable, RowsAndNames)
     EXPECT_STREQ(clip_table[331], "f-2412-04.mp3");
 }
 
-TEST(ClipSchedules, RowsInTheirBandsNamingFilledRows)
+// The schedules read a fixed clock.
+class ClipSchedules : public ::testing::Test {
+protected:
+    void TearDown() override { fix_clock(nullptr); }
+};
+
+TEST_F(ClipSchedules, RowsInTheirBandsNamingFilledRows)
 {
     const int rows[9] = {20, 89, 64, 138, 169, 150, 128, 196, 133};
     std::set<int> used;
@@ -116,7 +114,7 @@ TEST(ClipSchedules, RowsInTheirBandsNamingFilledRows)
     EXPECT_EQ(clip_schedules[8].rows[132].clip, 302);
 }
 
-TEST(ClipSchedules, TheLastRowThatHoldsWins)
+TEST_F(ClipSchedules, TheLastRowThatHoldsWins)
 {
     struct Case {
         int khz, hour, minute;
@@ -132,7 +130,7 @@ TEST(ClipSchedules, TheLastRowThatHoldsWins)
         {1999, 12, 0, CLIP_NONE},
     };
     for (const Case& c : cases) {
-        at_time(c.hour, c.minute);
+        fix_utc(2026, 4, 15, c.hour, c.minute, 0, 500, 3);
         EXPECT_EQ(scheduled(c.khz), c.clip) << c.khz << " at minute " << c.minute;
     }
     // 2182 kHz: a clip for each minute or pair of minutes, none in 0-2 and 30-32
@@ -145,17 +143,17 @@ TEST(ClipSchedules, TheLastRowThatHoldsWins)
         257, 257, 178, 178, 178, 178, 178, 178, 179, 179,
     };
     for (int minute = 0; minute < 60; minute++) {
-        at_time(7, minute);
+        fix_utc(2026, 4, 15, 7, minute, 0, 500, 3);
         EXPECT_EQ(scheduled(2182), rota[minute]) << "minute " << minute;
     }
     // 5490 kHz: the row of clip 265 never holds
     for (int minute = 0; minute < 60; minute++) {
-        at_time(minute % 24, minute);
+        fix_utc(2026, 4, 15, minute % 24, minute, 0, 500, 3);
         EXPECT_NE(scheduled(5490), 265) << minute;
     }
 }
 
-TEST(ClipSchedules, WeeklyAndMonthlyRotas)
+TEST_F(ClipSchedules, WeeklyAndMonthlyRotas)
 {
     struct Case {
         int khz, hour, weekday, mday;
@@ -175,7 +173,7 @@ TEST(ClipSchedules, WeeklyAndMonthlyRotas)
         {5946, 12, 3, 31, -1, 301},
     };
     for (const Case& c : cases) {
-        at_time(c.hour, 10, c.weekday, c.mday);
+        fix_utc(2026, 4, c.mday, c.hour, 10, 0, 500, c.weekday);
         int got = scheduled(c.khz);
         if (c.clip >= 0) {
             EXPECT_EQ(got, c.clip) << c.khz;
@@ -190,7 +188,7 @@ TEST_F(Clips, HalfTheTuningsPlayTheClipAndItsCloseWaits)
     bkgnd = 1;
     clips = 0;  // the CLIP switch plays no part
     freq = 1656;  // clip 129 always
-    at_time(12, 0);
+    fix_utc(2026, 4, 15, 12, 0, 0, 500, 3);
     int played = 0;
     const int tunings = 400;
     for (int i = 0; i < tunings; i++) {

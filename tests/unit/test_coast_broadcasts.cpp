@@ -26,15 +26,6 @@ protected:
     }
 };
 
-std::vector<std::string> words(const std::string& s)
-{
-    std::vector<std::string> out;
-    std::istringstream in(s);
-    std::string w;
-    while (in >> w) out.push_back(w);
-    return out;
-}
-
 // The part of a traffic list between the last opening line and the closing line.
 std::string listed(const std::string& s, const std::string& open, const std::string& close)
 {
@@ -142,7 +133,8 @@ TEST_F(CoastBroadcast, GkbListByHour)
 {
     for (int hour : {10, 11}) {
         SCOPED_TRACE(hour);
-        at(hour, 7, 14);
+        fix_utc(1985, 6, 15, hour, 7, 14);
+        fresh();
         gkb_tfc_list();
         ASSERT_EQ(send_call, 1);
         std::string s = slot(0);
@@ -174,7 +166,8 @@ TEST_F(CoastBroadcast, GkbListWalkStopsAtTheTableEnd)
 {
     // Many hours and seconds: the walk never lists past row 1855.
     for (int k = 0; k < 40; k++) {
-        at(k % 24, k, k % 60);
+        fix_utc(1985, 6, 15, k % 24, k, k % 60);
+        fresh();
         gkb_tfc_list();
         std::string list = listed(slot(0), "= TFC LIST =  ", " + DE GKA +");
         for (std::string c : words(list)) {
@@ -195,7 +188,8 @@ TEST_F(CoastBroadcast, GkbOperatorAssignsFiveShips)
     const std::string cq = "CQ CQ CQ DE GKB QRY?  ";
     for (auto& c : cases) {
         SCOPED_TRACE(c.band);
-        at(10, c.minute, 14);
+        fix_utc(1985, 6, 15, 10, c.minute, 14);
+        fresh();
         marine_band = c.band;
         gkb_opchat(cq.c_str());
         ASSERT_EQ(send_call, 1);
@@ -279,7 +273,8 @@ TEST_F(CoastBroadcast, PchLoops)
 
 TEST_F(CoastBroadcast, JapaneseFisheryUsesTwoSlots)
 {
-    at(7, 7, 14);
+    fix_utc(1985, 6, 15, 7, 7, 14);
+    fresh();
     jap_fishery("JFX", 6);
     ASSERT_EQ(send_call, 2);
     std::string s = slot(0);
@@ -323,7 +318,8 @@ TEST_F(CoastBroadcast, SmallCoastStationBySecond)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.hour * 10000 + c.minute * 100 + c.second);
-        at(c.hour, c.minute, c.second);
+        fix_utc(1985, 6, 15, c.hour, c.minute, c.second);
+        fresh();
         std::strcpy(__vsl, "KEEP");
         hand = 0;
         small_coast_station("OXZ", c.mode);
@@ -360,7 +356,8 @@ TEST_F(CoastBroadcast, WeatherObservationByHourMinuteAndSecond)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.hour);
-        at(c.hour, c.minute, c.second);
+        fix_utc(1985, 6, 15, c.hour, c.minute, c.second);
+        fresh();
         rcvg_obs_msg("XYZ");
         ASSERT_EQ(send_call, c.signals);
         if (!c.signals) continue;
@@ -386,7 +383,8 @@ TEST_F(CoastBroadcast, CoastGuardSchedule)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.hour * 100 + c.minute);
-        at(c.hour, c.minute, c.second);
+        fix_utc(1985, 6, 15, c.hour, c.minute, c.second);
+        fresh();
         uscg("NMN");
         ASSERT_EQ(send_call, c.signals);
         if (!c.signals) continue;

@@ -16,16 +16,15 @@
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
+
+using traffic_test::pauses;
+using traffic_test::slot;
 
 namespace {
 
 const char TAPE[] = "CQ DE SVA SVA SVA QSX 4 6 8 MHZ  ";
 const int TAPE_SPD = 20, TAPE_TON = 1000, TAPE_QSA = 3;
-
-void at(int minute, int second, int ms)
-{
-    fix_utc(1987, 6, 16, 8, minute, second, ms);
-}
 
 std::string params(int s, int tone, int strength)
 {
@@ -41,19 +40,16 @@ std::string times(const std::string& s, int n)
     return out;
 }
 
-std::string pauses(int n) { return std::string(static_cast<size_t>(4 * n), ' '); }
-
 class CoastWorking : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        at(20, 14, 7);
+        fix_utc(1987, 6, 16, 8, 20, 14, 7);
         marine_band = 4;
         stn();
         clear_send_stack();
     }
     void TearDown() override { fix_clock(nullptr); }
-    static std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
 
     // One coast_station_ex at the tape's parameters; returns slot 0.
     static std::string coast_signal()
@@ -90,7 +86,7 @@ TEST_F(CoastWorking, GetChannelByBandAndMinute)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.band) + " at minute " + std::to_string(c.minute));
-        at(c.minute, 14, 7);
+        fix_utc(1987, 6, 16, 8, c.minute, 14, 7);
         std::set<int> seen;
         for (int k = 0; k < 300; k++) {
             std::strcpy(str3, "stale");
@@ -147,7 +143,7 @@ TEST_F(CoastWorking, StillTapeOrOperatorBetweenTapes)
 
 TEST_F(CoastWorking, OpeningTapeWhenMillisecondsDivisibleByThree)
 {
-    at(20, 14, 9);
+    fix_utc(1987, 6, 16, 8, 20, 14, 9);
     const std::string tape(TAPE);
     const std::string op = params(TAPE_SPD + 4, TAPE_TON, TAPE_QSA);
     std::set<int> counts;
@@ -165,7 +161,7 @@ TEST_F(CoastWorking, OpeningTapeWhenMillisecondsDivisibleByThree)
 
 TEST_F(CoastWorking, TelegramWhenMillisecondsDivisibleByFive)
 {
-    at(20, 14, 10);
+    fix_utc(1987, 6, 16, 8, 20, 14, 10);
     for (int k = 0; k < 20; k++) {
         std::string text = answer(6, "SVA");
         // coast_qtc draws its own ship: the call-up names the current ship.
@@ -176,7 +172,7 @@ TEST_F(CoastWorking, TelegramWhenMillisecondsDivisibleByFive)
 
 TEST_F(CoastWorking, AnswersNameTheShipTheyWork)
 {
-    at(21, 14, 7);  // minute divisible by 3: full channel frequencies
+    fix_utc(1987, 6, 16, 8, 21, 14, 7);  // minute divisible by 3: full channel frequencies
     std::set<int> seen;
     for (int k = 0; k < 3000 && seen.size() < 6; k++) {
         nr = 500;

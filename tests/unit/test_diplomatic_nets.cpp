@@ -16,7 +16,8 @@ protected:
     {
         std::vector<unsigned> out;
         for (unsigned s = 1; s <= static_cast<unsigned>(n); s++) {
-            at(hour, minute, second, ms, 15, s);
+            fix_utc(1943, 6, 15, hour, minute, second, ms);
+            fresh(s);
             gen();
             if (send_call > 0) out.push_back(s);
         }
@@ -118,7 +119,8 @@ TEST_F(DiplomaticNet, ExileWorkingTrafficByTime)
     EXPECT_LT(night, 35u);
 
     for (unsigned seed = 1; seed <= 30; seed++) {
-        at(12, 0, seed & 1, 0, 15, seed);
+        fix_utc(1943, 6, 15, 12, 0, seed & 1);
+        fresh(seed);
         pol_gov_ldn_net_wrk(21);
         std::string s = body(0);
         EXPECT_EQ(hand_table[0], 1);
@@ -141,11 +143,13 @@ TEST_F(DiplomaticNet, ExileCodeThatNamesNoStationQueuesNothing)
 {
     for (int code : {7, 23, 72, 95, 101, 110, 255, -1}) {
         SCOPED_TRACE(code);
-        at(12, 0, 0);
+        fix_utc(1943, 6, 15, 12, 0);
+        fresh();
         uint32_t before = rand_seed;
         pol_gov_ldn_net_wrk(code);
         EXPECT_EQ(rand_seed, before);  // nothing drawn either
-        at(5, 47, 0);
+        fix_utc(1943, 6, 15, 5, 47);
+        fresh();
         before = rand_seed;
         pol_gov_ldn_net_clg(545, code);
         EXPECT_EQ(rand_seed, before);
@@ -162,7 +166,8 @@ TEST_F(DiplomaticNet, ExileCallUpWithinTenMinutes)
     } cases[] = {{5, 44, false}, {5, 45, true}, {5, 54, true}, {5, 55, false}};
     for (auto c : cases) {
         SCOPED_TRACE(c.minute);
-        at(c.hour, c.minute, 3);
+        fix_utc(1943, 6, 15, c.hour, c.minute, 3);
+        fresh();
         pol_gov_ldn_net_clg(545, 63);
         ASSERT_EQ(send_call, c.on ? 1 : 0);
         if (!c.on) continue;
@@ -175,7 +180,8 @@ TEST_F(DiplomaticNet, ExileCallUpWithinTenMinutes)
         EXPECT_LE(r, 20);
         EXPECT_EQ(hand_table[0], 1);
     }
-    at(5, 50, 4);  // even second
+    fix_utc(1943, 6, 15, 5, 50, 4);  // even second
+    fresh();
     pol_gov_ldn_net_clg(545, 63);
     EXPECT_EQ(count(body(0), "5V GN QAB QBV QBG "), 2u);
 }
@@ -184,7 +190,8 @@ TEST_F(DiplomaticNet, BritishRepeatsTheGroupItSent)
 {
     for (unsigned seed = 1; seed <= 30; seed++) {
         SCOPED_TRACE(seed);
-        at(9, 12, 7, 0, 15, seed);  // odd second: the repetition
+        fix_utc(1943, 6, 15, 9, 12, 7);  // odd second: the repetition
+        fresh(seed);
         british_diplo_old();
         std::string s = body(0);
         std::string a = words(s)[0];
@@ -211,7 +218,8 @@ TEST_F(DiplomaticNet, BritishRepeatsTheGroupItSent)
         EXPECT_TRUE(ends_with(s, "]"));
     }
 
-    at(9, 12, 8);  // even second: no repetition
+    fix_utc(1943, 6, 15, 9, 12, 8);  // even second: no repetition
+    fresh();
     british_diplo_old();
     EXPECT_FALSE(has(body(0), " ? k"));
     EXPECT_TRUE(has(body(0), " r nr "));
@@ -219,13 +227,16 @@ TEST_F(DiplomaticNet, BritishRepeatsTheGroupItSent)
 
 TEST_F(DiplomaticNet, ItalianIndicatorsOrQuery)
 {
-    at(14, 20, 15);
+    fix_utc(1943, 6, 15, 14, 20, 15);
+    fresh();
     italian_diplo();
     EXPECT_EQ(body(0), "QSA NO QSP ESTERI? K");
-    at(14, 20, 16);
+    fix_utc(1943, 6, 15, 14, 20, 16);
+    fresh();
     italian_diplo();
     EXPECT_EQ(send_call, 0);
-    at(14, 21, 15);
+    fix_utc(1943, 6, 15, 14, 21, 15);
+    fresh();
     italian_diplo();
     std::string s = body(0);
     size_t p = s.find(" = =  1421  ");
@@ -243,12 +254,14 @@ TEST_F(DiplomaticNet, ItalianIndicatorsOrQuery)
 
 TEST_F(DiplomaticNet, SimplexDrawsBeforeItsGate)
 {
-    at(8, 0, 4);
+    fix_utc(1943, 6, 15, 8, 0, 4);
+    fresh();
     uint32_t seed_before = rand_seed;
     diplo_simplex("HBD20", "HBD60", "");
     EXPECT_EQ(send_call, 0);
     EXPECT_NE(rand_seed, seed_before);  // fresh parameters even so
-    at(8, 0, 3);
+    fix_utc(1943, 6, 15, 8, 0, 3);
+    fresh();
     diplo_simplex("HBD20", "HBD60", "");
     ASSERT_EQ(send_call, 1);
     std::string s = body(0);
@@ -262,7 +275,8 @@ TEST_F(DiplomaticNet, UsCableHandKeyed)
 {
     int carried = 0;
     for (unsigned seed = 1; seed <= 20; seed++) {
-        at(18, 0, 0, static_cast<int>(seed), 15, seed);
+        fix_utc(1943, 6, 15, 18, 0, 0, static_cast<int>(seed));
+        fresh(seed);
         spd = 22;
         us_diplo_qtc();
         ASSERT_EQ(send_call, 1);
@@ -280,7 +294,8 @@ TEST_F(DiplomaticNet, UsCableHandKeyed)
 
 TEST_F(DiplomaticNet, PolishEmbassyBranches)
 {
-    at(10, 4, 1);
+    fix_utc(1943, 6, 15, 10, 4, 1);
+    fresh();
     polish_diplo("SRT52");
     EXPECT_EQ(send_call, 0);
     struct {
@@ -294,7 +309,8 @@ TEST_F(DiplomaticNet, PolishEmbassyBranches)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.first);
-        at(10, 3, c.second, c.ms);
+        fix_utc(1943, 6, 15, 10, 3, c.second, c.ms);
+        fresh();
         ton = 1234;
         polish_diplo("SRT52");
         ASSERT_EQ(send_call, 1);
@@ -315,11 +331,13 @@ TEST_F(DiplomaticNet, PolishEmbassyBranches)
             EXPECT_LE(spd_table[0], 26);
         }
     }
-    at(10, 3, 3);
+    fix_utc(1943, 6, 15, 10, 3, 3);
+    fresh();
     polish_diplo2("SPP321", "AND6");
     EXPECT_TRUE(has(body(0), "SPP321 de AND6 WITAM QSL NR "));
     EXPECT_TRUE(ends_with(body(0), "r tks om do milego ]ee"));
-    at(10, 3, 1, 1);
+    fix_utc(1943, 6, 15, 10, 3, 1, 1);
+    fresh();
     polish_diplo2("SPP321", "AND6");
     EXPECT_TRUE(has(body(0), "SPP321  SPP321  SPP321  de  AND6  AND6  k"));
 }
@@ -347,7 +365,8 @@ TEST_F(DiplomaticNet, ShortCallsAndStoredMessages)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.body);
-        at(10, c.minute, c.second);
+        fix_utc(1943, 6, 15, 10, c.minute, c.second);
+        fresh();
         c.gen();
         if (c.body.empty()) {
             EXPECT_EQ(send_call, 0);
@@ -357,19 +376,22 @@ TEST_F(DiplomaticNet, ShortCallsAndStoredMessages)
         if (c.body.back() == '*') EXPECT_EQ(body(0).rfind(c.body.substr(0, c.body.size() - 1), 0), 0u);
         else EXPECT_EQ(body(0), c.body);
     }
-    at(10, 0, 0);
+    fix_utc(1943, 6, 15, 10, 0);
+    fresh();
     snn299();
     EXPECT_EQ(f1_table[0], 1);
     EXPECT_EQ(spd_table[0], 27);
     EXPECT_EQ(qsa_table[0], 4);
-    at(10, 0, 0);
+    fix_utc(1943, 6, 15, 10, 0);
+    fresh();
     managua_msg();
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 1700);
     EXPECT_LT(rto_table[0], 40);
 
     for (unsigned seed = 1; seed <= 12; seed++) {
-        at(10, 0, 3, 0, 15, seed);
+        fix_utc(1943, 6, 15, 10, 0, 3);
+        fresh(seed);
         ton = 800;
         cuban_diplo("CLP65");
         std::string s = body(0);
@@ -382,7 +404,8 @@ TEST_F(DiplomaticNet, ShortCallsAndStoredMessages)
 
 TEST_F(DiplomaticNet, HistoricExchangesAndGroupRuns)
 {
-    at(11, 0, 0);
+    fix_utc(1943, 6, 15, 11, 0);
+    fresh();
     pol_diplo_old();
     std::string s = body(0);
     EXPECT_EQ(s.rfind("SR7 SR7 de 5CM 5CM qrk? k", 0), 0u);
@@ -395,7 +418,8 @@ TEST_F(DiplomaticNet, HistoricExchangesAndGroupRuns)
     EXPECT_EQ(groups_of(run, 5, FIGURES), w30);  // gr + 29 groups and 44444
     EXPECT_TRUE(ends_with(s, "gb tks gb ] ] ee"));
 
-    at(11, 0, 3);
+    fix_utc(1943, 6, 15, 11, 0, 3);
+    fresh();
     iranian_diplo();
     s = body(0);
     int n = groups_of(s, 3, LETTERS);
@@ -404,7 +428,8 @@ TEST_F(DiplomaticNet, HistoricExchangesAndGroupRuns)
     EXPECT_TRUE(ends_with(s, " + K" + traffic_test::pauses(6) + "NIL ]EE"));
     EXPECT_EQ(qsa_table[0], 2);
 
-    at(11, 0, 0);
+    fix_utc(1943, 6, 15, 11, 0);
+    fresh();
     albanian_diplo("ZAZ");
     s = body(0);
     EXPECT_EQ(s.rfind("VVVV VVVV CQ DE ZAZ ZAZ K", 0), 0u);
@@ -420,14 +445,16 @@ TEST_F(DiplomaticNet, HistoricExchangesAndGroupRuns)
     // The Moroccan text, its fields filled with the national letter.
     auto fired = firing(11, 1, 3, [] { morrocan_diplo("CNR", "FRP"); });
     ASSERT_EQ(fired.size(), 40u);
-    at(11, 1, 3);
+    fix_utc(1943, 6, 15, 11, 1, 3);
+    fresh();
     morrocan_diplo("CNR", "FRP");
     s = body(0);
     std::string filled = morrocan_diplo_001.format;
     for (size_t q; (q = filled.find("%c")) != std::string::npos;) filled.replace(q, 2, "%");
     EXPECT_EQ(s.rfind(filled + " + de FRP nil k", 0), 0u);
     EXPECT_TRUE(ends_with(s, "]ee"));
-    at(11, 5, 3);
+    fix_utc(1943, 6, 15, 11, 5, 3);
+    fresh();
     morrocan_diplo("CNR", "FRP");
     EXPECT_EQ(body(0).rfind("CNR CNR CNR DE FRP FRP FRP K" + traffic_test::pauses(6) + "SLM QSY F4 QRM K", 0), 0u);
 }
@@ -437,7 +464,8 @@ TEST_F(DiplomaticNet, PortugueseIsTheFigureRun)
     auto fired = firing(7, 0, 0, portuguese_diplo, 60);
     ASSERT_FALSE(fired.empty());
     ASSERT_LT(fired.size(), 60u);
-    at(7, 0, 0, 0, 15, fired[0]);
+    fix_utc(1943, 6, 15, 7, 0);
+    fresh(fired[0]);
     portuguese_diplo();
     EXPECT_TRUE(ends_with(body(0), " K"));
     EXPECT_EQ(sz_table[0], 1);

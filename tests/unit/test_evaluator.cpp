@@ -45,7 +45,7 @@ protected:
         freq = 1618;
         hist = bkgnd = 1;
         debug = 0;
-        set_clock(13, 50, 10, 500);
+        fix_utc(2026, 12, 7, 13, 50, 10, 500);
         std::srand(7);
         stn();
         clear_send_stack();
@@ -292,7 +292,7 @@ TEST_F(Evaluator, SectionHeadsAreTestedOnceWhereTheyStand)
     for (const Case& c : cases) {
         hist = c.hist;
         bkgnd = c.bkgnd;
-        set_clock(c.hour, 10, 0, 0);
+        fix_utc(2026, 12, 7, c.hour, 10);
         for (int& k : calls) k = 0;
         head_calls = 0;
         pass(rows);

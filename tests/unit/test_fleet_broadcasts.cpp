@@ -74,7 +74,8 @@ TEST_F(FleetBroadcast, BroadcastNumbersPrecedenceAndGroups)
     };
     for (when w : {when{31, 23, 744}, when{1, 0, 1}, when{15, 10, 165}}) {
         SCOPED_TRACE(w.day * 100 + w.hour);
-        at(w.hour, 7, 14, 0, w.day, 6);
+        fix_utc(1985, 6, w.day, w.hour, 7, 14);
+        reseed();
         spd = 23;
         ton = 1500;
         nato_broadcast("NAWS NAWS NAWS DE PBC PBC PBC", "N13A", rn_vsl_2, 36);
@@ -166,7 +167,8 @@ TEST_F(FleetBroadcast, NavalCoastCases)
     std::set<std::string> ships;
     bool random_call = false, open_call = false;
     for (int k = 0; k < 400; k++) {
-        at(10, 7, 14, k % 8);
+        fix_utc(1985, 6, 15, 10, 7, 14, k % 8);
+        reseed();
         seed(k);
         spd = 23;
         std::strcpy(str, tape.c_str());  // the tape may come in str
@@ -234,7 +236,8 @@ TEST_F(FleetBroadcast, OldNavalCoastForms)
 {
     bool telegram = false, figures = false, open = false;
     for (int k = 0; k < 300; k++) {
-        at(10, 7, 14, 1 + k % 3);
+        fix_utc(1985, 6, 15, 10, 7, 14, 1 + k % 3);
+        reseed();
         seed(k);
         naval_coast_old("VVV DE NPM   ", "npm", us_navy, US_NAVY_ROWS);
         if (send_call == 0) continue;
@@ -255,12 +258,14 @@ TEST_F(FleetBroadcast, OldNavalCoastForms)
 
 TEST_F(FleetBroadcast, UsnPgBySecond)
 {
-    at(10, 7, 13);  // odd second: the naval coast
+    fix_utc(1985, 6, 15, 10, 7, 13);  // odd second: the naval coast
+    reseed();
     std::vector<std::string> odd = over_seeds([] { usn_pg("CQ CQ CQ DE NBA NBA NBA   ", "NBA", us_navy, 37); }, 30);
     bool any = false;
     for (const std::string& s : odd) any |= has(s, "CQ CQ CQ DE NBA");
     EXPECT_TRUE(any);
-    at(9, 7, 14);  // even second, hour divisible by 3: the weather report
+    fix_utc(1985, 6, 15, 9, 7, 14);  // even second, hour divisible by 3: the weather report
+    reseed();
     std::string s = until_queued([] { usn_pg("CQ CQ CQ DE NBA NBA NBA   ", "NBA", us_navy, 37); });
     EXPECT_FALSE(has(s, "CQ CQ CQ DE NBA"));
     EXPECT_FALSE(s.empty());
@@ -272,7 +277,8 @@ TEST_F(FleetBroadcast, FrenchNavyCoast)
     for (int hour : {9, 20}) {
         for (int minute : {7, 8}) {
             SCOPED_TRACE(hour * 100 + minute);
-            at(hour, minute, 14);
+            fix_utc(1985, 6, 15, hour, minute, 14);
+            reseed();
             std::vector<std::string> all = over_seeds([&] { french_navy_coast(tape.c_str(), "FUF"); }, 120);
             bool exchange = false;
             for (const std::string& s : all) {
@@ -303,8 +309,8 @@ TEST_F(FleetBroadcast, ItalianAndTurkishBreaks)
     // times at the caller's speed.
     for (int which : {0, 1}) {
         SCOPED_TRACE(which);
-        if (which == 0) at(11, 31, 14);
-        else at(12, 50, 14);
+        if (which == 0) { fix_utc(1985, 6, 15, 11, 31, 14); reseed(); }
+        else { fix_utc(1985, 6, 15, 12, 50, 14); reseed(); }
         spd = 22;
         if (which == 0) italian_naval(tape.c_str(), "IDQ");
         else turkish_naval(tape.c_str(), "TBA");
@@ -324,7 +330,8 @@ TEST_F(FleetBroadcast, ItalianAndTurkishBreaks)
     }
     // Otherwise the tape 50 times.
     for (int which : {0, 1}) {
-        at(13, 10, 15);
+        fix_utc(1985, 6, 15, 13, 10, 15);
+        reseed();
         spd = 22;
         if (which == 0) italian_naval(tape.c_str(), "IDQ");
         else turkish_naval(tape.c_str(), "TBA");
@@ -332,7 +339,8 @@ TEST_F(FleetBroadcast, ItalianAndTurkishBreaks)
         EXPECT_EQ(slot(0), repeat(tape, 50) + pauses(5));
     }
     // Even hour, second divisible by 6: the cut tape, 3 wpm faster, then 50 tapes.
-    at(12, 10, 12);
+    fix_utc(1985, 6, 15, 12, 10, 12);
+    reseed();
     spd = 22;
     italian_naval(tape.c_str(), "IDQ");
     ASSERT_EQ(send_call, 1);
@@ -354,7 +362,8 @@ TEST_F(FleetBroadcast, LongestTapeStaysWithinTheSlot)
         size_t worst = 0;
         for (clock c : {clock{12, 10, 12}, clock{11, 31, 14}, clock{12, 50, 14}, clock{13, 10, 15}}) {
             for (int k = 0; k < 40; k++) {
-                at(c.hour, c.minute, c.second, k % 4);
+                fix_utc(1985, 6, 15, c.hour, c.minute, c.second, k % 4);
+                reseed();
                 seed(k);
                 italian_naval(tape.c_str(), "IDQ");
                 turkish_naval(tape.c_str(), "TBA");
@@ -374,14 +383,16 @@ TEST_F(FleetBroadcast, LongestTapeStaysWithinTheSlot)
 
 TEST_F(FleetBroadcast, DirectionFindingMarker)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     rcn_df();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 17);
     EXPECT_EQ(ton_table[0], 800);
     EXPECT_EQ(qsa_table[0], 4);
     EXPECT_TRUE(ends_with(slot(0), repeat("F         ", 20) + pauses(5)));
-    at(10, 7, 15);
+    fix_utc(1985, 6, 15, 10, 7, 15);
+    reseed();
     rcn_df();
     std::string s = slot(0);
     std::smatch m;
@@ -391,7 +402,8 @@ TEST_F(FleetBroadcast, DirectionFindingMarker)
 
 TEST_F(FleetBroadcast, BrazilianAndVenezuelanMessages)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     nr = 40;
     brasilian_navy("PWZ");
     std::string s = slot(0);
@@ -399,11 +411,13 @@ TEST_F(FleetBroadcast, BrazilianAndVenezuelanMessages)
     std::smatch m;
     ASSERT_TRUE(std::regex_search(s, m, std::regex("NW NR 40 CK (\\d+) = ((?:\\d{5} )+) = \\+ de PWZ QRU  \\] \\]")));
     EXPECT_EQ(m[2].length() / 6, static_cast<size_t>(std::stoi(m[1])));
-    at(10, 7, 15);
+    fix_utc(1985, 6, 15, 10, 7, 15);
+    reseed();
     brasilian_navy("PWZ");
     EXPECT_TRUE(ends_with(slot(0), repeat("VVV VVV VVV DE PWZ PWZ PWZ            ", 20) + pauses(5)));
 
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     venezuelian_navy();
     s = slot(0);
     EXPECT_EQ(qsa_table[0], 2);

@@ -41,7 +41,8 @@ TEST_F(MeteoCodes, SynopticHourByUtcHour)
     const int cases[][3] = {{0, 0, 0},   {5, 59, 0},   {6, 0, 6},   {11, 59, 6},
                             {12, 0, 12}, {17, 59, 12}, {18, 0, 18}, {23, 59, 18}};
     for (const auto& c : cases) {
-        at(c[0], c[1], 0);
+        fix_utc(1985, 6, 15, c[0], c[1]);
+        fresh();
         EXPECT_EQ(meteo_hour(), c[2]) << c[0] << ":" << c[1];
     }
 }
@@ -90,7 +91,8 @@ TEST_F(MeteoCodes, GroupLayoutsAndWidths)
 
 TEST_F(MeteoCodes, TypeOneElevenForOneStation)
 {
-    at(14, 20, 0, 7);
+    fix_utc(1985, 6, 7, 14, 20);
+    fresh();
     spd = 25;
     wx_code("CWA", "CERRITO", WX_FM111, urug_obs_stn, 1);
     ASSERT_EQ(send_call, 1);
@@ -126,7 +128,8 @@ TEST_F(MeteoCodes, BroadcastsOverTheStationLists)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
-        at(8, 30, 0, 23);
+        fix_utc(1985, 6, 23, 8, 30);
+        fresh();
         wx_code(c.call, c.head, c.type, c.list, c.n);
         ASSERT_EQ(send_call, 1);
         std::string s = plain(slot(0));
@@ -148,7 +151,8 @@ TEST_F(MeteoCodes, BroadcastsOverTheStationLists)
 
 TEST_F(MeteoCodes, UnknownTypeSendsNoGroups)
 {
-    at(8, 30, 0, 23);
+    fix_utc(1985, 6, 23, 8, 30);
+    fresh();
     wx_code("SXA", "METEO ATHENES", 12, sxa_obs_stn, 15);
     ASSERT_EQ(send_call, 1);
     std::string s = plain(slot(0));
@@ -157,7 +161,8 @@ TEST_F(MeteoCodes, UnknownTypeSendsNoGroups)
 
 TEST_F(MeteoCodes, UkrainianTypeGoesOutAsSpark)
 {
-    at(8, 30, 0, 23);
+    fix_utc(1985, 6, 23, 8, 30);
+    fresh();
     hist = 1;
     wx_code("UTQ", "UKR", WX_UKR, rus_obs_stn, 3);
     ASSERT_EQ(send_call, 1);
@@ -179,7 +184,8 @@ TEST_F(MeteoCodes, UkrainianTypeGoesOutAsSpark)
 
 TEST_F(MeteoCodes, ItalianNavalBulletin)
 {
-    at(16, 4, 0, 9);
+    fix_utc(1985, 6, 9, 16, 4);
+    fresh();
     hist = 0;
     italian_naval_code("IDM", rhodes_obs_stn, 4);
     EXPECT_EQ(send_call, 0);
@@ -200,7 +206,8 @@ TEST_F(MeteoCodes, ItalianNavalBulletin)
 
 TEST_F(MeteoCodes, SynopHeaderFromACaller)
 {
-    at(14, 20, 0, 7);
+    fix_utc(1985, 6, 7, 14, 20);
+    fresh();
     nr = 5;
     // The caller leaves its station groups in str2, then ends the signal itself.
     send("VVV DE SOWR ");

@@ -22,7 +22,8 @@ TEST_F(AirForce, WeatherCodeInItsMinutes)
     } cases[] = {{0, true}, {4, true}, {5, false}, {29, false}, {30, true}, {34, true}, {35, false}, {59, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minute);
-        at(12, c.minute, 15, 500);
+        fix_utc(2026, 12, 7, 12, c.minute, 15, 500);
+        fresh();
         reseed(7);
         stn();
         int groups = gr;
@@ -34,7 +35,7 @@ TEST_F(AirForce, WeatherCodeInItsMinutes)
         }
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(spd_table[0], 16);
-        std::string s = plain(0);
+        std::string s = text(0);
         std::string figures;
         for (int i = 0; i < groups; i++) figures += "[0-9]{5} ";
         EXPECT_TRUE(matches(s, "[A-Z]{5} " + figures + " \\+  QRU  \\] {20}")) << s;
@@ -44,7 +45,8 @@ TEST_F(AirForce, WeatherCodeInItsMinutes)
 TEST_F(AirForce, NetControlCallsAnOutstation)
 {
     for (const char* ncs : {"MKL", "MPU", "MQP"}) {
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         raf_qso(ncs);
         ASSERT_EQ(send_call, 1);
         auto seg = segments(slot(0));
@@ -69,7 +71,8 @@ TEST_F(AirForce, NetControlCallsAnOutstation)
 
 TEST_F(AirForce, TacticalMessageAnnouncesOneGroupMore)
 {
-    at(12, 10, 13, 500);
+    fix_utc(2026, 12, 7, 12, 10, 13, 500);
+    fresh();
     aeaf_msg(2);
     EXPECT_EQ(send_call, 0);
 
@@ -84,13 +87,14 @@ TEST_F(AirForce, TacticalMessageAnnouncesOneGroupMore)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        at(12, 9, c.second, 500);
+        fix_utc(2026, 12, 7, 12, 9, c.second, 500);
+        fresh();
         aeaf_msg(c.pair);
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(hand_table[0], 1);
         std::string called(c.call, 3), calling(c.call + 6, 3);
         std::smatch m;
-        std::string s = plain(0);
+        std::string s = text(0);
         ASSERT_TRUE(std::regex_match(s, m, std::regex(std::string(c.call) + pauses(4) + called + " V " + calling +
                                                       "  NR 2 ii P ii T " + called +
                                                       " W 95 071209A GR ([0-9]+) = ((?:[0-9]{4} )*) = 071209A K {180}")))
@@ -105,11 +109,13 @@ TEST_F(AirForce, PolishExchangeLeavesFiveGroups)
     pol_af();
     EXPECT_EQ(send_call, 0);
     hist = 1;
-    at(12, 30, 15, 500);
+    fix_utc(2026, 12, 7, 12, 30, 15, 500);
+    fresh();
     pol_af();
     EXPECT_EQ(send_call, 0);
 
-    at(12, 30, 16, 500);
+    fix_utc(2026, 12, 7, 12, 30, 16, 500);
+    fresh();
     pol_af();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(gr, 5);
@@ -129,11 +135,13 @@ TEST_F(AirForce, PolishExchangeLeavesFiveGroups)
 
 TEST_F(AirForce, SynopticBroadcastKeepsTheCallersKeying)
 {
-    at(12, 31, 15, 500);
+    fix_utc(2026, 12, 7, 12, 31, 15, 500);
+    fresh();
     rea4();
     EXPECT_EQ(send_call, 0);
 
-    at(12, 35, 15, 500);
+    fix_utc(2026, 12, 7, 12, 35, 15, 500);
+    fresh();
     hand = 1;
     rto = 7;
     rea4();

@@ -44,12 +44,13 @@ TEST_F(MilitaryBroadcast, CutFiguresOfStr)
 
 TEST_F(MilitaryBroadcast, VdeGroupsEachTwiceZerosCut)
 {
-    at(14, 5, 9, 0, 3);
+    fix_utc(1985, 6, 3, 14, 5, 9);
+    reseed();
     vde();
     ASSERT_EQ(send_call, 1);
     std::string head = "VVV VVV DE VDE VDE VVV VVV DE VDE VDE = = 09 09 20 20 03 03 1405 1405 = = ";
     std::string s = body(0);
-    ASSERT_TRUE(starts(s, head)) << s;
+    ASSERT_TRUE(starts_with(s, head)) << s;
     EXPECT_TRUE(matches(s.substr(head.size()), "(([0-9]{5}) \\2 ){20}\\+")) << s;
     EXPECT_EQ(sz_table[0], 1);  // the header's zeros are cut as well
     EXPECT_EQ(spd_table[0], 20);
@@ -59,7 +60,8 @@ TEST_F(MilitaryBroadcast, VdeGroupsEachTwiceZerosCut)
 
 TEST_F(MilitaryBroadcast, AirWarningByMinute)
 {
-    at(10, 7, 12);
+    fix_utc(1985, 6, 15, 10, 7, 12);
+    reseed();
     Air_Warning_Message("A8K");
     expect_nothing();
     const std::string calls = "A8K  A8K   A8K  " + pauses(2);
@@ -74,13 +76,14 @@ TEST_F(MilitaryBroadcast, AirWarningByMinute)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minute);
         for (uint32_t seed = 1; seed < 30; seed++) {
-            at(10, c.minute, 15);
+            fix_utc(1985, 6, 15, 10, c.minute, 15);
+            reseed();
             reseed(seed);
             Air_Warning_Message("A8K");
             ASSERT_EQ(send_call, 1);
             EXPECT_EQ(spd_table[0], 15);
             std::string s = body(0);
-            ASSERT_TRUE(starts(s, calls));
+            ASSERT_TRUE(starts_with(s, calls));
             std::smatch m;
             std::string w = s.substr(calls.size());
             ASSERT_TRUE(std::regex_match(w, m, std::regex(c.form))) << w;
@@ -92,12 +95,14 @@ TEST_F(MilitaryBroadcast, AirWarningByMinute)
 
 TEST_F(MilitaryBroadcast, LowLevelNetNeverKeysZeroOneOrNine)
 {
-    at(10, 7, 0);
+    fix_utc(1985, 6, 15, 10, 7);
+    reseed();
     mil_low_level_2("LPD");
     expect_nothing();
     size_t fewest = 100, most = 0;
     for (uint32_t seed = 1; seed < 40; seed++) {
-        at(10, 12, 0);
+        fix_utc(1985, 6, 15, 10, 12);
+        reseed();
         reseed(seed);
         std::srand(seed);
         mil_low_level_2("M$T");
@@ -121,12 +126,14 @@ TEST_F(MilitaryBroadcast, LowLevelNetNeverKeysZeroOneOrNine)
 
 TEST_F(MilitaryBroadcast, RollCallNetControl)
 {
-    at(10, 8, 0, 1);
+    fix_utc(1985, 6, 15, 10, 8, 0, 1);
+    reseed();
     a2a_network_rc_ncs();
     expect_nothing();
 
     // Odd minute: the bulletin line, then the teleprinter part as a pause.
-    at(10, 9, 0, 2);
+    fix_utc(1985, 6, 15, 10, 9, 0, 2);
+    reseed();
     a2a_network_rc_ncs();
     ASSERT_EQ(send_call, 1);
     const std::string v = "VVV QRA DE A2A QRA DE A2A QRA DE A2A            ";
@@ -141,13 +148,14 @@ TEST_F(MilitaryBroadcast, RollCallNetControl)
     // Even minute: the call line and every other row by the hour.
     for (int hour : {10, 11}) {
         SCOPED_TRACE(hour);
-        at(hour, 8, 0, 2);
+        fix_utc(1985, 6, 15, hour, 8, 0, 2);
+        reseed();
         a2a_network_rc_ncs();
         ASSERT_EQ(send_call, 1);
-        std::string s = plain(0);
+        std::string s = text(0);
         const std::string line = v + v.substr(0, 36) + " = GM NW FOR ALL HR WRW NR 1733 GR 150 WRW NR 1733 = PSE QSL 1 IND WRW =";
         EXPECT_EQ(line.size(), 156u);
-        ASSERT_TRUE(starts(s, line + pauses(2)));
+        ASSERT_TRUE(starts_with(s, line + pauses(2)));
         std::string rest = s.substr(line.size() + 8);
         std::string expect;
         for (int row = hour & 1; row <= 18; row += 2)
@@ -159,10 +167,12 @@ TEST_F(MilitaryBroadcast, RollCallNetControl)
 
 TEST_F(MilitaryBroadcast, RollCallAnswersFitTheSlot)
 {
-    at(16, 8, 0, 1);
+    fix_utc(1985, 6, 15, 16, 8, 0, 1);
+    reseed();
     a2a_network_rc_osn();
     expect_nothing();
-    at(16, 8, 0, 4);
+    fix_utc(1985, 6, 15, 16, 8, 0, 4);
+    reseed();
     a2a_network_rc_osn();
     ASSERT_EQ(send_call, 1);
     std::string s = slot(0);
@@ -179,7 +189,7 @@ TEST_F(MilitaryBroadcast, RollCallAnswersFitTheSlot)
         tones.insert(x.ton);
     }
     EXPECT_GT(tones.size(), 20u);
-    std::string p = plain(0), expect;
+    std::string p = text(0), expect;
     for (int row = 0; row < 38; row++)
         expect += std::string(a2a_net[row]) + " " + pauses(3) + "GA R 1383 WRW 1723 TO 1733 WRK 3 OP [1-5][0-9]{2} TKS K  " +
                   pauses(10) + "TU EE" + pauses(4);
@@ -205,7 +215,8 @@ TEST_F(MilitaryBroadcast, SynopReportsInTheirForm)
 
 TEST_F(MilitaryBroadcast, WarsawSynopBulletins)
 {
-    at(14, 20, 5, 0, 7, 3);
+    fix_utc(1985, 3, 7, 14, 20, 5);
+    reseed();
     meteo_warszawa();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(sz_table[0], 1);
@@ -218,14 +229,15 @@ TEST_F(MilitaryBroadcast, WarsawSynopBulletins)
                            "NR 025 SMPL30 SOWR 071200 AAXX 07121 = ", "NR 026 SMPL20 SOWR 071200 RRA AAXX 07121 = "};
     const char* reports[] = {synop_data1, synop_data3, synop_data2, synop_data4};
     for (int i = 0; i < 4; i++) expect += std::string(heads[i]) + reports[i] + pauses(5);
-    EXPECT_EQ(plain(0), expect + " ]" + pauses(5));
+    EXPECT_EQ(text(0), expect + " ]" + pauses(5));
 }
 
 TEST_F(MilitaryBroadcast, MklCallsAndForecast)
 {
     for (int hour : {0, 9, 23}) {
         SCOPED_TRACE(hour);
-        at(hour, 7, 14);
+        fix_utc(1985, 6, 15, hour, 7, 14);
+        reseed();
         mkl_broadcast();
         ASSERT_EQ(send_call, 1);
         std::string s = body(0);
@@ -240,7 +252,7 @@ TEST_F(MilitaryBroadcast, MklCallsAndForecast)
         EXPECT_EQ(taf.size(), 198u);
         char hh[8];
         std::snprintf(hh, sizeof hh, "%02d00", hour);
-        EXPECT_TRUE(starts(taf, std::string("= PP TAFS = EGQK ") + hh + " "));
+        EXPECT_TRUE(starts_with(taf, std::string("= PP TAFS = EGQK ") + hh + " "));
         EXPECT_TRUE(has(taf, " = EGVN "));
         EXPECT_EQ(taf.substr(taf.size() - 8), "+ DE MKL");
     }
@@ -248,10 +260,12 @@ TEST_F(MilitaryBroadcast, MklCallsAndForecast)
 
 TEST_F(MilitaryBroadcast, RadioSilenceOrder)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     nato_radio_silence();
     expect_nothing();
-    at(10, 8, 14);
+    fix_utc(1985, 6, 15, 10, 8, 14);
+    reseed();
     nato_radio_silence();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 19);
@@ -260,12 +274,14 @@ TEST_F(MilitaryBroadcast, RadioSilenceOrder)
 
 TEST_F(MilitaryBroadcast, AirDefenceLocalTimeInCutFigures)
 {
-    at(20, 5, 3, 1);
+    fix_utc(1985, 6, 15, 20, 5, 3, 1);
+    reseed();
     chinese_air_def();
     chinese_air_def_60wpm();
     expect_nothing();
 
-    at(20, 5, 3, 2);
+    fix_utc(1985, 6, 15, 20, 5, 3, 2);
+    reseed();
     ton = 900;
     chinese_air_def();
     ASSERT_EQ(send_call, 1);
@@ -277,7 +293,8 @@ TEST_F(MilitaryBroadcast, AirDefenceLocalTimeInCutFigures)
     for (int i = 0; i < 10; i++) rows += row;
     EXPECT_TRUE(matches(slot(0), rows + pauses(5))) << slot(0).substr(0, 80);
 
-    at(3, 59, 3, 2);  // 11:59 local
+    fix_utc(1985, 6, 15, 3, 59, 3, 2);  // 11:59 local
+    reseed();
     chinese_air_def_60wpm();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 60);
@@ -288,10 +305,12 @@ TEST_F(MilitaryBroadcast, AirDefenceLocalTimeInCutFigures)
 
 TEST_F(MilitaryBroadcast, BomberDistressInThreeVoices)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     mil_acft_sos();
     expect_nothing();
-    at(10, 15, 14);
+    fix_utc(1985, 6, 15, 10, 15, 14);
+    reseed();
     mil_acft_sos();
     ASSERT_EQ(send_call, 1);
     std::vector<voice> v = voices(slot(0));
@@ -302,9 +321,9 @@ TEST_F(MilitaryBroadcast, BomberDistressInThreeVoices)
         EXPECT_EQ(v[i].spd, speeds[who[i]]);
         EXPECT_EQ(v[i].qsa, strengths[who[i]]);
     }
-    std::string s = plain(0);
+    std::string s = text(0);
     const std::string sos = "\x12 \x12 \x12";
-    EXPECT_TRUE(starts(s, sos + " DE PQ6F PQ6F PQ6F +   " + pauses(5) + sos + " DE PQ6F PQ6F PQ6F QTH 15 NM SE DOVER 1015Z"));
+    EXPECT_TRUE(starts_with(s, sos + " DE PQ6F PQ6F PQ6F +   " + pauses(5) + sos + " DE PQ6F PQ6F PQ6F QTH 15 NM SE DOVER 1015Z"));
     EXPECT_TRUE(has(s, "DDD " + sos + " DDD AFA3 AFA3 DE RY7Z RY7Z = PQ6F ENGINE FAILURE"));
     EXPECT_TRUE(has(s, "\x12 AFA3 DE PQ6F QTA DISTRESS ENGINES OPERATING QRF BASE K"));
     const std::string last = "\x12 CQ CQ CQ DE AFA3 AFA3 1015Z PQ6F QUM +";
@@ -320,7 +339,8 @@ TEST_F(MilitaryBroadcast, ClusterBeaconsOverTheHours)
     } cases[] = {{7, "SPC"}, {21, "SCA"}, {17, "C"}, {3, "S"}, {4, "SP"}, {10, "PDC"}, {22, "SCA"}, {23, "SA"}, {19, "SC"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);
-        at(c.hour, 30, 0);
+        fix_utc(1985, 6, 15, c.hour, 30);
+        reseed();
         cluster_beacon();
         ASSERT_EQ(send_call, static_cast<int>(c.letters.size()));
         EXPECT_EQ(spd_table[0], 24);
@@ -362,7 +382,8 @@ TEST_F(MilitaryBroadcast, WartimeGroundAndAircraftBySecond)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.second);
-        at(10, 7, c.second);
+        fix_utc(1985, 6, 15, 10, 7, c.second);
+        reseed();
         vvs_2ww_ground("GK", "CVG");
         vvs_2ww_aircraft("CVG", "GK");
         ASSERT_EQ(send_call, 2);
@@ -377,10 +398,12 @@ TEST_F(MilitaryBroadcast, WartimeGroundAndAircraftBySecond)
 
 TEST_F(MilitaryBroadcast, LocalNetEndsStraightKeyed)
 {
-    at(10, 7, 15);
+    fix_utc(1985, 6, 15, 10, 7, 15);
+    reseed();
     prewi_local("KGWB", "KGWA", 0);
     expect_nothing();
-    at(10, 7, 16);
+    fix_utc(1985, 6, 15, 10, 7, 16);
+    reseed();
     prewi_local("KGWB", "KGWA", 0);
     prewi_local("KGWA", "KGWE", 1);
     ASSERT_EQ(send_call, 2);
@@ -416,7 +439,8 @@ TEST_F(MilitaryBroadcast, JapaneseMessageAcrossMidnightAndMonthEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stamp);
-        at(c.hour, c.minute, 20, 0, c.day, c.month, c.year);
+        fix_utc(c.year, c.month, c.day, c.hour, c.minute, 20);
+        reseed();
         japanese_msg();
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(katokana_table[0], 0);

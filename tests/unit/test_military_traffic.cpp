@@ -65,7 +65,7 @@ TEST_F(MilitaryTraffic, IndicatorMessages)
     indicator_qtc(2, 24, "");
     ASSERT_EQ(send_call, 1);
     std::smatch m;
-    std::string s = plain(0);
+    std::string s = text(0);
     ASSERT_TRUE(std::regex_match(s, m, std::regex("([A-Z]{5} [A-Z]{5} )((?:[A-Z]{5} ){20})([A-Z]{5} [A-Z]{5} ) K {20}")))
         << s;
     EXPECT_EQ(m[1], m[3]);
@@ -74,9 +74,10 @@ TEST_F(MilitaryTraffic, IndicatorMessages)
     expect_voice(0, 21, 1234, 2);
 
     for (const char* word : {"KAMOZ", "BAWAR"}) {
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         indicator_qtc(2, 20, word);
-        s = plain(0);
+        s = text(0);
         ASSERT_TRUE(std::regex_match(s, m, std::regex("(" + std::string(word) + "[A-Z]{5} )((?:[A-Z]{5} ){16})(" +
                                                       word + "[A-Z]{5} ) K {20}")))
             << s;
@@ -84,7 +85,8 @@ TEST_F(MilitaryTraffic, IndicatorMessages)
     }
 
     // Without the close the signal stays open.
-    at(12, 30, 15, 500);
+    fix_utc(2026, 12, 7, 12, 30, 15, 500);
+    fresh();
     indicator_qtc_nosend(2, 4, "");
     EXPECT_EQ(send_call, 0);
     EXPECT_TRUE(matches(traffic_test::open_slot(), "([A-Z]{5} ){4}"));
@@ -94,9 +96,7 @@ TEST_F(MilitaryTraffic, Fav22SundayToThursday)
 {
     for (int weekday = 0; weekday <= 6; weekday++) {
         SCOPED_TRACE(weekday);
-        system_time st{2026, 12, static_cast<uint16_t>(weekday), 13, 21, 5, 9, 500};
-        fix_clock(&st);
-        read_clock();
+        fix_utc(2026, 12, 13, 21, 5, 9, 500, weekday);
         clear_send_stack();
         fav22();
         if (weekday > 4) {
@@ -105,7 +105,7 @@ TEST_F(MilitaryTraffic, Fav22SundayToThursday)
         }
         ASSERT_EQ(send_call, 1);
         expect_voice(0, 24, 900, 4);
-        std::string s = plain(0);
+        std::string s = text(0);
         std::string messages;
         for (int k = 1; k <= 4; k++) messages += "  BT NR 0" + std::to_string(k) + " J 13 21:05:09 1983 BT (?:[A-Z]{5} ){100}";
         EXPECT_TRUE(matches(s, messages + " {20}"));
@@ -117,18 +117,20 @@ TEST_F(MilitaryTraffic, LinearCallJoinsTheCallAndQsa)
 {
     linear_call("WE2");
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(matches(plain(0), "VVV  WE2  WE2QSA\\?QTC1  V{3,12}  K {20}")) << plain(0);
+    EXPECT_TRUE(matches(text(0), "VVV  WE2  WE2QSA\\?QTC1  V{3,12}  K {20}")) << text(0);
 }
 
 TEST_F(MilitaryTraffic, SimplexQtcOnEvenMilliseconds)
 {
-    at(12, 30, 15, 501);
+    fix_utc(2026, 12, 7, 12, 30, 15, 501);
+    fresh();
     simplex_qtc(3, 2);
     EXPECT_EQ(send_call, 0);
 
     for (int flags : {1, 2, 3}) {
         SCOPED_TRACE(flags);
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         simplex_qtc(3, flags);
         ASSERT_EQ(send_call, 1);
         auto seg = segments(slot(0));
@@ -156,7 +158,7 @@ TEST_F(MilitaryTraffic, PolishMessageIsHandKeyedWithLongGaps)
 {
     int skipped = until_queued(5, pol_mil_qtc5l, [] {
         std::smatch m;
-        std::string s = plain(0);
+        std::string s = text(0);
         ASSERT_TRUE(std::regex_match(s, m, std::regex("[A-Z0-9]{4}  ([0-9]{3}) ([0-9]+) 07 12 1230 \\1 = Z[A-Z]{2} "
                                                      "[0-9]{3} = ((?:[A-Z]{5} )+) K {180}")))
             << s;
@@ -190,7 +192,8 @@ TEST_F(MilitaryTraffic, LinearNetDrawsTheControlBelowTheLastRow)
     for (const Case& c : cases) {
         std::set<std::string> seen;
         for (int seed = 1; seed <= 60; seed++) {
-            at(12, 30, 15, 500, seed);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh(seed);
             usa_linear_net(c.net, c.n);
             ASSERT_EQ(send_call, 1);
             auto seg = segments(slot(0));
@@ -215,13 +218,15 @@ TEST_F(MilitaryTraffic, LinearNetDrawsTheControlBelowTheLastRow)
 
     // Off-second, or fewer than two rows: nothing, and the open slot stays.
     for (int n : {1, 0, -1}) {
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         send("OPEN");
         usa_linear_net(usarmy_6corps_net, n);
         EXPECT_EQ(send_call, 0);
         EXPECT_EQ(traffic_test::open_slot(), "OPEN");
     }
-    at(12, 30, 16, 500);
+    fix_utc(2026, 12, 7, 12, 30, 16, 500);
+    fresh();
     usa_linear_net(usarmy_6corps_net, 6);
     EXPECT_EQ(send_call, 0);
 }
@@ -258,14 +263,16 @@ private:
 
 TEST_F(LowPowerMilitary, OddMinuteTunesInTheOpenSignal)
 {
-    at(12, 31, 15, 505);
+    fix_utc(2026, 12, 7, 12, 31, 15, 505);
+    fresh();
     send("OPEN");
     low_pwr_mil();
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(traffic_test::open_slot(), "OPEN");
 
     for (int seed : {1, 2, 3}) {
-        at(12, 31, 15, 512, seed);
+        fix_utc(2026, 12, 7, 12, 31, 15, 512);
+        fresh(seed);
         debug = 1;
         int keep_ton = ton;
         send("AB DE CD ");
@@ -298,7 +305,8 @@ TEST_F(LowPowerMilitary, EvenMinuteCallUpBySecond)
     for (const auto& c : cases)
         for (int seed : {1, 2, 3, 4, 5, 6}) {
             SCOPED_TRACE(c.second);
-            at(12, 30, c.second, 504, seed);
+            fix_utc(2026, 12, 7, 12, 30, c.second, 504);
+            fresh(seed);
             reseed(seed + 100);
             stn();
             int spd1_drawn = spd1, spd2_drawn = spd2, ton2_drawn = ton2, ton_drawn = ton;

@@ -30,12 +30,14 @@ void expect_loop(const std::string& s, const std::string& tape)
 
 TEST_F(MixedSignal, ArtilleryMessageByMinute)
 {
-    at(10, 7, 6);
+    fix_utc(1985, 6, 15, 10, 7, 6);
+    reseed();
     asp();
     expect_nothing();
     for (int minute : {7, 8}) {
         SCOPED_TRACE(minute);
-        at(10, minute, 8);
+        fix_utc(1985, 6, 15, 10, minute, 8);
+        reseed();
         asp();
         ASSERT_EQ(send_call, 1);
         std::string where = minute & 1 ? "E NOT S OF VILLAGE" : "E NOT N OF RIVER";
@@ -55,10 +57,12 @@ TEST_F(MixedSignal, InterferenceAndMarkers)
     EXPECT_EQ(f1_table[0], 1);
     EXPECT_EQ(qsa_table[0], 0);
 
-    at(10, 7, 13);
+    fix_utc(1985, 6, 15, 10, 7, 13);
+    reseed();
     wpc();
     expect_nothing();
-    at(10, 7, 12);
+    fix_utc(1985, 6, 15, 10, 7, 12);
+    reseed();
     wpc();
     ASSERT_EQ(send_call, 1);
     std::string s = slot(0);
@@ -80,7 +84,8 @@ TEST_F(MixedSignal, OlxMessageOrMarker)
     } cases[] = {{10, 14, true}, {0, 0, true}, {10, 15, false}, {11, 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        at(c.hour, c.minute, 1);
+        fix_utc(1985, 6, 15, c.hour, c.minute, 1);
+        reseed();
         olx();
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(ton_table[0], 1300);
@@ -107,7 +112,8 @@ TEST_F(MixedSignal, PortWaveMakesAHistoricShipCurrent)
 {
     std::set<std::string> ports;
     for (int second = 0; second < 40; second++) {
-        at(10, 7 + second % 2, second);
+        fix_utc(1985, 6, 15, 10, 7 + second % 2, second);
+        reseed();
         reseed(static_cast<uint32_t>(second) * 7919u);
         std::strcpy(__qra, "KEPT NAME");
         vsl_nr = 321;
@@ -122,7 +128,7 @@ TEST_F(MixedSignal, PortWaveMakesAHistoricShipCurrent)
         std::string b = body(0);
         int row = -1;
         for (int i = 0; i < PORT_3000_ROWS; i++)
-            if (starts(b, std::string(port_3000[i]) + " ")) row = i;
+            if (starts_with(b, std::string(port_3000[i]) + " ")) row = i;
         ASSERT_GE(row, 0) << b;
         std::string port = port_3000[row], place = port_3000_qra[row], ship = __vsl;
         ports.insert(port);
@@ -133,17 +139,19 @@ TEST_F(MixedSignal, PortWaveMakesAHistoricShipCurrent)
     }
     EXPECT_EQ(ports.size(), 5u);
 
-    at(10, 7, 1);
+    fix_utc(1985, 6, 15, 10, 7, 1);
+    reseed();
     port_wave(2000);
     expect_nothing();
 }
 
 TEST_F(MixedSignal, BritishArmyOddSecondCallsEveryOutstation)
 {
-    at(10, 8, 1);
+    fix_utc(1985, 6, 15, 10, 8, 1);
+    reseed();
     british_army(british_army_army_net_9, 4);
     ASSERT_EQ(send_call, 1);
-    std::string s = plain(0);
+    std::string s = text(0);
     std::string expect;
     for (const char* o : {"SAN", "BZC", "PMI"}) {
         std::string c(o);
@@ -172,12 +180,13 @@ TEST_F(MixedSignal, BritishArmyEvenSecondNeverCallsTheControl)
 {
     std::set<std::string> called;
     for (uint32_t seed = 1; seed < 80; seed++) {
-        at(10, 8, 2);
+        fix_utc(1985, 6, 15, 10, 8, 2);
+        reseed();
         reseed(seed);
         british_army(british_army_div_net_3, 6);
         ASSERT_EQ(send_call, 1);
         std::smatch m;
-        std::string s = plain(0);
+        std::string s = text(0);
         ASSERT_TRUE(std::regex_match(s, m, std::regex("\\^ HZA HZA V ([A-Z]{3}) \\1 \\] \\+   \\^ ! ! V HZA HZA \x14"
                                                       "2 ii X 599 \\+   \\^ HZA HZA V (\\1  ){11}\\+ {20}")))
             << s;
@@ -189,18 +198,21 @@ TEST_F(MixedSignal, BritishArmyEvenSecondNeverCallsTheControl)
 
 TEST_F(MixedSignal, BritishArmyQueuesNothingOddMinuteOrShortNet)
 {
-    at(10, 7, 2);
+    fix_utc(1985, 6, 15, 10, 7, 2);
+    reseed();
     british_army(british_army_div_net_1, 6);
     expect_nothing();
     for (int n : {1, 0, -3}) {
-        at(10, 8, 2);
+        fix_utc(1985, 6, 15, 10, 8, 2);
+        reseed();
         british_army(british_army_div_net_1, n);
         expect_nothing();
     }
     // The two-row net: the control and its one outstation.
-    at(10, 8, 2);
+    fix_utc(1985, 6, 15, 10, 8, 2);
+    reseed();
     british_army(british_army_army_net_8, 2);
-    EXPECT_TRUE(starts(plain(0), "^ NC NC V DSL DSL ] +"));
+    EXPECT_TRUE(starts_with(text(0), "^ NC NC V DSL DSL ] +"));
 }
 
 TEST_F(MixedSignal, Wave220)
@@ -253,7 +265,8 @@ TEST_F(MixedSignal, TarawaListsByHour)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);
         for (uint32_t seed = 1; seed < 20; seed++) {
-            at(c.hour, 30, 5);
+            fix_utc(1985, 6, 15, c.hour, 30, 5);
+            reseed();
             reseed(seed);
             tarawa_tfc_list();
             ASSERT_EQ(send_call, 1);
@@ -261,7 +274,7 @@ TEST_F(MixedSignal, TarawaListsByHour)
             EXPECT_EQ(ton_table[0], 1800);
             EXPECT_EQ(qsa_table[0], 0);
             std::string s = body(0);
-            ASSERT_TRUE(starts(s, cq + cq + cq + c.heading));
+            ASSERT_TRUE(starts_with(s, cq + cq + cq + c.heading));
             std::string list = s.substr(3 * cq.size() + c.heading.size());
             const std::string tail = " + =  ZAP ZOH? K";
             ASSERT_GE(list.size(), tail.size());
@@ -281,7 +294,8 @@ TEST_F(MixedSignal, TarawaListsByHour)
     }
     for (int hour : {1, 2, 18, 20, 23}) {
         SCOPED_TRACE(hour);
-        at(hour, 30, 5);
+        fix_utc(1985, 6, 15, hour, 30, 5);
+        reseed();
         std::strcpy(str, "STALE TEXT");
         tarawa_tfc_list();
         ASSERT_EQ(send_call, 1);

@@ -79,15 +79,18 @@ TEST_F(NavWarning, DateFieldsInOrder)
 {
     const dated_text all = {"%02d %02d %s %d %02d %02d %02d %02d %02d %03d %s 100%%", "D N M Y YY MM h mi SH NR S"};
     char out[STR_SIZE];
-    at(2026, 3, 14, 6, 13, 40);
+    fix_utc(2026, 3, 14, 13, 40, 0, 0, 6);
+    fresh();
     fill_dated(out, STR_SIZE, all, 42, "sat");
     EXPECT_STREQ(out, "14 15 MAR 2026 26 03 13 40 12 042 sat 100%");
     // Tomorrow is the 1st after the 30th and the 31st.
     const dated_text next = {"%02d/%02d", "D N"};
-    at(2026, 4, 30, 4, 0, 0);
+    fix_utc(2026, 4, 30, 0, 0, 0, 0, 4);
+    fresh();
     fill_dated(out, STR_SIZE, next);
     EXPECT_STREQ(out, "30/01");
-    at(2026, 12, 31, 4, 0, 0);
+    fix_utc(2026, 12, 31, 0, 0, 0, 0, 4);
+    fresh();
     fill_dated(out, STR_SIZE, next);
     EXPECT_STREQ(out, "31/01");
 }
@@ -174,23 +177,27 @@ TEST_F(NavWarning, AreaElevenKeepsItsOwnParameters)
 
 TEST_F(NavWarning, AreaSevenByTheParityOfTheDay)
 {
-    at(2026, 3, 14, 6, 8, 0);
+    fix_utc(2026, 3, 14, 8, 0, 0, 0, 6);
+    fresh();
     navarea_vii("ZSC");
     EXPECT_TRUE(has(slot(0), "NAVAREA VII 214/89 ="));
     EXPECT_TRUE(has(slot(0), "SINCE 14 MAR ="));
-    at(2026, 3, 15, 0, 8, 0);
+    fix_utc(2026, 3, 15, 8, 0);
+    fresh();
     navarea_vii("ZSC");
     EXPECT_TRUE(has(slot(0), "NAVAREA VII 221/89 ="));
     EXPECT_TRUE(has(slot(0), "SIGHTED ADRIFT 15 MAR 0915 UTC"));
     EXPECT_TRUE(has(slot(0), "POSITION AT 16 MAR 0600 UTC"));
-    at(2026, 3, 31, 2, 8, 0);
+    fix_utc(2026, 3, 31, 8, 0, 0, 0, 2);
+    fresh();
     navarea_vii("ZSC");
     EXPECT_TRUE(has(slot(0), "POSITION AT 01 MAR 0600 UTC"));
 }
 
 TEST_F(NavWarning, AreaOneYearAndMonthFields)
 {
-    at(2026, 3, 5, 4, 8, 0);
+    fix_utc(2026, 3, 5, 8, 0, 0, 0, 4);
+    fresh();
     navarea_i();
     std::string s = slot(0);
     EXPECT_TRUE(has(s, "NAVAREA I 118/26 = "));
@@ -216,7 +223,8 @@ TEST_F(NavWarning, AnnouncementFlagReachesTheNextTrafficList)
 
 TEST_F(NavWarning, CodedWarning)
 {
-    at(2026, 3, 20, 5, 7, 45);
+    fix_utc(2026, 3, 20, 7, 45, 0, 0, 5);
+    fresh();
     xsg_nw();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 24);
@@ -228,7 +236,8 @@ TEST_F(NavWarning, CodedWarning)
         << s;
     EXPECT_EQ(traffic_test::count(s, "("), 2u);
     EXPECT_EQ(traffic_test::count(s, ")"), 2u);
-    at(2026, 3, 3, 2, 7, 45);
+    fix_utc(2026, 3, 3, 7, 45, 0, 0, 2);
+    fresh();
     xsg_nw();
     EXPECT_TRUE(has(slot(0), "N/W XSG NR9 >24/23 03 0700 = "));
     EXPECT_EQ(slot(0).size(), 25 + 16 + 160 + 20u);  // 160 characters at a one-figure number

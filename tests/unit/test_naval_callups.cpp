@@ -100,7 +100,8 @@ TEST_F(NavalCallup, CallFormsAndTables)
     for (const form_case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int k = 0; k < 40; k++) {
-            at(c.hour, c.minute, c.second, c.ms, c.day);
+            fix_utc(1985, 6, c.day, c.hour, c.minute, c.second, c.ms);
+            reseed();
             std::string s = until_queued(c.gen, 400, 50 * k);
             ASSERT_FALSE(s.empty());
             ASSERT_EQ(send_call, 1);
@@ -127,7 +128,8 @@ TEST_F(NavalCallup, GatesQueueNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        at(10, c.minute, c.second);
+        fix_utc(1985, 6, 15, 10, c.minute, c.second);
+        reseed();
         for (const std::string& s : over_seeds(c.gen, 30)) EXPECT_EQ(s, "");
     }
 }
@@ -146,7 +148,8 @@ TEST_F(NavalCallup, GermanNavyDrawsEveryRow)
 
 TEST_F(NavalCallup, SpanishEvenMinuteEndsWithKAlone)
 {
-    at(10, 8, 14);
+    fix_utc(1985, 6, 15, 10, 8, 14);
+    reseed();
     for (const std::string& s : over_seeds(spanish_navy, 20)) {
         ASSERT_FALSE(s.empty());
         EXPECT_EQ(rto_table[0], 30);
@@ -156,7 +159,8 @@ TEST_F(NavalCallup, SpanishEvenMinuteEndsWithKAlone)
 
 TEST_F(NavalCallup, PolishNavyModes)
 {
-    at(10, 7, 3, 1);  // odd milliseconds: the broadcast of ACMF
+    fix_utc(1985, 6, 15, 10, 7, 3, 1);  // odd milliseconds: the broadcast of ACMF
+    reseed();
     polish_navy(0);
     std::smatch m;
     std::string l = line_of(slot(0));
@@ -169,7 +173,8 @@ TEST_F(NavalCallup, PolishNavyModes)
     EXPECT_EQ(m[2].length() / 6 + 1, static_cast<size_t>(g));
     EXPECT_EQ(std::stoi(m[3]), g - 1);
 
-    at(10, 7, 3, 2);  // even: a ship to the coast
+    fix_utc(1985, 6, 15, 10, 7, 3, 2);  // even: a ship to the coast
+    reseed();
     polish_navy(0);
     l = line_of(slot(0));
     ASSERT_TRUE(std::regex_match(l, m,
@@ -178,7 +183,8 @@ TEST_F(NavalCallup, PolishNavyModes)
         << l;
     EXPECT_TRUE(in_rows(m[1], pol_navy2, 41));
 
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     polish_navy(1);
     l = line_of(slot(0));
     ASSERT_TRUE(std::regex_match(l, m, std::regex("CVF2 DE (\\S+) QRV K(?: {4}){60,119}\\1 R \\d{3} K"))) << l;
@@ -186,7 +192,8 @@ TEST_F(NavalCallup, PolishNavyModes)
 
 TEST_F(NavalCallup, RoyalNavyOldGroups)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     std::string l = line_of(until_queued(royal_navy_old));
     std::smatch m;
     ASSERT_TRUE(std::regex_match(l, m,
@@ -203,7 +210,8 @@ TEST_F(NavalCallup, DrillMessageKeepsTheCalledStation)
     // three-letter groups are drawn in the buffer that held it.
     for (int minute : {7, 9}) {
         SCOPED_TRACE(minute);
-        at(10, minute, 14, 1);
+        fix_utc(1985, 6, 15, 10, minute, 14, 1);
+        reseed();
         for (const std::string& s : over_seeds(rn_drill_msg, 200)) {
             if (s.empty()) continue;
             std::string l = line_of(s);
@@ -225,7 +233,8 @@ TEST_F(NavalCallup, DrillMessageKeepsTheCalledStation)
         }
     }
     // Milliseconds divisible by 3: no repetition request.
-    at(10, 7, 14, 3);
+    fix_utc(1985, 6, 15, 10, 7, 14, 3);
+    reseed();
     std::string l = line_of(until_queued(rn_drill_msg));
     EXPECT_FALSE(has(l, " ? GR "));
     EXPECT_TRUE(matches(l, ".*DRILL = 1007Z K {4}[A-Z][1-9][A-Z] DE [A-Z][1-9][A-Z] C \\+ {3}\\+"));
@@ -233,26 +242,32 @@ TEST_F(NavalCallup, DrillMessageKeepsTheCalledStation)
 
 TEST_F(NavalCallup, UbootForms)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     std::smatch m;
     std::string l = line_of(until_queued(uboot));
     ASSERT_TRUE(std::regex_match(
         l, m, std::regex("vvv {4}1007/15 (\\d+) ([A-Z]{4} )([A-Z]{4} )((?:[A-Z]{4} )*)\\2\\3 \\+ \\]")))
         << l;
     EXPECT_EQ(m[4].length() / 5 + 4, static_cast<size_t>(std::stoi(m[1])));
-    at(10, 8, 14);
+    fix_utc(1985, 6, 15, 10, 8, 14);
+    reseed();
     EXPECT_TRUE(matches(line_of(until_queued(uboot)), "vvv {4}\t \t \t ([A-Z]{3} )[A-Z]{18}\\1 \\]"));
-    at(10, 10, 14);
+    fix_utc(1985, 6, 15, 10, 10, 14);
+    reseed();
     EXPECT_TRUE(matches(line_of(until_queued(uboot)), "vvv {4}WWJ[A-Z]{10} \\]"));
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     EXPECT_TRUE(matches(line_of(until_queued(uboot_mf)), "vvv {3}\t \t ([A-Z]{3}) [A-Z]{18}\\1 {3}\\]"));
-    at(10, 8, 14);
+    fix_utc(1985, 6, 15, 10, 8, 14);
+    reseed();
     EXPECT_TRUE(matches(line_of(until_queued(uboot_mf)), "vvv {3}WWJQVBKRMZT[A-Z]{2} \\]"));
 }
 
 TEST_F(NavalCallup, FixedParametersAndKeying)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     spd = 20;
     bangladesh_navy();
     EXPECT_EQ(spd_table[0], 16);
@@ -270,7 +285,8 @@ TEST_F(NavalCallup, FixedParametersAndKeying)
 
 TEST_F(NavalCallup, CourierKeepsTheKeyingLeftInForce)
 {
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     hand = 1;
     rto = 30;
     courier();

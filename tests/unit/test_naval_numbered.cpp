@@ -46,7 +46,8 @@ TEST_F(NumberedBroadcast, AnnouncementNumbersReversedByPosition)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first * 10 + c.ms);
-        at(12, 2, 14, c.ms, 3);
+        fix_utc(1985, 6, 3, 12, 2, 14, c.ms);
+        reseed();
         anouncements_4xz(10, c.first);
         ASSERT_EQ(send_call, 1);
         std::string s = slot(0);
@@ -64,7 +65,8 @@ TEST_F(NumberedBroadcast, AnnouncementNumbersReversedByPosition)
         }
     }
     // The 3rd, 12:02, even milliseconds: eight lines from 127 upwards.
-    at(12, 2, 14, 0, 3);
+    fix_utc(1985, 6, 3, 12, 2, 14);
+    reseed();
     anouncements_4xz(10, 126);
     std::vector<announcement> a = announcements(slot(0));
     const char* numbers[] = {"721", "821", "921", "031", "131", "231", "331", "431"};
@@ -82,7 +84,8 @@ TEST_F(NumberedBroadcast, QtcMessagesReversed)
         "= = ([A-Z]{5}) ([A-Z]{5}) ((?:[A-Z]{5} )*)\\7 = = ");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
-        at(12, 10, 14, 0, 3);
+        fix_utc(1985, 6, 3, 12, 10, 14);
+        reseed();
         _4xz_qtc_v_format(12, c.first);
         ASSERT_EQ(send_call, 1);
         std::string s = slot(0);
@@ -107,7 +110,8 @@ TEST_F(NumberedBroadcast, QtcMessagesReversed)
 TEST_F(NumberedBroadcast, Fm46Analysis)
 {
     EXPECT_EQ(std::strlen(fm46_template.format), 483u);
-    at(7, 50, 14, 0, 14);
+    fix_utc(1985, 6, 14, 7, 50, 14);
+    reseed();
     spd = 24;
     fm46_4xz_msg(588);
     EXPECT_EQ(spd_table[0], 24);
@@ -144,7 +148,8 @@ TEST_F(NumberedBroadcast, ScheduleByHourAndMinute)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hour * 100 + c.minute);
-        at(c.hour, c.minute, 14);  // the 15th: nr 630
+        fix_utc(1985, 6, 15, c.hour, c.minute, 14);  // the 15th: nr 630
+        reseed();
         if (*c.form == 0) {
             for (const std::string& s : over_seeds(_4xz, 40)) EXPECT_EQ(s, "");
             continue;
@@ -157,7 +162,8 @@ TEST_F(NumberedBroadcast, ScheduleByHourAndMinute)
         EXPECT_TRUE(c.hour & 1 ? has(s, repeat(marker_4xz, 20)) : s.rfind(c.form, 0) == 0) << s.substr(0, 80);
     }
     // cond(13) keeps some passes silent.
-    at(13, 10, 14);
+    fix_utc(1985, 6, 15, 13, 10, 14);
+    reseed();
     int silent = 0;
     for (const std::string& s : over_seeds(_4xz, 200)) silent += s.empty();
     EXPECT_GT(silent, 0);
@@ -166,7 +172,8 @@ TEST_F(NumberedBroadcast, ScheduleByHourAndMinute)
 
 TEST_F(NumberedBroadcast, HfvListNumbersAndMessages)
 {
-    at(14, 5, 14, 0, 31);
+    fix_utc(1985, 6, 31, 14, 5, 14);
+    reseed();
     hfv_tfclist(31 * 42, 7);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 24);
@@ -201,7 +208,8 @@ TEST_F(NumberedBroadcast, HfvAtMostTwentyRowsWithinTheSlot)
 {
     for (int n : {20, 25, 1000}) {
         SCOPED_TRACE(n);
-        at(14, 5, 14, 0, 31);
+        fix_utc(1985, 6, 31, 14, 5, 14);
+        reseed();
         hfv_tfclist(1, n);
         ASSERT_EQ(send_call, 1);
         std::string s = slot(0);

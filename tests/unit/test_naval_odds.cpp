@@ -52,7 +52,8 @@ TEST_F(NavalOdds, BritishShipCallsACoastOfTheHour)
     void (*const procs[])() = {rn_4mhz, rn_6mhz, rn_8mhz};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hour);
-        at(c.hour, c.minute, 14);
+        fix_utc(1985, 6, 15, c.hour, c.minute, 14);
+        reseed();
         std::set<std::string> seen;
         for (int k = 0; k < 150; k++) {
             seed(k);
@@ -87,7 +88,8 @@ TEST_F(NavalOdds, KoreanCoastAnnouncementThenExchange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minute);
-        at(10, c.minute, 14);
+        fix_utc(1985, 6, 15, 10, c.minute, 14);
+        reseed();
         korean_maritime();
         int ex = c.cq ? 1 : 0;
         ASSERT_EQ(send_call, ex + 1);
@@ -120,7 +122,8 @@ TEST_F(NavalOdds, AirForceNetControlAndStation)
 {
     std::set<std::string> stations;
     for (int minute : {7, 9}) {
-        at(10, minute, 3);
+        fix_utc(1985, 6, 15, 10, minute, 3);
+        reseed();
         for (const std::string& s : over_seeds([] { usaf_fixed_net(usaf_net_2, 21); }, 300)) {
             std::smatch m;
             std::string re = minute == 7 ? "AFC2 AFC2 V (\\S+) \\1 K" : "VVV (\\S+) \\1 V AFC2 AFC2 K";
@@ -132,13 +135,15 @@ TEST_F(NavalOdds, AirForceNetControlAndStation)
     EXPECT_EQ(stations.size(), 20u);  // rows 1..20: row 0 is the control, row 21 past n
     EXPECT_FALSE(stations.count("AFC2"));
     EXPECT_FALSE(stations.count("AKC5"));
-    at(10, 7, 4);
+    fix_utc(1985, 6, 15, 10, 7, 4);
+    reseed();
     for (const std::string& s : over_seeds([] { usaf_fixed_net(usaf_net_1, 21); }, 20)) EXPECT_EQ(s, "");
 }
 
 TEST_F(NavalOdds, OldPolishNavyLeavesItsCallOpenAtSecondsZeroAndThirty)
 {
-    at(10, 7, 30);
+    fix_utc(1985, 6, 15, 10, 7, 30);
+    reseed();
     old_polish_navy();
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(hand, 1);
@@ -153,7 +158,8 @@ TEST_F(NavalOdds, OldPolishNavyLeavesItsCallOpenAtSecondsZeroAndThirty)
     EXPECT_EQ(hand_table[0], 1);
     EXPECT_EQ(spd_table[0], left);
 
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     old_polish_navy();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(hand_table[0], 1);
@@ -168,13 +174,15 @@ TEST_F(NavalOdds, OldPolishNavyLeavesItsCallOpenAtSecondsZeroAndThirty)
     EXPECT_LE(g, 49);
     EXPECT_EQ(m[2].length() / 5, static_cast<size_t>(g));
 
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     old_polish_navy_rcvr();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(hand_table[0], 1);
     EXPECT_TRUE(matches(line_of(slot(0)),
                         "(P[A-Z]{2}) DE (P[A-Z]{2}) QRV K(?: {4}){40,59}\\1 DE \\2 OK QSL NR [1-4]\\d K {12}\\] ee"));
-    at(10, 7, 4);
+    fix_utc(1985, 6, 15, 10, 7, 4);
+    reseed();
     old_polish_navy();
     old_polish_navy_rcvr();
     EXPECT_EQ(send_call, 0);
@@ -183,7 +191,8 @@ TEST_F(NavalOdds, OldPolishNavyLeavesItsCallOpenAtSecondsZeroAndThirty)
 
 TEST_F(NavalOdds, ChineseNavyMessage)
 {
-    at(10, 7, 14, 0, 10);
+    fix_utc(1985, 6, 10, 10, 7, 14);
+    reseed();
     chinese_navy();
     ASSERT_EQ(send_call, 1);
     std::smatch m;
@@ -197,7 +206,8 @@ TEST_F(NavalOdds, ChineseNavyMessage)
 
 TEST_F(NavalOdds, SpwByMinute)
 {
-    at(14, 32, 14);
+    fix_utc(1985, 6, 15, 14, 32, 14);
+    reseed();
     spw("8404,0");
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(slot(0).rfind("CQ CQ CQ DE SPW SPW SPW TFC LIST *", 0), 0u);
@@ -205,14 +215,16 @@ TEST_F(NavalOdds, SpwByMinute)
     EXPECT_EQ(ton_table[0], 1200);
     EXPECT_EQ(qsa_table[0], 4);
 
-    at(14, 35, 14);
+    fix_utc(1985, 6, 15, 14, 35, 14);
+    reseed();
     spw("8404,0");
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 27);
     EXPECT_TRUE(matches(line_of(slot(0)), "QRZ\\? DE SPW K {24}3ZL301 DE SPW WITAM QRV K(?: {4}){40,69}3ZL301 DE SPW "
                                           "QSL K {24}R QRU  73 GB DE SPW \\]EE"));
 
-    at(14, 36, 14);
+    fix_utc(1985, 6, 15, 14, 36, 14);
+    reseed();
     spw("4201,0");
     ASSERT_EQ(send_call, 1);
     std::string s = slot(0);
@@ -230,7 +242,8 @@ TEST_F(NavalOdds, SpwByMinute)
 
 TEST_F(NavalOdds, TimeStringEndsTheSignal)
 {
-    at(14, 5, 14);
+    fix_utc(1985, 6, 15, 14, 5, 14);
+    reseed();
     time_strings();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(slot(0), "1405" + pauses(5));
@@ -242,13 +255,15 @@ TEST_F(NavalOdds, TimeStringEndsTheSignal)
 
 TEST_F(NavalOdds, DriftNetBuoysFaintOnTheQuarterMinute)
 {
-    at(14, 5, 30);
+    fix_utc(1985, 6, 15, 14, 5, 30);
+    reseed();
     drift_net_buoys("DY68");
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(slot(0), pauses(20) + "DY68" + pauses(6));
     EXPECT_EQ(qsa_table[0], 0);
     EXPECT_EQ(spd_table[0], 15);
-    at(14, 5, 31);
+    fix_utc(1985, 6, 15, 14, 5, 31);
+    reseed();
     drift_net_buoys("DY68");
     EXPECT_EQ(send_call, 0);
     buzzer();
@@ -258,7 +273,8 @@ TEST_F(NavalOdds, DriftNetBuoysFaintOnTheQuarterMinute)
 
 TEST_F(NavalOdds, AlgerianCalls)
 {
-    at(10, 9, 14);
+    fix_utc(1985, 6, 15, 10, 9, 14);
+    reseed();
     for (const std::string& s : over_seeds(algerian_navy, 40)) {
         ASSERT_FALSE(s.empty());
         EXPECT_TRUE(matches(line_of(s), "([A-Z]{2}[1-8]\\d) \\1 DE ([A-Z]{2}[1-8]\\d) \\2 QRK\\? QTC K")) << s;
@@ -266,24 +282,29 @@ TEST_F(NavalOdds, AlgerianCalls)
     EXPECT_EQ(qsa_table[0], 1);
     EXPECT_GE(ton_table[0], 450);
     EXPECT_LE(ton_table[0], 649);
-    at(10, 10, 14);
+    fix_utc(1985, 6, 15, 10, 10, 14);
+    reseed();
     algerian_navy();
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(NavalOdds, PressNetExchanges)
 {
-    at(10, 9, 3);
+    fix_utc(1985, 6, 15, 10, 9, 3);
+    reseed();
     prewi_local2("KGWA", 0);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(line_of(slot(0)), std::string(philips_code_uspx_2) + "+ NEEL DE KGWA K");
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     for (const std::string& s : over_seeds([] { prewi_local2("KGWA", 0); }, 20))
         EXPECT_TRUE(matches(line_of(s), "KGW[BCDEG] DE KGWA ZOK ZOH\\? K {24}OK GA(?: {4}){61}R CFM K {12}\\]EE")) << s;
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     prewi_local2("KGWD", 1);
     EXPECT_TRUE(matches(line_of(slot(0)), "KGWA KGWA DE KGWD KGWD ZOH ZOK\\? K {20}ZOH[12] K"));
-    at(10, 7, 4);
+    fix_utc(1985, 6, 15, 10, 7, 4);
+    reseed();
     prewi_local2("KGWD", 1);
     EXPECT_EQ(send_call, 0);
 }
@@ -291,7 +312,8 @@ TEST_F(NavalOdds, PressNetExchanges)
 TEST_F(NavalOdds, DanishNavyCall)
 {
     for (int second : {15, 16}) {
-        at(10, 7, second, 3);  // odd milliseconds: the line is carried
+        fix_utc(1985, 6, 15, 10, 7, second, 3);  // odd milliseconds: the line is carried
+        reseed();
         std::set<std::string> ships;
         for (const std::string& s : over_seeds([] { dan_navy("OVC"); }, 200)) {
             std::smatch m;
@@ -304,24 +326,28 @@ TEST_F(NavalOdds, DanishNavyCall)
         EXPECT_EQ(ships.size(), 7u);
         EXPECT_FALSE(ships.count("OVAA"));
     }
-    at(10, 7, 15, 4);
+    fix_utc(1985, 6, 15, 10, 7, 15, 4);
+    reseed();
     dan_navy("OVC");
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(NavalOdds, IndianAndThaiNavies)
 {
-    at(10, 7, 14, 2);
+    fix_utc(1985, 6, 15, 10, 7, 14, 2);
+    reseed();
     ins();
     EXPECT_EQ(rto_table[0], 30);
     EXPECT_TRUE(matches(line_of(slot(0)), "([A-Z]{2}[0-8]) \\1 DE INS INS K"));
-    at(10, 7, 14, 3);
+    fix_utc(1985, 6, 15, 10, 7, 14, 3);
+    reseed();
     ins();
     EXPECT_TRUE(matches(line_of(slot(0)),
                         "INS INS DE ([A-Z]{2}[0-8]) \\1 QTC K {3}\\1 \\1 DE INS INS QRV K {3}INS DE \\1 QTR 1007  QTH "
                         "XBB22  QRD XFD33 RPT AL K {3}\\1 DE INS = QTR 1007 QTH XBB22 QRD XFD33 K {3}\\1 >"));
 
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     th_navy_ship();
     std::smatch m;
     std::string l = line_of(slot(0));
@@ -330,11 +356,13 @@ TEST_F(NavalOdds, IndianAndThaiNavies)
                                             "15 1007 = ((?:[A-Z]{5} )+) = \\+ K {24}QRU 73 \\] ee")))
         << l;
     EXPECT_EQ(m[4].length() / 6, static_cast<size_t>(std::stoi(m[3])));
-    at(10, 7, 3);
+    fix_utc(1985, 6, 15, 10, 7, 3);
+    reseed();
     th_navy_coast();
     EXPECT_TRUE(matches(line_of(slot(0)),
                         "([A-Z0-9]{4} )DE ([A-Z0-9]{4} ) QSA[2-4] QRV K(?: {4}){60,119}\\1DE \\2 QSL NR \\d+ K {24}73 \\] EE"));
-    at(10, 7, 4);
+    fix_utc(1985, 6, 15, 10, 7, 4);
+    reseed();
     th_navy_ship();
     th_navy_coast();
     EXPECT_EQ(send_call, 0);

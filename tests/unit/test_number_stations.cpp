@@ -60,7 +60,8 @@ TEST_F(NumberStation, CutGroupsStayInTheOpenSignal)
 
 TEST_F(NumberStation, FlashOnlyAtMinutesOfFive)
 {
-    at(10, 7, 0);
+    fix_utc(1985, 6, 15, 10, 7);
+    reseed();
     xxx_flash("RDL RDL", 1);
     expect_nothing();
 }
@@ -86,7 +87,8 @@ TEST_F(NumberStation, FlashModes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         for (int draw = 0; draw < 30; draw++) {  // the code words vary with the draws
-            at(10, 25, draw);
+            fix_utc(1985, 6, 15, 10, 25, draw);
+            reseed();
             xxx_flash("RDL RDL", c.mode);
             ASSERT_EQ(send_call, 1);
             // The flash text, a pause of 10, the text again, the K, a pause of 10.
@@ -108,7 +110,8 @@ TEST_F(NumberStation, FlashModes)
 
 TEST_F(NumberStation, FlashModeFiveRepeatsWhatStr2Held)
 {
-    at(10, 25, 3);
+    fix_utc(1985, 6, 15, 10, 25, 3);
+    reseed();
     format_text(str2, "%s", "LEFT OVER");
     xxx_flash("RDL RDL", 5);
     ASSERT_EQ(send_call, 1);
@@ -117,7 +120,8 @@ TEST_F(NumberStation, FlashModeFiveRepeatsWhatStr2Held)
 
 TEST_F(NumberStation, EnigmaHeaderGroupsAndClosingPair)
 {
-    at(9, 4, 30, 0, 3);
+    fix_utc(1985, 6, 3, 9, 4, 30);
+    reseed();
     enigma(10);
     ASSERT_EQ(send_call, 1);
     std::smatch m;
@@ -134,11 +138,13 @@ TEST_F(NumberStation, CubanCodeAndCutNumbers)
     EXPECT_EQ(letters.size(), 10u);
     for (char c : letters) EXPECT_TRUE(c >= 'A' && c <= 'Z');
 
-    at(1, 2, 3);
+    fix_utc(1985, 6, 15, 1, 2, 3);
+    reseed();
     cuban_cut_numbers();
     expect_nothing();
 
-    at(1, 2, 8);
+    fix_utc(1985, 6, 15, 1, 2, 8);
+    reseed();
     cuban_cut_numbers();
     ASSERT_EQ(send_call, 1);
     std::string s = slot(0);
@@ -181,7 +187,8 @@ TEST_F(NumberStation, M3ByTheClock)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        at(c.hour, c.minute, 10);
+        fix_utc(1985, 6, 15, c.hour, c.minute, 10);
+        reseed();
         m3();
         ASSERT_EQ(send_call, c.signals);
         EXPECT_EQ(send_len[send_call], 0);  // nothing left open
@@ -213,7 +220,8 @@ TEST_F(NumberStation, M12AndM24BothBranchesKeepTheCallersKeying)
     int seen[2][2] = {};
     for (uint32_t seed = 1; seed < 60; seed++) {
         for (int which = 0; which < 2; which++) {
-            at(10, 7, 14);
+            fix_utc(1985, 6, 15, 10, 7, 14);
+            reseed();
             reseed(seed);
             int g = gr, n = nr;
             hand = 1;
@@ -223,7 +231,7 @@ TEST_F(NumberStation, M12AndM24BothBranchesKeepTheCallersKeying)
             EXPECT_EQ(spd_table[0], which == 0 ? 30 : 27);
             EXPECT_EQ(ton_table[0], which == 0 ? 1100 : 1200);
             EXPECT_EQ(qsa_table[0], 5);
-            std::string s = plain(0);  // closing pauses included
+            std::string s = text(0);  // closing pauses included
             std::smatch m;
             std::string line = which == 0 ? "000" : "00000";
             if (std::regex_match(s, m, std::regex("(([0-9]{3}) \\2 \\2 " + line + " {20}){5} *"))) {
@@ -280,7 +288,7 @@ TEST_F(NumberStation, M1bAndMxx)
     // Two parameter blocks: the call-up at 20 wpm, the groups at 35.
     std::string s = slot(0);
     const std::string b20("\x01\x14\x02\x14\x05\x03\x05", 7), b35("\x01\x23\x02\x14\x05\x03\x05", 7);
-    ASSERT_TRUE(starts(s, b20));
+    ASSERT_TRUE(starts_with(s, b20));
     size_t second = s.find(b35);
     ASSERT_NE(second, std::string::npos);
     std::string callup;
@@ -305,11 +313,12 @@ TEST_F(NumberStation, AgentStationBySecond)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.second);
-        at(10, 7, c.second);
+        fix_utc(1985, 6, 15, 10, 7, c.second);
+        reseed();
         soe("SAM");
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(hand_table[0], 1);
-        std::string s = plain(0);
+        std::string s = text(0);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(s, m, std::regex(c.form + pauses(45)))) << s;
         if (c.second == 11) {
@@ -322,7 +331,8 @@ TEST_F(NumberStation, AgentStationBySecond)
 
 TEST_F(NumberStation, P7xModes)
 {
-    at(18, 3, 5, 0, 9);
+    fix_utc(1985, 6, 9, 18, 3, 5);
+    reseed();
     rto = 5;  // the caller's keying stays
     p7x(1);
     p7x(2);
@@ -363,7 +373,8 @@ TEST_F(NumberStation, KanaMessageKeepsTheBugSetting)
 {
     for (int keep : {0, 17}) {
         SCOPED_TRACE(keep);
-        at(10, 7, 14);
+        fix_utc(1985, 6, 15, 10, 7, 14);
+        reseed();
         rto = keep;
         katokana_qtc(4, 20);
         ASSERT_EQ(send_call, 1);
@@ -373,7 +384,8 @@ TEST_F(NumberStation, KanaMessageKeepsTheBugSetting)
         EXPECT_TRUE(matches(body(0), "([a-~]{4} ){21} K"));
     }
     // Above 127: the caller's parameters, no closing K.
-    at(10, 7, 14);
+    fix_utc(1985, 6, 15, 10, 7, 14);
+    reseed();
     spd = 21;
     ton = 1234;
     qsa = 5;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         hist = 1;
-        set_clock(9, 30, 14, 501);
+        fix_utc(2026, 12, 7, 9, 30, 14, 501);
         clear_send_stack();
         stn();
     }
@@ -43,32 +43,32 @@ TEST_F(Procedures, HelloAtTheHourBoundaries)
         {17, 59, "GA"}, {18, 0, "GE"}, {21, 59, "GE"}, {22, 0, "GN"}, {0, 0, "GN"},
     };
     for (const Case& c : cases) {
-        set_clock(c.hour, c.minute, 0, 0);
+        fix_utc(2026, 12, 7, c.hour, c.minute);
         hello();
         EXPECT_STREQ(str2, c.greeting) << c.hour << ":" << c.minute;
     }
-    set_clock(17, 59, 0, 0);
+    fix_utc(2026, 12, 7, 17, 59);
     french_hello();
     EXPECT_STREQ(str2, "BJR");
-    set_clock(18, 0, 0, 0);
+    fix_utc(2026, 12, 7, 18, 0);
     french_hello();
     EXPECT_STREQ(str2, "BSR");
 }
 
 TEST_F(Procedures, QsaExchangeBySecond)
 {
-    set_clock(9, 0, 13, 501);  // odd second: nothing at all
+    fix_utc(2026, 12, 7, 9, 0, 13, 501);  // odd second: nothing at all
     qsa_exchange("ABC", "XYZ", 2);
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
 
-    set_clock(9, 0, 20, 501);  // multiple of 10: the call stays open
+    fix_utc(2026, 12, 7, 9, 0, 20, 501);  // multiple of 10: the call stays open
     qsa_exchange("ABC", "XYZ", 2);
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(plain(slot(0)), "ABC ABC DE XYZ XYZ K   ");
 
     clear_send_stack();
-    set_clock(9, 0, 14, 501);
+    fix_utc(2026, 12, 7, 9, 0, 14, 501);
     qsa_exchange("ABC", "XYZ", 2);
     ASSERT_EQ(send_call, 1);
     std::string text = plain(slot(0));
@@ -91,7 +91,7 @@ TEST_F(Procedures, QsaExchangeCallByMode)
         {4, "ABC ABC ABC DE XYZ XYZ XYZ K   "},
         {200, "ABC ABC ABC V XYZ XYZ XYZ K   "},
     };
-    set_clock(9, 0, 40, 501);  // multiple of 10: only the call, left open
+    fix_utc(2026, 12, 7, 9, 0, 40, 501);  // multiple of 10: only the call, left open
     for (const Case& c : cases) {
         clear_send_stack();
         qsa_exchange("ABC", "XYZ", c.mode);
@@ -102,7 +102,7 @@ TEST_F(Procedures, QsaExchangeCallByMode)
 
 TEST_F(Procedures, QsaExchangeVForm)
 {
-    set_clock(9, 0, 14, 501);
+    fix_utc(2026, 12, 7, 9, 0, 14, 501);
     qsa_exchange("ABC", "XYZ", 200);
     ASSERT_EQ(send_call, 1);
     std::string text = plain(slot(0));
@@ -114,7 +114,7 @@ TEST_F(Procedures, QsaExchangeVForm)
 
 TEST_F(Procedures, QsaExchangeKeepsACallHeldInTheSharedBuffers)
 {
-    set_clock(9, 0, 20, 501);
+    fix_utc(2026, 12, 7, 9, 0, 20, 501);
     std::strcpy(str, "DHJ ");
     std::strcpy(str2, "K7W");  // as nato_call3 leaves it; hello() rewrites str2
     qsa_exchange(str, str2, 0);
@@ -135,7 +135,7 @@ TEST_F(Procedures, ClgCondModes)
         {104, "AB  AB  AB  DE  CD  CD  CD K"},
         {200, "AB AB V CD CD +"},
     };
-    set_clock(9, 0, 14, 501);  // odd milliseconds: the text is carried
+    fix_utc(2026, 12, 7, 9, 0, 14, 501);  // odd milliseconds: the text is carried
     for (const Case& c : cases) {
         clear_send_stack();
         clg_cond("AB", "CD", c.mode);
@@ -144,7 +144,7 @@ TEST_F(Procedures, ClgCondModes)
         EXPECT_NE(slot(0).find(c.text), std::string::npos) << c.mode;
         EXPECT_EQ(hand_table[0], 1);
     }
-    set_clock(9, 0, 14, 500);  // even: the text is dropped, the signal still queued
+    fix_utc(2026, 12, 7, 9, 0, 14, 500);  // even: the text is dropped, the signal still queued
     clear_send_stack();
     clg_cond("AB", "CD", 2);
     EXPECT_EQ(send_call, 1);
@@ -185,14 +185,14 @@ TEST_F(Procedures, SendSparkOnlyWithHist)
 
 TEST_F(Procedures, SendVvvBySecond)
 {
-    set_clock(9, 0, 7, 501);
+    fix_utc(2026, 12, 7, 9, 0, 7, 501);
     send_vvv("ABC");
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
 
     for (int ms : {500, 501}) {
         clear_send_stack();
-        set_clock(9, 0, 9, ms);
+        fix_utc(2026, 12, 7, 9, 0, 9, ms);
         send_vvv("ABC");
         ASSERT_EQ(send_call, 1);
         std::string text = slot(0);
@@ -291,7 +291,7 @@ TEST_F(Procedures, KeyingSwitches)
 
 TEST_F(Procedures, ConditionalSignalsEndOneSignal)
 {
-    set_clock(9, 0, 14, 501);
+    fix_utc(2026, 12, 7, 9, 0, 14, 501);
     struct Case { void (*fn)(const char*); bool f1; };
     const Case cases[] = {
         {send_cond_bug, false}, {send_cond_f1, true}, {send_cond_bug_f1, true},
@@ -314,7 +314,7 @@ TEST_F(Procedures, ConditionalSignalsEndOneSignal)
 
 TEST_F(Procedures, RandomVvvBugIsBugKeyed)
 {
-    set_clock(9, 0, 14, 501);  // odd milliseconds: the V run is carried
+    fix_utc(2026, 12, 7, 9, 0, 14, 501);  // odd milliseconds: the V run is carried
     int bugged = 0;
     for (int i = 0; i < 200; i++) {
         clear_send_stack();
@@ -411,7 +411,7 @@ TEST_F(Procedures, QtcQskOfTheSharedBuffer)
 TEST_F(Procedures, Tuning2StaysInThePass)
 {
     sound_record_start();
-    set_clock(9, 0, 14, 501);
+    fix_utc(2026, 12, 7, 9, 0, 14, 501);
     // A carrier and a recording that earlier entries of the pass started.
     n0n(1000);
     fax(120, 576);

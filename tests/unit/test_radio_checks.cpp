@@ -81,12 +81,13 @@ TEST_F(RadioCheck, DuplexNetControlWorksTheOutstationsInOrder)
     for (const net5& net : nets)
         for (int mode : {1, 2, 3}) {
             SCOPED_TRACE(std::string(net.rows[0]) + " mode " + std::to_string(mode));
-            at(12, 30, 15, 500);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh();
             hand = 1;  // duplex_fix_ncs draws fresh parameters first
             duplex_fix_ncs(net.n, net.rows, mode);
             ASSERT_EQ(send_call, 1);
-            EXPECT_EQ(mask(plain(0)), ncs_expected(net.rows, net.n, mode));
-            EXPECT_EQ(traffic_test::count(plain(0), "QSA3 K") + traffic_test::count(plain(0), "QSA4 K"),
+            EXPECT_EQ(mask(text(0)), ncs_expected(net.rows, net.n, mode));
+            EXPECT_EQ(traffic_test::count(text(0), "QSA3 K") + traffic_test::count(text(0), "QSA4 K"),
                       static_cast<size_t>(net.n - 1));
             EXPECT_GE(spd_table[0], 18);
             EXPECT_LE(spd_table[0], 23);
@@ -101,7 +102,7 @@ TEST_F(RadioCheck, DuplexF1KeepsTheCallersKeying)
     sz = 1;
     duplex_fix_ncs_f1(3, russian_af_net_1, 3);
     ASSERT_EQ(send_call, 1);
-    EXPECT_EQ(mask(plain(0)), ncs_expected(russian_af_net_1, 3, 3) + pauses(40));
+    EXPECT_EQ(mask(text(0)), ncs_expected(russian_af_net_1, 3, 3) + pauses(40));
     EXPECT_GE(spd_table[0], 18);
     EXPECT_LE(spd_table[0], 23);
     expect_voice(0, spd_table[0], 1300, 3);
@@ -114,7 +115,8 @@ TEST_F(RadioCheck, DuplexOutstationsAnswerInTheirOwnVoices)
 {
     const net5 nets[] = {{_12tank_div, 7}, {_3ta, 4}};
     for (const net5& net : nets) {
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         duplex_fix_osn(net.n, net.rows);
         ASSERT_EQ(send_call, 1);
         auto seg = segments(slot(0));
@@ -154,7 +156,8 @@ TEST_F(RadioCheck, OneRowNetsAndUnknownModesKeyOnlyTheClosingPauses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         hand = 0;
         c.run();
         ASSERT_EQ(send_call, 1);
@@ -183,26 +186,28 @@ TEST_F(RadioCheck, RandomDuplexChecks)
                 p = std::regex_replace(p, std::regex("\\(O\\)"), "(" + out + ")");
                 return std::regex_replace(p, std::regex("\\(C\\)"), "(" + call + ")");
             };
-            at(12, 30, 15, 500);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh();
             duplex_radiocheck(n, f.mode);
             ASSERT_EQ(send_call, 1);
-            std::string text = mask(plain(0));
+            std::string got = mask(text(0));
             std::string one = form(f.ncs);
-            EXPECT_TRUE(matches(text, "(" + one + "){" + std::to_string(n) + "} {20}")) << text;
+            EXPECT_TRUE(matches(got, "(" + one + "){" + std::to_string(n) + "} {20}")) << got;
             EXPECT_GE(ton_table[0], 1000);
             EXPECT_LE(ton_table[0], 1599);
             EXPECT_LE(spd_table[0], 23);
             // One net control for all outstations.
             std::set<std::string> controls;
             std::smatch m;
-            std::string rest = text;
+            std::string rest = got;
             while (std::regex_search(rest, m, std::regex("DE (" + call + ")"))) {
                 controls.insert(m[1]);
                 rest = m.suffix();
             }
             EXPECT_EQ(controls.size(), 1u);
 
-            at(12, 30, 15, 500);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh();
             duplex_osn(n, f.mode);
             ASSERT_EQ(send_call, 1);
             auto seg = segments(slot(0));
@@ -256,11 +261,13 @@ TEST_F(RadioCheck, SimplexModesSpeakInTwoVoices)
     for (const SimplexCase& c : cases)
         for (const net6& net : nets) {
             SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + net.rows[0]);
-            at(7, 30, 15, 500);  // "GM"
+            fix_utc(2026, 12, 7, 7, 30, 15, 500);  // "GM"
+            fresh();
             reseed(3);
             stn();
             int spd1_drawn = spd1, ton1_drawn = ton1, qsa1_drawn = qsa1;
-            at(7, 30, 15, 500);
+            fix_utc(2026, 12, 7, 7, 30, 15, 500);
+            fresh();
             reseed(3);
             simplex_fix_radiocheck(net.rows, net.n, c.mode);
             ASSERT_EQ(send_call, 1);
@@ -305,17 +312,19 @@ TEST_F(RadioCheck, LongestChecksStayWithinTheSlot)
 
 TEST_F(RadioCheck, QslOnlyWhenTheSecondIsDivisibleByFive)
 {
-    at(12, 30, 14, 500);
+    fix_utc(2026, 12, 7, 12, 30, 14, 500);
+    fresh();
     send("OPEN");
     qsl("ABCD ");
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(traffic_test::open_slot(), "OPEN");
 
     for (int seed : {1, 2, 3, 4}) {
-        at(12, 30, 20, 500, seed);
+        fix_utc(2026, 12, 7, 12, 30, 20, 500);
+        fresh(seed);
         qsl("ABCD ");
         ASSERT_EQ(send_call, 1);
-        EXPECT_TRUE(matches(plain(0), "( {4})?ABCD R [0-9]{3} K {8}RK {20}")) << plain(0);
+        EXPECT_TRUE(matches(text(0), "( {4})?ABCD R [0-9]{3} K {8}RK {20}")) << text(0);
         EXPECT_GE(spd_table[0], 18);  // drawn by stn, never capped
         EXPECT_LE(spd_table[0], 25);
     }
@@ -323,16 +332,18 @@ TEST_F(RadioCheck, QslOnlyWhenTheSecondIsDivisibleByFive)
 
 TEST_F(RadioCheck, SecondReceiptFormByMinute)
 {
-    at(12, 31, 20, 501);
+    fix_utc(2026, 12, 7, 12, 31, 20, 501);
+    fresh();
     qsl(0, 0, 0);
     EXPECT_EQ(send_call, 0);
 
     const std::string b = "([A-Z0-9]{4} )";
-    at(12, 31, 20, 500);
+    fix_utc(2026, 12, 7, 12, 31, 20, 500);
+    fresh();
     qsl(0, 0, 0);
     ASSERT_EQ(send_call, 1);
     std::smatch m;
-    std::string odd = plain(0);
+    std::string odd = text(0);
     ASSERT_TRUE(std::regex_match(odd, m, std::regex(b + b + "R ([0-9]{3}) K {17}RK {20}"))) << odd;
     EXPECT_EQ(m[1], m[2]);
     int number = std::stoi(m[3]);
@@ -340,9 +351,10 @@ TEST_F(RadioCheck, SecondReceiptFormByMinute)
     EXPECT_LE(number, 998);
     EXPECT_LE(ton_table[0], 1700);
 
-    at(12, 30, 20, 500);
+    fix_utc(2026, 12, 7, 12, 30, 20, 500);
+    fresh();
     qsl(0, 0, 0);
-    EXPECT_TRUE(matches(plain(0), b + "R [0-9]{3} K {15}RK {20}")) << plain(0);
+    EXPECT_TRUE(matches(text(0), b + "R [0-9]{3} K {15}RK {20}")) << text(0);
 }
 
 }  // namespace

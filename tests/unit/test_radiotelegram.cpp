@@ -210,7 +210,8 @@ TEST_F(Radiotelegram, ArrivalDateStaysInTheCalendar)
         {30, 1, 1985, 1, 2, 5, 2},    {30, 4, 1985, 1, 5, 5, 5},
     };
     for (auto& c : cases) {
-        at(10, 0, 0, c.day, c.month, c.year);
+        fix_utc(c.year, c.month, c.day, 10, 0);
+        fresh();
         int d1, m1, d4, m4;
         arrival_date(&d1, &m1, &d4, &m4);
         EXPECT_EQ(d1, c.d1) << c.day << "/" << c.month;
@@ -222,9 +223,11 @@ TEST_F(Radiotelegram, ArrivalDateStaysInTheCalendar)
     // in a common year.
     int row = find_ship("9V", VSL_NO_TYPE);
     ASSERT_GE(row, 0);
-    at(10, 0, 0, 31, 12, 1985);
+    fix_utc(1985, 12, 31, 10, 0);
+    fresh();
     for (const std::string& s : plain_ship_telegrams(row, "9VG", 60)) EXPECT_FALSE(has(s, "/13")) << s;
-    at(10, 0, 0, 28, 2, 1985);
+    fix_utc(1985, 2, 28, 10, 0);
+    fresh();
     for (const std::string& s : plain_ship_telegrams(row, "9VG", 60)) EXPECT_FALSE(has(s, "29/2")) << s;
 }
 
@@ -258,7 +261,8 @@ TEST_F(Radiotelegram, CoastTelegramLeavesTheSlotOpen)
         SCOPED_TRACE(c.second);
         int plain = 0;
         for (int i = 0; i < 10; i++) {
-            at(10, 7, c.second);
+            fix_utc(1985, 6, 15, 10, 7, c.second);
+            fresh();
             spd = c.spd_in;
             coast_qtc(0, "SVA", c.place);
             EXPECT_EQ(send_call, 0);
@@ -353,7 +357,8 @@ TEST_F(Radiotelegram, ReceivingOperatorByMinuteAndSecond)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.minute);
-        at(10, c.minute, c.second);
+        fix_utc(1985, 6, 15, 10, c.minute, c.second);
+        fresh();
         rcvg_qtc();
         EXPECT_EQ(send_call, 0);
         std::string s = slot(0);
@@ -401,7 +406,8 @@ TEST_F(Radiotelegram, HistoricShipTelegram)
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.minute * 100 + c.second);
-        at(10, c.minute, c.second);
+        fix_utc(1985, 6, 15, 10, c.minute, c.second);
+        fresh();
         hist = c.hist_on;
         old_vsl_qtc();
         ASSERT_EQ(send_call, c.signals);

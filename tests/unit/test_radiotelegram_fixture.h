@@ -14,34 +14,32 @@
 #include "schedule/schedule.h"
 #include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/vessels.h"
+#include "traffic_test_util.h"
+
+using namespace traffic_test;
 
 class MaritimeTest : public ::testing::Test {
 protected:
-    void SetUp() override { at(10, 7, 14); }
+    void SetUp() override
+    {
+        fix_utc(1985, 6, 15, 10, 7, 14);
+        fresh();
+    }
     void TearDown() override
     {
         fix_clock(nullptr);
         hist = 1;
     }
 
-    // Fixes the clock, the random source and an empty send stack.
-    static void at(int hour, int minute, int second, int day = 15, int month = 6, int year = 1985)
+    // Fixes the random source, draws fresh parameters and empties the send stack.
+    static void fresh()
     {
-        fix_utc(year, month, day, hour, minute, second);
         rand_seed = 52183;
         std::srand(1);
         stn();
         clear_send_stack();
     }
 
-    static std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
-    static bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-    static std::string trim(const std::string& s)
-    {
-        size_t a = s.find_first_not_of(' ');
-        if (a == std::string::npos) return "";
-        return s.substr(a, s.find_last_not_of(' ') - a + 1);
-    }
     // A line sent through the keying-error correction holds "II II" or the error sign.
     static bool corrected(const std::string& s) { return has(s, "II II") || has(s, "\""); }
     static int vsl_row(const char* call)

@@ -6,20 +6,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "fixed_clock.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 
 namespace {
-
-void at(int hour, int minute, int day = 15, int month = 12)
-{
-    t = system_time{};
-    t.wYear = 2026;
-    t.wMonth = static_cast<uint16_t>(month);
-    t.wDay = static_cast<uint16_t>(day);
-    t.wHour = static_cast<uint16_t>(hour);
-    t.wMinute = static_cast<uint16_t>(minute);
-}
 
 struct Case {
     const char* what;
@@ -76,20 +67,26 @@ const Case cases[] = {
     {"hl(6) at 6", 6, 0, hl, 6, 0},
 };
 
+// The predicates read a fixed clock.
+class Predicates : public ::testing::Test {
+protected:
+    void TearDown() override { fix_clock(nullptr); }
+};
+
 }  // namespace
 
-TEST(Predicates, TableOfEdges)
+TEST_F(Predicates, TableOfEdges)
 {
     for (const Case& c : cases) {
-        at(c.hour, c.minute);
+        fix_utc(2026, 12, 15, c.hour, c.minute);
         EXPECT_EQ(c.pred(c.arg), c.expected) << c.what;
     }
 }
 
-TEST(Predicates, DayNightFamiliesAreComplements)
+TEST_F(Predicates, DayNightFamiliesAreComplements)
 {
     for (int hour = 0; hour < 24; ++hour) {
-        at(hour, 0);
+        fix_utc(2026, 12, 15, hour, 0);
         EXPECT_EQ(day() + night(), 1) << hour;
         EXPECT_EQ(reg1rus_day() + reg1rus_night(), 1) << hour;
         EXPECT_EQ(reg2_day() + reg2_night(), 1) << hour;
@@ -99,16 +96,16 @@ TEST(Predicates, DayNightFamiliesAreComplements)
     }
     const int bounds[][2] = {{5, 0}, {6, 1}, {17, 1}, {18, 0}};
     for (const auto& b : bounds) {
-        at(b[0], 0);
+        fix_utc(2026, 12, 15, b[0], 0);
         EXPECT_EQ(day(), b[1]) << b[0];
     }
-    at(9, 0);
+    fix_utc(2026, 12, 15, 9, 0);
     EXPECT_EQ(reg3f_day(), 1);
-    at(10, 0);
+    fix_utc(2026, 12, 15, 10, 0);
     EXPECT_EQ(reg3f_day(), 0);
 }
 
-TEST(Predicates, InvalidCtWindowReportsCode110)
+TEST_F(Predicates, InvalidCtWindowReportsCode110)
 {
     char dir[] = "/tmp/zv_schedXXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -116,9 +113,9 @@ TEST(Predicates, InvalidCtWindowReportsCode110)
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
     ASSERT_EQ(chdir(dir), 0);
     debug = 1;
-    at(1, 0);
+    fix_utc(2026, 12, 15, 1, 0);
     int late_hour = ct(2400, 100);
-    at(1, 0);
+    fix_utc(2026, 12, 15, 1, 0);
     int late_minute = ct(1260, 1300);
     debug = 0;
     std::ifstream in("RX_LOG.TXT");
@@ -140,8 +137,8 @@ TEST(Clock, NextDayIgnoresTheMonth)
 {
     const int days[][2] = {{29, 30}, {30, 1}, {31, 1}, {28, 29}, {1, 2}};
     for (const auto& d : days) {
-        system_time fixed{2026, 2, 0, static_cast<uint16_t>(d[0]), 12, 0, 0, 0};
-        fix_clock(&fixed);
+        fix_utc(2026, 2, d[0], 12, 0);
+        t = system_time{};
         EXPECT_EQ(next_day(), d[1]) << d[0];
         EXPECT_EQ(t.wDay, d[0]);
     }
@@ -150,8 +147,7 @@ TEST(Clock, NextDayIgnoresTheMonth)
 
 TEST(Random, DrawsDifferAndRefreshTheClock)
 {
-    system_time fixed{2026, 12, 2, 15, 10, 20, 30, 400};
-    fix_clock(&fixed);
+    fix_utc(2026, 12, 15, 10, 20, 30, 400, 2);
     t = system_time{};
     uint32_t a = myrand();
     uint32_t b = myrand();

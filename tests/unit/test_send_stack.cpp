@@ -1,6 +1,10 @@
 #include "engine_test_util.h"
+#include "traffic_test_util.h"
 
 #include <cstring>
+
+using traffic_test::pauses;
+using traffic_test::slot;
 
 namespace {
 
@@ -20,8 +24,6 @@ protected:
         sound_shutdown();
         TempDirTest::TearDown();
     }
-    static std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
-    static std::string blanks(int pauses) { return std::string(static_cast<size_t>(4 * pauses), ' '); }
 };
 
 TEST_F(SendStack, EmptyCloseQueuesTheClosingPauses)
@@ -43,7 +45,7 @@ TEST_F(SendStack, EmptyCloseQueuesTheClosingPauses)
         spacing = c.spacing;
         send_stack("");
         EXPECT_EQ(send_call, 1);
-        EXPECT_EQ(slot(0), blanks(c.pauses));
+        EXPECT_EQ(slot(0), pauses(c.pauses));
         EXPECT_EQ(send_len[1], 0);  // the next slot is open and empty
     }
 }
@@ -65,7 +67,7 @@ TEST_F(SendStack, CloseStoresTheParametersAndDrawsFresh)
     spacing = 7;
     send("CQ");
     send_stack(" DE");
-    EXPECT_EQ(slot(0), "CQ DE" + blanks(45));
+    EXPECT_EQ(slot(0), "CQ DE" + pauses(45));
     EXPECT_EQ(spd_table[0], 31);
     EXPECT_EQ(qsa_table[0], 4);
     EXPECT_EQ(ton_table[0], 1234);
@@ -108,7 +110,7 @@ TEST_F(SendStack, WaitAndParamBlocks)
     EXPECT_EQ(wait(0), 0);
     EXPECT_EQ(send_len[0], 0);
     wait(2);
-    EXPECT_EQ(slot(0), blanks(2));
+    EXPECT_EQ(slot(0), pauses(2));
     clear_send_stack();
     spd = 256 + 20;
     ton = 0x0300;
@@ -138,10 +140,10 @@ TEST_F(SendStack, SendStillLoopsTheText)
     hand = 1;
     rto = 5;
     send_still("A");
-    EXPECT_EQ(slot(0), std::string(21, 'A') + blanks(5));
+    EXPECT_EQ(slot(0), std::string(21, 'A') + pauses(5));
     EXPECT_EQ(rto_table[0] + hand_table[0], 0);
     send_still("");
-    EXPECT_EQ(slot(1), blanks(5));
+    EXPECT_EQ(slot(1), pauses(5));
     send_still("VVV DE ABC ");
     std::string s = slot(2);
     std::string loop;
@@ -157,8 +159,8 @@ TEST_F(SendStack, SendCondKeepsOrDropsByTheMilliseconds)
 {
     for (int ms : {501, 500}) {
         SCOPED_TRACE(ms);
-        system_time fixed{2026, 6, 3, 17, 12, 0, 0, static_cast<uint16_t>(ms)};
-        fix_clock(&fixed);
+        fix_utc(2026, 6, 17, 12, 0, 0, ms, 3);
+        t = system_time{};
         clear_send_stack();
         send_cond("TEXT");
         EXPECT_EQ(send_call, 1);
@@ -218,7 +220,7 @@ TEST_F(SendStack, EighthCloseOverflows)
     EXPECT_EQ(send_call, 7);
     for (int i = 0; i < 7; i++) {
         EXPECT_EQ(spd_table[i], 10 + i);
-        EXPECT_EQ(slot(i), std::string(1, static_cast<char>('A' + i)) + blanks(5));
+        EXPECT_EQ(slot(i), std::string(1, static_cast<char>('A' + i)) + pauses(5));
     }
     EXPECT_EQ(send_len[7], 0);
 }
@@ -231,7 +233,7 @@ TEST_F(SendStack, FullSlotDropsTextButKeepsTheClosingPauses)
     hand = 1;
     send_stack("");
     EXPECT_EQ(send_len[0], SLOT_MAX);
-    EXPECT_TRUE(slot(0) == std::string(SLOT_MAX - 180, 'E') + blanks(45));
+    EXPECT_TRUE(slot(0) == std::string(SLOT_MAX - 180, 'E') + pauses(45));
     EXPECT_EQ(send_buf[0][SLOT_MAX], 0);
 
     // The cut keeps whole codes: here the speed code, not the tone code.
@@ -239,13 +241,13 @@ TEST_F(SendStack, FullSlotDropsTextButKeepsTheClosingPauses)
     spd = 22;
     create_params();
     send_stack("");
-    EXPECT_TRUE(slot(1) == std::string(SLOT_MAX - 23, 'E') + "\x01\x16" + blanks(5));
+    EXPECT_TRUE(slot(1) == std::string(SLOT_MAX - 23, 'E') + "\x01\x16" + pauses(5));
 
     // A looped text far above the slot.
     std::string line(1500, 'T');
     send_still(line.c_str());
     EXPECT_EQ(send_len[2], SLOT_MAX);
-    EXPECT_EQ(slot(2).substr(SLOT_MAX - 20), blanks(5));
+    EXPECT_EQ(slot(2).substr(SLOT_MAX - 20), pauses(5));
 }
 
 TEST_F(SendStack, DebugRecordsOfClosesOverflowAndLongLoops)
@@ -259,7 +261,7 @@ TEST_F(SendStack, DebugRecordsOfClosesOverflowAndLongLoops)
     std::vector<LogRecord> got = read_log_records();
     ASSERT_EQ(got.size(), size_t(10));
     EXPECT_EQ(got[0], (LogRecord{"Send Stack", slot(0), 0}));
-    for (int i = 1; i < 7; i++) EXPECT_EQ(got[i], (LogRecord{"Send Stack", "E" + blanks(5), static_cast<unsigned long>(i)}));
+    for (int i = 1; i < 7; i++) EXPECT_EQ(got[i], (LogRecord{"Send Stack", "E" + pauses(5), static_cast<unsigned long>(i)}));
     EXPECT_EQ(got[7], (LogRecord{"ERROR: send_still: input string too long!", long_text, 1024}));
     EXPECT_EQ(got[8].function, "Send Stack");
     EXPECT_EQ(got[8].number, 7ul);

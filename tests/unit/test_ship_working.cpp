@@ -45,13 +45,12 @@ protected:
         for (int k = 0; k < send_call; k++) out.push_back(traffic_test::plain(slot(k)));
         return out;
     }
-    static bool starts(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
     static bool is_remark(const std::string& s)
     {
         std::string text = trim(s);
         for (auto& r : vsl_opchat_tab)
             if (text == trim(r)) return true;
-        return starts(text, "de ") && has(text, " my QRC ");
+        return starts_with(text, "de ") && has(text, " my QRC ");
     }
 };
 
@@ -409,7 +408,7 @@ TEST_F(ShipWorking, ShipsChatAndPlayChessInTwoVoices)
         EXPECT_STREQ(__vsl, vsl[123]);  // the current ship stays
         std::string s = traffic_test::plain(slot(0));
         std::string a = vsl[vsl_nr1], b = vsl[vsl_nr2];
-        EXPECT_TRUE(starts(s, a + " " + a + " DE " + b + " " + b + " K    ")) << s;
+        EXPECT_TRUE(starts_with(s, a + " " + a + " DE " + b + " " + b + " K    ")) << s;
         EXPECT_TRUE(has(s, "IM QTO " + std::string(next_port[vsl_nr1 % 82]) + " K"));
         EXPECT_TRUE(has(s, "R HR QTP " + std::string(next_port[vsl_nr2 % 82]) + " K"));
         EXPECT_TRUE(has(s, "73 SEE U EE   E E"));

@@ -108,7 +108,7 @@ TEST_F(SovietNavy, CoastStrengthByThirdLetter)
         SCOPED_TRACE(k.coast);
         std::set<std::string> forms;
         for (int i = 0; i < 120; i++) {
-            clock_at(2026, 3, 5, 4, 10, 7, i % 60, i);
+            fix_utc(2026, 3, 5, 10, 7, i % 60, i, 4);
             clear_send_stack();
             russian_navy_coast(k.coast, k.table, k.n);
             ASSERT_EQ(send_call, 1);
@@ -125,7 +125,8 @@ TEST_F(SovietNavy, CoastStrengthByThirdLetter)
         EXPECT_EQ(forms, (std::set<std::string>{"3x K", "1x K", "3x QTC QSA? K", "3x QYT4 QSA? K", "1x RPT K",
                                                 "1x QYT9 SK"}));
     }
-    at(2026, 3, 5, 4, 10, 8);
+    fix_utc(2026, 3, 5, 10, 8, 0, 0, 4);
+    fresh();
     russian_navy_coast("RCC", rus_navy_rcc, 21);
     EXPECT_EQ(send_call, 0);  // even minute: nothing
     EXPECT_EQ(send_len[0], 0);
@@ -135,7 +136,7 @@ TEST_F(SovietNavy, UnitsCallTheStation)
 {
     std::set<std::string> forms;
     for (int i = 0; i < 1000 && forms.size() < 8; i++) {
-        clock_at(2026, 3, 5, 4, 10, 59, i % 60, i);
+        fix_utc(2026, 3, 5, 10, 59, i % 60, i, 4);
         clear_send_stack();
         russian_navy_qsx("RJD69", rus_navy_rjd69, 1);
         ASSERT_EQ(send_call, 1);
@@ -149,19 +150,22 @@ TEST_F(SovietNavy, UnitsCallTheStation)
         forms.insert(c.form);
     }
     EXPECT_EQ(forms.size(), 8u);
-    at(2026, 3, 5, 4, 10, 58);
+    fix_utc(2026, 3, 5, 10, 58, 0, 0, 4);
+    fresh();
     russian_navy_qsx("RMP", rus_navy_rmp, 30);
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(SovietNavy, CodedDialogInTwoVoices)
 {
-    at(2026, 3, 5, 4, 10, 7, 13);
+    fix_utc(2026, 3, 5, 10, 7, 13, 0, 4);
+    fresh();
     qrr3("RMZW", "RIT");
     EXPECT_EQ(send_call, 0);  // second 13: nothing
     EXPECT_EQ(send_len[0], 0);
 
-    at(2026, 3, 5, 4, 10, 7, 12);
+    fix_utc(2026, 3, 5, 10, 7, 12, 0, 4);
+    fresh();
     qrr3("RIQ97", "RMP");
     ASSERT_EQ(send_call, 1);
     std::string s = slot(0);
@@ -189,7 +193,8 @@ TEST_F(SovietNavy, WartimeFigureMessages)
 {
     int sent = 0;
     for (int i = 0; i < 200 && sent < 20; i++) {
-        clock_at(2026, 3, 5, 4, 14, 5, i % 60, i); clear_send_stack();
+        fix_utc(2026, 3, 5, 14, 5, i % 60, i, 4);
+        clear_send_stack();
         russian_navy_2ww();
         if (send_call == 0) {
             EXPECT_EQ(send_len[0], 0);
@@ -212,13 +217,15 @@ TEST_F(SovietNavy, WartimeFigureMessages)
     // An even minute ends with DK?.
     clear_send_stack();
     for (int i = 0; i < 200 && send_call == 0; i++) {
-        clock_at(2026, 3, 5, 4, 14, 6, i % 60, i); clear_send_stack();
+        fix_utc(2026, 3, 5, 14, 6, i % 60, i, 4);
+        clear_send_stack();
         russian_navy_2ww();
     }
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(ends_with(text(0), " DK? +" + pauses(5)));
 
-    at(2026, 3, 5, 4, 14, 6);
+    fix_utc(2026, 3, 5, 14, 6, 0, 0, 4);
+    fresh();
     russian_navy_2ww_nf_bf();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(sz_table[0], 1);
@@ -255,7 +262,8 @@ TEST_F(SovietNavy, ShipWeatherTelegrams)
         EXPECT_GE(n, 157u);
         EXPECT_LE(n, 176u);
         EXPECT_TRUE(keyable(out));
-        at(2026, 3, 9, 1, 4, 27);
+        fix_utc(2026, 3, 9, 4, 27, 0, 0, 1);
+        fresh();
         fm_13(c.nr);
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(spd_table[0], 19);
@@ -276,7 +284,8 @@ TEST_F(SovietNavy, ShipWeatherTelegrams)
         }
     }
     // 154 comes with its call-up and reply.
-    at(2026, 3, 9, 1, 13, 27);
+    fix_utc(2026, 3, 9, 13, 27, 0, 0, 1);
+    fresh();
     fm_13(154);
     std::string s = text(0);
     EXPECT_TRUE(starts_with(s, "RJS RJS RJS DE RHO62 RHO62 QTC QRV? K" + pauses(7) + "RHO62 154 21 09 1327 154"));
@@ -284,22 +293,26 @@ TEST_F(SovietNavy, ShipWeatherTelegrams)
     EXPECT_TRUE(ends_with(s, pauses(6) + "RHO62 QRU ]" + pauses(5)));
     // Another number sends the first telegram.
     std::string first = slot(0);
-    at(2026, 3, 9, 1, 13, 27);
+    fix_utc(2026, 3, 9, 13, 27, 0, 0, 1);
+    fresh();
     fm_13(999);
     EXPECT_EQ(slot(0), first);
-    at(2026, 3, 9, 1, 13, 27);
+    fix_utc(2026, 3, 9, 13, 27, 0, 0, 1);
+    fresh();
     fm_13(292);
     EXPECT_TRUE(has(text(0), "  =  09121 99422 "));
 }
 
 TEST_F(SovietNavy, IntelligenceFigures)
 {
-    at(2026, 3, 5, 4, 10, 0, 0, 1);
+    fix_utc(2026, 3, 5, 10, 0, 0, 1, 4);
+    fresh();
     rus_intel_14(1, "186");
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
     for (int mode : {1, 0}) {
-        at(2026, 3, 5, 4, 10, 0, 0, 3);
+        fix_utc(2026, 3, 5, 10, 0, 0, 3, 4);
+        fresh();
         gr = 21;
         rus_intel_14(mode, "910");
         ASSERT_EQ(send_call, 1);
@@ -319,7 +332,8 @@ TEST_F(SovietNavy, NavalAircraftReports)
 {
     std::set<std::string> kinds;
     for (int i = 0; i < 300; i++) {
-        clock_at(2026, 3, 5, 4, 22, 41, i % 60, i); clear_send_stack();
+        fix_utc(2026, 3, 5, 22, 41, i % 60, i, 4);
+        clear_send_stack();
         Rus_Naval_Air_8816();
         ASSERT_EQ(send_call, 1);
         std::vector<int> speeds = block_speeds(slot(0));

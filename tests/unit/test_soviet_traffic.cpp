@@ -15,7 +15,7 @@ namespace {
 class SovietTraffic : public MaritimeTest {};
 
 // Words of a radiogram as its check counts them: "=" is no word.
-int words(const std::string& s)
+int check_words(const std::string& s)
 {
     std::istringstream in(s);
     std::string w;
@@ -83,7 +83,7 @@ TEST(SovietTables, StoredRadiogramsAndTheirChecks)
     for (int i = 0; i < RUS_QTC_STORED; i++) {
         std::string s = rus_qtc_tab[i];
         EXPECT_EQ(rus_qtc_ck[i], checks[i]);
-        EXPECT_EQ(words(s), rus_qtc_ck[i]) << i;
+        EXPECT_EQ(check_words(s), rus_qtc_ck[i]) << i;
         EXPECT_EQ(s.find('%'), std::string::npos) << i;
         EXPECT_TRUE(keyable_russian(s.c_str())) << i;
         shortest = std::min(shortest, s.size());
@@ -109,7 +109,7 @@ TEST(SovietTables, RadiogramBodiesTakeTheirFieldsAndCheck)
         std::smatch m;
         ASSERT_TRUE(std::regex_search(body, m, std::regex("^ (\\d+) %u %u %02u00 MSK (.*)$")));
         EXPECT_EQ(std::stoi(m[1]), checks[v]);
-        EXPECT_EQ(words(m[2]), checks[v]);
+        EXPECT_EQ(check_words(m[2]), checks[v]);
     }
     // The addressee goes to 0, 3, 4 and 8; a further signature ends 1 and 8.
     for (int v : {0, 3, 4, 8}) EXPECT_NE(std::string(rus_vsl_fields[v]).find('A'), std::string::npos) << v;
@@ -121,7 +121,8 @@ TEST_F(SovietTraffic, RussianVslVariants)
     const std::regex header("^NW FM T/H ([^/]*)/(\\w{4}) (NR\\d+ >|SVC \\d+ t\\$k)");
     std::set<std::string> kinds;
     for (int k = 0; k < 400; k++) {
-        at(9, k % 60, k % 60, 1 + k % 28);
+        fix_utc(1985, 6, 1 + k % 28, 9, k % 60, k % 60);
+        fresh();
         rand_seed = 1000u + static_cast<uint32_t>(k) * 7919u;
         std::strcpy(__vsl, "GBTT");
         russian_vsl();
@@ -165,7 +166,8 @@ TEST_F(SovietTraffic, ServiceMessageArrivalDateStaysInTheCalendar)
         SCOPED_TRACE(c.arrival);
         bool seen = false;
         for (int k = 0; k < 300 && !seen; k++) {
-            at(9, 5, k % 60, c.day, c.month, 1985);
+            fix_utc(1985, c.month, c.day, 9, 5, k % 60);
+            fresh();
             rand_seed = 77u + static_cast<uint32_t>(k) * 104729u;
             russian_vsl();
             std::string s = slot(0);
@@ -181,7 +183,8 @@ TEST_F(SovietTraffic, BlindBroadcastStaysOpen)
 {
     bool empty_call = false;
     for (int k = 0; k < 300; k++) {
-        at(17, 10, k % 60);
+        fix_utc(1985, 6, 15, 17, 10, k % 60);
+        fresh();
         rand_seed = 5u + static_cast<uint32_t>(k) * 15485863u;
         send("CQ DE UCW4 ");
         rus_blind_tfc();
@@ -229,7 +232,8 @@ TEST_F(SovietTraffic, BlindBroadcastStaysOpen)
 TEST_F(SovietTraffic, TrackingNetAndRiverFleet)
 {
     for (int sec : {7, 8}) {
-        at(3, 20, sec);
+        fix_utc(1985, 6, 15, 3, 20, sec);
+        fresh();
         rus_tracking_net();
         ASSERT_EQ(send_call, 1);
         std::smatch m;
@@ -241,7 +245,8 @@ TEST_F(SovietTraffic, TrackingNetAndRiverFleet)
         for (auto& c : rus_trknet) member |= m[2] == c;
         EXPECT_TRUE(control && member) << s;
     }
-    at(3, 20, 7);
+    fix_utc(1985, 6, 15, 3, 20, 7);
+    fresh();
     uws3();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 35);

@@ -27,12 +27,13 @@ protected:
     {
         std::srand(3);
         rand_seed = 52183;
-        at(10, 20, 15, 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        fresh();
     }
     void TearDown() override { fix_clock(nullptr); }
-    static void at(int hour, int minute, int second, int ms)
+    // Fresh parameters and an empty send stack.
+    static void fresh()
     {
-        set_clock(hour, minute, second, ms);
         stn();
         clear_send_stack();
     }
@@ -116,7 +117,8 @@ TEST_F(Telecom, OperatorsChatCases)
     std::map<std::string, int> seen;
     std::string last_unknown;
     for (int k = 0; k < 3000; k++) {
-        at(10, 20, 15, k % 2 ? 501 : 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, k % 2 ? 501 : 500);
+        fresh();
         telecom_opchat_dx("", "KTY", "");
         ASSERT_EQ(send_call, 1);
         std::string s = plain(slot(0));
@@ -173,7 +175,8 @@ TEST_F(Telecom, OfficeTapesByCall)
     std::set<std::string> kinds;
     for (int k = 0; k < 3000 && kinds.size() < 3; k++) {
         for (const char* b : {"FYM", "VSZ", "WIZ"}) {
-            at(12, 20, 15, 500);
+            fix_utc(2026, 12, 7, 12, 20, 15, 500);
+            fresh();
             telecom_opchat_dx("FZH", b, "");
             std::string raw = slot(0);
             if (raw.find(burst) != std::string::npos) {
@@ -198,7 +201,8 @@ TEST_F(Telecom, OfficeTapesByCall)
     EXPECT_EQ(kinds.size(), 3u);
     // The French greeting by night.
     for (int k = 0; k < 3000; k++) {
-        at(20, 20, 15, 500);
+        fix_utc(2026, 12, 7, 20, 20, 15, 500);
+        fresh();
         telecom_opchat_dx("FZH", "FYM", "");
         std::string s = plain(slot(0));
         if (s.find("HR ZOH") == std::string::npos) continue;
@@ -210,7 +214,8 @@ TEST_F(Telecom, OfficeTapesByCall)
 TEST_F(Telecom, HighSpeedTestTape)
 {
     for (int ms : {501, 500}) {
-        at(10, 20, 15, ms);
+        fix_utc(2026, 12, 7, 10, 20, 15, ms);
+        fresh();
         ton = 1234;
         auto_morse(200);
         ASSERT_EQ(send_call, 1);
@@ -230,7 +235,8 @@ TEST_F(Telecom, HighSpeedTestTape)
 
 TEST_F(Telecom, RussianCircuit)
 {
-    at(10, 21, 15, 500);
+    fix_utc(2026, 12, 7, 10, 21, 15, 500);
+    fresh();
     russian_ptt("RKV", "RIP", 1);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 80);
@@ -248,7 +254,8 @@ TEST_F(Telecom, RussianCircuit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " at minute " + std::to_string(c.minute));
-        at(10, c.minute, 15, 500);
+        fix_utc(2026, 12, 7, 10, c.minute, 15, 500);
+        fresh();
         russian_ptt("RKV", "RIP", c.n);
         ASSERT_EQ(send_call, 1);
         EXPECT_GE(spd_table[0], 24);
@@ -279,7 +286,8 @@ TEST_F(Telecom, RussianCircuit)
 
 TEST_F(Telecom, NationalOperatorsAndMarkers)
 {
-    at(10, 20, 15, 500);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    fresh();
     kcna();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 21);
@@ -287,28 +295,33 @@ TEST_F(Telecom, NationalOperatorsAndMarkers)
     EXPECT_EQ(qsa_table[0], 2);
     EXPECT_EQ(slot(0), "VVV = KCNA, PYONGYANG = " + pauses(5));
 
-    at(10, 20, 15, 500);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    fresh();
     indonesian_intr_ptt("PKX", "MAKASSER");
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(qsa_table[0], 0);
     EXPECT_TRUE(std::regex_match(slot(0), std::regex("V{3,12}  nw hr 1 for MAKASSER ga\\?k" + pauses(5))));
 
-    at(10, 20, 16, 500);
+    fix_utc(2026, 12, 7, 10, 20, 16, 500);
+    fresh();
     ufc("WBF", "KTY");
     EXPECT_EQ(send_call, 0);  // send_vvv only at seconds divisible by 3
-    at(10, 20, 15, 500);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    fresh();
     ufc("WBF", "KTY");
     ASSERT_EQ(send_call, 1);
     EXPECT_NE(slot(0).find("KTY KTY QSA? "), std::string::npos);
 
-    at(10, 20, 15, 500);
+    fix_utc(2026, 12, 7, 10, 20, 15, 500);
+    fresh();
     ptt_nr_time(1255);
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(slot(0), " + 1255 1020 + ");
 
     std::set<std::string> ends;
     for (int k = 0; k < 400; k++) {
-        at(10, 20, 15, 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        fresh();
         chinese_ptt();
         if (send_call == 0) continue;
         EXPECT_GE(spd_table[0], 19);
@@ -327,7 +340,8 @@ TEST_F(Telecom, NationalOperatorsAndMarkers)
 
     int pairs = 0;
     for (int k = 0; k < 100; k++) {
-        at(10, 20, 15, 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        fresh();
         chinese_ptt2(k % 2 ? 3 : 9);
         if (send_call == 0) continue;
         pairs++;
@@ -340,7 +354,8 @@ TEST_F(Telecom, UncalledChats)
 {
     std::set<int> forms;
     for (int k = 0; k < 100; k++) {
-        at(10, 20, 15, 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        fresh();
         telecom_opchat_sx("A", "B");
         ASSERT_EQ(send_call, 1);
         std::string s = plain(slot(0));
@@ -357,7 +372,8 @@ TEST_F(Telecom, UncalledChats)
             EXPECT_LE(std::stoi(m[1]), 998);
         }
 
-        at(10, 20, 15, 500);
+        fix_utc(2026, 12, 7, 10, 20, 15, 500);
+        fresh();
         radiophoto_opchat("RPA", "RPB");
         EXPECT_EQ(spd_table[0], 25);
         s = plain(slot(0));

@@ -21,18 +21,10 @@ class Toolkit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        set_clock(9, 30, 14, 501, 7);
+        fix_utc(2026, 12, 7, 9, 30, 14, 501);
         clear_send_stack();
     }
     void TearDown() override { fix_clock(nullptr); }
-
-    static std::vector<std::string> words(const std::string& s)
-    {
-        std::istringstream in(s);
-        std::vector<std::string> w;
-        for (std::string x; in >> x;) w.push_back(x);
-        return w;
-    }
 };
 
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -166,7 +158,7 @@ Message split_message(const std::string& text)
 
 TEST_F(Toolkit, Qtc5lLayouts)
 {
-    set_clock(9, 5, 14, 501, 7);
+    fix_utc(2026, 12, 7, 9, 5, 14, 501);
     // last: the check group (day 07, 19 groups) in figures or lettered by
     // the flag's row, or "group" for one more letter group in its place.
     struct Case { int flags; std::string last; std::string tail; };
@@ -195,7 +187,7 @@ TEST_F(Toolkit, Qtc5lLayouts)
 
 TEST_F(Toolkit, Qtc5lCheckRowsOneAndThreeDifferOnlyForNine)
 {
-    set_clock(9, 5, 14, 501, 7);
+    fix_utc(2026, 12, 7, 9, 5, 14, 501);
     qtc5l(123, 20, 2, 1);
     std::string one = split_message(open_slot()).groups.back();
     clear_send_stack();
@@ -208,7 +200,7 @@ TEST_F(Toolkit, Qtc5lCheckRowsOneAndThreeDifferOnlyForNine)
 
 TEST_F(Toolkit, Qtc5lIndicatorAndThirtyLetterGroups)
 {
-    set_clock(9, 5, 14, 501, 7);
+    fix_utc(2026, 12, 7, 9, 5, 14, 501);
     qtc5l(45, 60, 3, 0x100 | 0x80);
     std::string text = open_slot();
     std::string after = text.substr(std::string(" 045 60 7 0905 045 = ").size());
@@ -237,7 +229,7 @@ TEST_F(Toolkit, Qtc5lIndicatorAndThirtyLetterGroups)
 
 TEST_F(Toolkit, Qtc5lIndicatorFromTheCallersText)
 {
-    set_clock(9, 5, 14, 501, 7);
+    fix_utc(2026, 12, 7, 9, 5, 14, 501);
     std::strcpy(str2, "QX");
     qtc5l(45, 12, 2, 0x200 | 0x80);
     std::string after = open_slot().substr(std::string(" 045 12 7 0905 045 = ").size());
@@ -253,7 +245,7 @@ TEST_F(Toolkit, Qtc5lIndicatorFromTheCallersText)
 
 TEST_F(Toolkit, Qtc5lGroupCountOutsideTheRangeStaysInBounds)
 {
-    set_clock(9, 5, 14, 501, 7);
+    fix_utc(2026, 12, 7, 9, 5, 14, 501);
     qtc5l(1, 0, 2, 1);  // check group of a negative count: only figures are lettered
     std::string text = open_slot();
     EXPECT_NE(text.find('-'), std::string::npos);
@@ -264,7 +256,7 @@ TEST_F(Toolkit, Qtc5lGroupCountOutsideTheRangeStaysInBounds)
 
 TEST_F(Toolkit, Qtc5fLayout)
 {
-    set_clock(9, 5, 14, 501, 7);
+    fix_utc(2026, 12, 7, 9, 5, 14, 501);
     qtc5f(45, 10);
     EXPECT_EQ(send_call, 0);
     std::string text = open_slot();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/send_stack.h"
+#include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "receiver/panel.h"
@@ -298,8 +299,7 @@ TEST_F(Receiver, NoiseCommandsFollowTheSwitch)
 TEST_F(Receiver, DebugRecordLayout)
 {
     debug = 1;
-    system_time fixed{2026, 3, 3, 4, 13, 7, 5, 42};
-    fix_clock(&fixed);
+    fix_utc(2026, 3, 4, 13, 7, 5, 42, 3);
     t = system_time{};
     freq = 7042;
     spd = 20, ton = 1234, qsa = 3, qrh = 1, rto = 0, _f1 = 1, sz = 0, hand = 1, spacing = 2;
@@ -354,8 +354,8 @@ TEST_F(Receiver, DiagnosticRecordsAndTheEmptyRecordingFile)
 
     // Named by the frequency and the UTC minute; written whatever the switch.
     debug = 0;
-    system_time fixed{2026, 3, 3, 4, 5, 6, 7, 8};
-    fix_clock(&fixed);
+    fix_utc(2026, 3, 4, 5, 6, 7, 8, 3);
+    t = system_time{};
     freq = 700;
     save_file();
     fix_clock(nullptr);
@@ -370,9 +370,7 @@ TEST(FirstFrequency, DayAndNightRanges)
         {17, 6000, 9999}, {18, 2000, 6999}, {23, 2000, 6999},
     };
     for (const auto& c : cases) {
-        system_time fixed{2026, 12, 2, 15, static_cast<uint16_t>(c.hour), 30, 0, 0};
-        fix_clock(&fixed);
-        read_clock();
+        fix_utc(2026, 12, 15, c.hour, 30, 0, 0, 2);
         int lowest = 100000, highest = 0;
         for (int i = 0; i < 400; i++) {
             int f = first_frequency();

@@ -58,10 +58,12 @@ TEST_F(UsArmyNet, StoredTextsAndTables)
 
 TEST_F(UsArmyNet, OnlyWhenTheSecondIsDivisibleByThree)
 {
-    at(12, 30, 16, 500);
+    fix_utc(2026, 12, 7, 12, 30, 16, 500);
+    fresh();
     usarmy_fixed_net(usarmy_fixed_net_31, 1);
     EXPECT_EQ(send_call, 0);
-    at(12, 30, 15, 500);
+    fix_utc(2026, 12, 7, 12, 30, 15, 500);
+    fresh();
     usarmy_fixed_net(usarmy_fixed_net_31, 0);
     EXPECT_EQ(send_call, 0);
 }
@@ -74,7 +76,8 @@ TEST_F(UsArmyNet, SingleStationBroadcastForms)
         const std::string c = net.rows[0];
         std::map<std::string, int> seen;
         for (int seed = 1; seed <= 160; seed++) {
-            at(12, 30, 15, 500, seed);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh(seed);
             usarmy_fixed_net(net.rows, 1);
             if (send_call == 0) {
                 seen["nothing"]++;
@@ -117,7 +120,8 @@ TEST_F(UsArmyNet, OutstationRows)
     for (const auto& c : cases) {
         std::set<std::string> seen;
         for (int seed = 1; seed <= 200; seed++) {
-            at(12, 30, 15, 500, seed);
+            fix_utc(2026, 12, 7, 12, 30, 15, 500);
+            fresh(seed);
             usarmy_fixed_net(c.net.rows, c.net.n);
             if (send_call == 0) continue;
             std::string line = first_line(slot(0));
@@ -132,7 +136,8 @@ TEST_F(UsArmyNet, OutstationRows)
     // 21 rows: rows 1-19 are worked, row 20 never.
     std::set<std::string> seen;
     for (int seed = 1; seed <= 600; seed++) {
-        at(12, 30, 15, 500, seed);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh(seed);
         usarmy_fixed_net(usarmy_fixed_net_01, 21);
         if (send_call == 0) continue;
         std::istringstream words(first_line(slot(0)));
@@ -147,7 +152,8 @@ TEST_F(UsArmyNet, MessageCaseAndKeying)
 {
     int messages = 0;
     for (int seed = 1; seed <= 120 && messages < 3; seed++) {
-        at(12, 30, 15, 500, seed);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh(seed);
         _f1 = 1;
         hand = 1;
         sz = 1;
@@ -185,13 +191,15 @@ TEST_F(UsArmyNet, MessageCaseAndKeying)
 TEST_F(UsArmyNet, SpecialMessageOnlyForWvt)
 {
     for (const char* call : {"WVT", "wvt", "WvT"}) {
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         usarmy_fixed_spec_msg(call);
         ASSERT_EQ(send_call, 1) << call;
         EXPECT_TRUE(closed_whole(0));
     }
     for (const char* call : {"WVU", "WV", "WVTX", ""}) {
-        at(12, 30, 15, 500);
+        fix_utc(2026, 12, 7, 12, 30, 15, 500);
+        fresh();
         usarmy_fixed_spec_msg(call);
         EXPECT_EQ(send_call, 0) << call;
     }
@@ -199,13 +207,15 @@ TEST_F(UsArmyNet, SpecialMessageOnlyForWvt)
 
 TEST_F(UsArmyNet, TrainingTrafficExchanges)
 {
-    at(12, 30, 15, 500);
+    fix_utc(2026, 12, 7, 12, 30, 15, 500);
+    fresh();
     us_mil_tng_tfc();
     EXPECT_EQ(send_call, 0);
 
     std::set<std::string> openings;
     for (int seed = 1; seed <= 60; seed++) {
-        at(12, 30, 18, 500, seed);
+        fix_utc(2026, 12, 7, 12, 30, 18, 500);
+        fresh(seed);
         us_mil_tng_tfc();
         ASSERT_EQ(send_call, 1);
         EXPECT_TRUE(closed_whole(0));

@@ -14,6 +14,9 @@
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
+#include "traffic_test_util.h"
+
+using traffic_test::slot;
 
 namespace {
 
@@ -44,21 +47,23 @@ bool ship_redrawn()
     return false;
 }
 
-void at(int hour, int minute, int second, int ms)
-{
-    fix_utc(1987, 6, 16, hour, minute, second, ms);
-}
-
 class Vessels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        at(8, 20, 14, 7);
+        fix_utc(1987, 6, 16, 8, 20, 14, 7);
         stn();
         clear_send_stack();
+        coast_row_ = coast_nr;
     }
-    void TearDown() override { fix_clock(nullptr); }
-    static std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
+    void TearDown() override
+    {
+        fix_clock(nullptr);
+        coast_nr = coast_row_;  // a test may mark it unset (-1); later texts index coast[] with it
+    }
+
+private:
+    int coast_row_ = 0;
 };
 
 // ---- data ------------------------------------------------------------------
@@ -373,7 +378,7 @@ TEST_F(Vessels, ShipTypeAndAccountingCode)
 
 TEST_F(Vessels, InternationalHello)
 {
-    at(8, 0, 0, 0);
+    fix_utc(1987, 6, 16, 8, 0);
     hello();
     const std::string hour(str2);
     french_hello();
@@ -419,7 +424,7 @@ TEST_F(Vessels, FleetStyleByNationAndSecond)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ship) + " at second " + std::to_string(c.second));
-        at(8, 20, c.second, 5);
+        fix_utc(1987, 6, 16, 8, 20, c.second, 5);
         std::strcpy(__vsl, c.ship);
         for (int k = 0; k < 20; k++) {
             stn();
@@ -436,7 +441,7 @@ TEST_F(Vessels, FleetStyleByNationAndSecond)
         }
     }
     // South Asian ships: slow, low tone, hand keyed.
-    at(8, 20, 12, 5);
+    fix_utc(1987, 6, 16, 8, 20, 12, 5);
     std::strcpy(__vsl, "VWAB");
     fleet_style(__vsl);
     EXPECT_GE(spd, 15);
@@ -485,7 +490,7 @@ TEST_F(Vessels, RussianFleetCallsTheCoast)
     EXPECT_EQ(forms, (std::set<std::string>{"none", "call", "qtc", "qsl"}));
 
     // n = 19 draws the last calls and the two empty rows after them.
-    at(8, 20, 15, 8);
+    fix_utc(1987, 6, 16, 8, 20, 15, 8);
     for (int k = 0; k < 200; k++) {
         clear_send_stack();
         russian_fleet("UAT", "", 19);

@@ -105,7 +105,8 @@ TEST(WartimeTables, DayKeysAndFrequencies)
 
 TEST_F(WartimeNet, SecurityServiceRowsAndClamp)
 {
-    at(7, 8, 0);
+    fix_utc(1943, 6, 15, 7, 8);
+    fresh();
     nkvd_2(9);
     nkvd_3("5FC");
     EXPECT_EQ(send_call, 0);  // minute not divisible by 5
@@ -115,7 +116,8 @@ TEST_F(WartimeNet, SecurityServiceRowsAndClamp)
     } cases[] = {{0, 0}, {9, 9}, {29, 29}, {30, 29}, {-3, 0}};
     for (auto c : cases) {
         SCOPED_TRACE(c.n);
-        at(7, 10, 0);
+        fix_utc(1943, 6, 15, 7, 10);
+        fresh();
         nkvd_2(c.n);
         ASSERT_EQ(send_call, 1);
         std::string hq = nkvd_net_hq[c.row], reg = nkvd_net_reg[c.row];
@@ -131,7 +133,8 @@ TEST_F(WartimeNet, SecurityServiceRowsAndClamp)
         EXPECT_EQ(sz_table[0], 1);
     }
 
-    at(7, 15, 0);
+    fix_utc(1943, 6, 15, 7, 15);
+    fresh();
     nkvd_3("CPD");
     std::string s = body(0);
     ASSERT_EQ(s.rfind("CPD PR NR ", 0), 0u);
@@ -146,7 +149,8 @@ TEST_F(WartimeNet, SecurityServiceRowsAndClamp)
 
 TEST_F(WartimeNet, ArmyNetRadioCheck)
 {
-    at(16, 7, 3);
+    fix_utc(1943, 6, 15, 16, 7, 3);
+    fresh();
     wehrmacht_net(wehrmacht_net_00, 7, 1);
     ASSERT_EQ(send_call, 1);
     std::string s = body(0);
@@ -163,13 +167,15 @@ TEST_F(WartimeNet, ArmyNetRadioCheck)
     EXPECT_GE(qsa_table[0], 1);
     EXPECT_LE(qsa_table[0], 2);
 
-    at(16, 7, 6);  // even second: every outstation with HH
+    fix_utc(1943, 6, 15, 16, 7, 6);  // even second: every outstation with HH
+    fresh();
     wehrmacht_net(wehrmacht_net_00, 7, 1);
     s = body(0);
     EXPECT_EQ(count(s, "HH QSA? K"), 6u);
     EXPECT_EQ(count(s, " QSA? K"), 6u);
 
-    at(16, 7, 4);
+    fix_utc(1943, 6, 15, 16, 7, 4);
+    fresh();
     wehrmacht_net(wehrmacht_net_00, 7, 1);
     EXPECT_EQ(send_call, 0);
 }
@@ -177,7 +183,8 @@ TEST_F(WartimeNet, ArmyNetRadioCheck)
 TEST_F(WartimeNet, ArmyNetMessageKeepsBothGroups)
 {
     for (unsigned seed = 1; seed <= 10; seed++) {
-        at(16, 9, 3, 0, 15, seed);
+        fix_utc(1943, 6, 15, 16, 9, 3);
+        fresh(seed);
         wehrmacht_net(wehrmacht_net_00, 7, 1);
         std::string s = body(0);
         ASSERT_EQ(s.rfind("ABG ABG ABG QTC" + traffic_test::pauses(2) + "ABG  1609 = ", 0), 0u);
@@ -202,14 +209,16 @@ TEST_F(WartimeNet, ShortArmyNetsHoldTheCountToTheirRows)
     for (auto c : cases) {
         SCOPED_TRACE(c.rows);
         std::string last = c.table[c.rows - 1];
-        at(4, 10, 0);  // the radio check: rows 1 .. rows - 2
+        fix_utc(1943, 6, 15, 4, 10);  // the radio check: rows 1 .. rows - 2
+        fresh();
         wehrmacht_net(c.table, 8, 1);
         std::string s = body(0);
         EXPECT_EQ(count(s, "QSA? K"), static_cast<size_t>(c.rows - 2));
         EXPECT_FALSE(has(s, last));
         for (int i = 1; i < c.rows - 1; i++) EXPECT_TRUE(has(s, std::string(c.table[i]) + " DE ")) << i;
 
-        at(4, 12, 0);  // the message: the last filled row
+        fix_utc(1943, 6, 15, 4, 12);  // the message: the last filled row
+        fresh();
         wehrmacht_net(c.table, 8, 1);
         EXPECT_EQ(body(0).rfind(last + " " + last + " " + last + " QTC", 0), 0u);
     }
@@ -217,10 +226,12 @@ TEST_F(WartimeNet, ShortArmyNetsHoldTheCountToTheirRows)
 
 TEST_F(WartimeNet, LowLevelSignal)
 {
-    at(2, 2, 8);
+    fix_utc(1943, 6, 15, 2, 2, 8);
+    fresh();
     wehrmacht_low_level();
     EXPECT_EQ(send_call, 0);
-    at(2, 2, 14);
+    fix_utc(1943, 6, 15, 2, 2, 14);
+    fresh();
     wehrmacht_low_level();
     ASSERT_EQ(send_call, 1);
     std::string s = body(0);
@@ -238,11 +249,13 @@ TEST_F(WartimeNet, LowLevelSignal)
 
 TEST_F(WartimeNet, AirForceGroundNet)
 {
-    at(21, 5, 3);
+    fix_utc(1943, 6, 15, 21, 5, 3);
+    fresh();
     luftwaffe(luftwaffe_net_03);
     EXPECT_EQ(send_call, 0);
 
-    at(21, 5, 4);  // odd minute: call-up only
+    fix_utc(1943, 6, 15, 21, 5, 4);  // odd minute: call-up only
+    fresh();
     luftwaffe(luftwaffe_net_03);
     std::string s = body(0);
     std::string c = str3;
@@ -252,7 +265,8 @@ TEST_F(WartimeNet, AirForceGroundNet)
     EXPECT_EQ(s.rfind("vvvvv   " + c + " " + c + " " + c + " +", 0), 0u);
     EXPECT_TRUE(ends_with(s, "OK NIL +"));
 
-    at(21, 6, 4, 0, 9);  // even minute: the message
+    fix_utc(1943, 6, 9, 21, 6, 4);  // even minute: the message
+    fresh();
     luftwaffe(luftwaffe_net_15);
     s = body(0);
     c = str3;
@@ -275,7 +289,8 @@ TEST_F(WartimeNet, AirForceGroundNet)
 TEST_F(WartimeNet, AircraftExchange)
 {
     for (unsigned seed = 1; seed <= 10; seed++) {
-        at(13, 30, 8, 0, 15, seed);
+        fix_utc(1943, 6, 15, 13, 30, 8);
+        fresh(seed);
         luftwaffe_acft();
         ASSERT_EQ(send_call, 1);
         std::string s = body(0);
@@ -300,12 +315,14 @@ TEST_F(WartimeNet, AircraftExchange)
 
 TEST_F(WartimeNet, DirectionFindingNetKeysWithTheDayKey)
 {
-    at(5, 1, 0, 0, 31);
+    fix_utc(1943, 6, 31, 5, 1);
+    fresh();
     peleng_network();
     EXPECT_EQ(send_call, 0);
     for (int day : {1, 17, 31}) {
         SCOPED_TRACE(day);
-        at(5, 3, 0, 0, day);
+        fix_utc(1943, 6, day, 5, 3);
+        fresh();
         peleng_network();
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(std::to_string(dkt[day - 1]), kbuf);
@@ -339,11 +356,13 @@ TEST_F(WartimeNet, DirectionFindingNetKeysWithTheDayKey)
 
 TEST_F(WartimeNet, UncalledCorpsSetsParametersOnly)
 {
-    at(9, 9, 4);
+    fix_utc(1943, 6, 15, 9, 9, 4);
+    fresh();
     uint32_t before = rand_seed;
     wer_corps("", 0, 0);
     EXPECT_EQ(rand_seed, before);
-    at(9, 9, 3);
+    fix_utc(1943, 6, 15, 9, 9, 3);
+    fresh();
     wer_corps("", 0, 0);
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);

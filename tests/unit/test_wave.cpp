@@ -109,9 +109,7 @@ TEST_F(Wave, DroppedSignalLeavesNoFile)
 
 TEST_F(Wave, NightLeavesTheLowBandsAlone)
 {
-    system_time night{2026, 6, 3, 17, 22, 0, 0, 0};
-    fix_clock(&night);
-    read_clock();
+    fix_utc(2026, 6, 17, 22, 0, 0, 0, 3);
     freq = 2000;
     plain(20, 1000, 1);
     render("E");
@@ -127,9 +125,7 @@ TEST_F(Wave, OnlyTheDayHoursWeakenTheLowBands)
     const Hour cases[] = {{5, 59, 2}, {6, 0, 1}, {17, 59, 1}, {18, 0, 2}};
     for (const Hour& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        system_time at{2026, 6, 3, 17, c.hour, c.minute, 0, 0};
-        fix_clock(&at);
-        read_clock();
+        fix_utc(2026, 6, 17, c.hour, c.minute, 0, 0, 3);
         freq = 2000;
         plain(20, 1000, 2);
         render("E");

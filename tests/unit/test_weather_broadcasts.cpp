@@ -113,7 +113,8 @@ TEST_F(WeatherBroadcast, BulletinSignals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        at(2026, 3, 5, 4, 8, 8);
+        fix_utc(2026, 3, 5, 8, 8, 0, 0, 4);
+        fresh();
         spd = 33;
         ton = 777;
         qsa = 1;
@@ -132,7 +133,8 @@ TEST_F(WeatherBroadcast, BulletinSignals)
 
 TEST_F(WeatherBroadcast, NssPartsInOrder)
 {
-    at(2026, 3, 5, 4, 13, 40);
+    fix_utc(2026, 3, 5, 13, 40, 0, 0, 4);
+    fresh();
     nss_wx();
     std::string s = text(0);
     std::string cq = "CQ CQ CQ DE NSS NSS NSS  WX *            ";
@@ -148,17 +150,20 @@ TEST_F(WeatherBroadcast, NssPartsInOrder)
 
 TEST_F(WeatherBroadcast, Gates)
 {
-    at(2026, 3, 5, 4, 9, 8);
+    fix_utc(2026, 3, 5, 9, 8, 0, 0, 4);
+    fresh();
     spd = 33;
     gfa();
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
     EXPECT_EQ(spd, 33);  // nothing set either
-    at(2026, 3, 5, 4, 8, 15);
+    fix_utc(2026, 3, 5, 8, 15, 0, 0, 4);
+    fresh();
     rlo_wx();
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
-    at(2026, 3, 5, 4, 8, 14);
+    fix_utc(2026, 3, 5, 8, 14, 0, 0, 4);
+    fresh();
     rlo_wx();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(sz_table[0], 1);  // zeros keyed as T
@@ -166,17 +171,21 @@ TEST_F(WeatherBroadcast, Gates)
 
 TEST_F(WeatherBroadcast, DateFieldsAtMonthEnds)
 {
-    at(2026, 5, 30, 6, 10, 0);
+    fix_utc(2026, 5, 30, 10, 0, 0, 0, 6);
+    fresh();
     brasil_wx();
     EXPECT_TRUE(starts_with(text(0), "= PART THREE = WEATHER FCST VALID FM 301200 TO 011200 = "));
-    at(2026, 6, 20, 6, 10, 0);
+    fix_utc(2026, 6, 20, 10, 0, 0, 0, 6);
+    fresh();
     bmb_wx();
     EXPECT_TRUE(has(text(0), "CQ CQ CQ DE BMB BMB BMB NR 120 = GALE WARNING = VALID FROM 201200Z TO 211200Z = "));
-    at(2026, 12, 31, 4, 10, 0);
+    fix_utc(2026, 12, 31, 10, 0, 0, 0, 4);
+    fresh();
     gka_wx();
     EXPECT_TRUE(has(text(0), "at 311100 gmt"));
     EXPECT_TRUE(has(text(0), "by 010600 ="));
-    at(2026, 3, 14, 6, 10, 0);
+    fix_utc(2026, 3, 14, 10, 0, 0, 0, 6);
+    fresh();
     japan_wx();
     std::string s = text(0);
     EXPECT_TRUE(has(s, "TOKYO WX = ISSUED AT 140900 JST = OBS AT 140600 JST"));
@@ -191,7 +200,8 @@ TEST_F(WeatherBroadcast, WeekdayNamesOverAWeek)
     // 1 to 7 March 2026: Sunday to Saturday.
     const char* names[7] = {"sunday", "monday", "tuesday", "wednsday", "thursday", "friday", "saturday"};
     for (int dow = 0; dow < 7; dow++) {
-        at(2026, 3, 1 + dow, dow, 16, 0);
+        fix_utc(2026, 3, 1 + dow, 16, 0, 0, 0, dow);
+        fresh();
         uswb(1);
         std::string s = text(0);
         EXPECT_TRUE(has(s, std::string("= part ii = ") + names[dow] + " forecast = ")) << s;
@@ -204,13 +214,15 @@ TEST_F(WeatherBroadcast, SparkEndings)
     // uswb in another mode and the uncalled Pacific reports end through the spark key.
     const std::function<void()> runs[] = {[] { uswb(0); }, [] { uswbsf(2); }, apia_wx, vpe_wx};
     for (const auto& run : runs) {
-        at(2026, 3, 5, 4, 8, 8);
+        fix_utc(2026, 3, 5, 8, 8, 0, 0, 4);
+        fresh();
         hist = 1;
         run();
         ASSERT_EQ(send_call, 1);
         EXPECT_EQ(spark_table[0], 1);
         EXPECT_TRUE(ends_with(slot(0), pauses(35)));
-        at(2026, 3, 5, 4, 8, 8);
+        fix_utc(2026, 3, 5, 8, 8, 0, 0, 4);
+        fresh();
         hist = 0;
         run();
         EXPECT_EQ(send_call, 0);  // the text waits in the open slot
@@ -249,7 +261,8 @@ TEST_F(WeatherBroadcast, AnnouncementsAndCollectionCalls)
 
 TEST_F(WeatherBroadcast, ReportsOfRandomValues)
 {
-    at(2026, 3, 5, 4, 8, 8);
+    fix_utc(2026, 3, 5, 8, 8, 0, 0, 4);
+    fresh();
     wx_plain("XYZ", apia_obs_stn, 3);
     std::string place = "= [A-Z ]+ PRE 0[5-6]\\d{2} WIND (N|S|E|W|NE|NW|SE) ([1-9]|10) M/S TEMP (1[5-9]|2\\d) C  ";
     EXPECT_TRUE(std::regex_match(text(0), std::regex(pauses(2) + "HR WX 050800 (" + place + "){3} \\+ DE XYZ \\]" +
@@ -290,7 +303,8 @@ TEST_F(WeatherBroadcast, RussianNoticesByTime)
                           {14, 15, "WSEM WSEM WSEM = NAWIP $ERNOE MORE 219 = S 05 1415 MSK"}, {14, 35, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour * 100 + c.minute);
-        at(2026, 3, 5, 4, c.hour, c.minute);
+        fix_utc(2026, 3, 5, c.hour, c.minute, 0, 0, 4);
+        fresh();
         rcv_bcst();
         if (!*c.head) {
             EXPECT_EQ(send_call, 0);

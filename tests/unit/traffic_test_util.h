@@ -1,5 +1,5 @@
-// Helpers for the traffic tests: a fixed UTC clock and reading the slot
-// texts back.
+// String helpers of the tests: reading the slot texts back and looking into
+// them. The clock is fixed with fix_utc (fixed_clock.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +12,6 @@
 #include "schedule/schedule.h"
 
 namespace traffic_test {
-
-// Fixes the clock at hh:mm:ss.ms UTC on the given day of December 2026
-// and reads it into t.
-inline void set_clock(int hour, int minute, int second, int ms, int mday = 7)
-{
-    fix_utc(2026, 12, mday, hour, minute, second, ms);
-}
 
 // The text of slot k, and of the open slot.
 inline std::string slot(int k) { return std::string(send_buf[k], static_cast<size_t>(send_len[k])); }
@@ -36,6 +29,11 @@ inline std::string plain(const std::string& s)
     }
     return out;
 }
+// A slot number is read with text(k), never converted to a string.
+std::string plain(int k) = delete;
+
+// The text of slot k without its parameter blocks.
+inline std::string text(int k) { return plain(slot(k)); }
 
 // How often `what` stands in s, without overlaps.
 inline size_t count(const std::string& s, const std::string& what)
@@ -45,8 +43,9 @@ inline size_t count(const std::string& s, const std::string& what)
     return n;
 }
 
-// Whether `part` stands in s, and whether s ends with `tail`.
+// Whether `part` stands in s, and whether s starts with `head` or ends with `tail`.
 inline bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+inline bool starts_with(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
 inline bool ends_with(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -65,6 +64,14 @@ inline std::vector<std::string> words(const std::string& s)
         i = j;
     }
     return out;
+}
+
+// s without its leading and trailing blanks.
+inline std::string trim(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 // n pauses of four blanks.

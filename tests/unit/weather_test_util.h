@@ -18,44 +18,32 @@
 #include "stations/maritime/dated_text.h"
 #include "traffic_test_util.h"
 
+using namespace traffic_test;
+
 class WeatherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         hist = 1;
-        at(2026, 3, 5, 4, 8, 20);
+        fix_utc(2026, 3, 5, 8, 20, 0, 0, 4);
+        fresh();
     }
     void TearDown() override
     {
         fix_clock(nullptr);
         hist = 1;
     }
-    // Fixes the clock (dow: 0 Sunday), the random source and an empty send stack.
-    static void at(int year, int month, int day, int dow, int hour, int minute, int second = 0, int ms = 0)
+    // Fixes the random source, draws fresh parameters and empties the send stack.
+    static void fresh()
     {
-        clock_at(year, month, day, dow, hour, minute, second, ms);
         rand_seed = 52183;
         std::srand(1);
         stn();
         clear_send_stack();
     }
-    // Fixes the clock alone; the random source runs on.
-    static void clock_at(int year, int month, int day, int dow, int hour, int minute, int second = 0, int ms = 0)
-    {
-        fix_utc(year, month, day, hour, minute, second, ms, dow);
-    }
     // The widest date values: two-figure days, hours, minutes and numbers, an
     // eight-letter weekday; the hour and minute pass every gate.
-    static void at_widest() { at(2026, 12, 30, 3, 20, 14, 59, 999); }
-
-    static std::string slot(int k) { return traffic_test::slot(k); }
-    static std::string text(int k) { return traffic_test::plain(slot(k)); }
-    static bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-    static bool ends_with(const std::string& s, const std::string& tail)
-    {
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-    }
-    static bool starts_with(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
+    static void at_widest() { fix_utc(2026, 12, 30, 20, 14, 59, 999, 3); fresh(); }
 };
 
 // Every character keys (blank to tilde) and no conversion is left.

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The layer check on a small tree: every include form the compiler takes is
+# read, relative names resolved against the including file.
+# Usage: test_check_layers.sh <check_layers.sh>
+set -euo pipefail
+check=$(realpath "$1")
+top=$(mktemp -d /tmp/zelvarin_layers_XXXXXX)
+trap 'rm -rf "$top"' EXIT
+cd "$top"
+mkdir -p engine/receiver receiver stations/maritime bandplan
+touch receiver/x.h engine/w.h engine/receiver/z.h bandplan/y.h
+put() { local f=$1; shift; printf '%b\n' "$@" > "$f"; }
+
+# Against the order: a lower layer includes a higher one.
+put engine/spaced.cpp '#  include "receiver/x.h"'
+put engine/leading.cpp ' #include "receiver/x.h"'
+put engine/angled.cpp '#include <receiver/x.h>'
+put engine/parent.cpp '#include "../receiver/x.h"'
+put engine/tabs.cpp '\t#\tinclude\t<receiver/x.h>  // tabs'
+put stations/maritime/deep.h '#include "../../bandplan/y.h"'
+put engine/dotted.cpp '#include "./../receiver/x.h"'
+# In order, or no include at all.
+put receiver/up.cpp '#include "../engine/w.h"' '#include "engine/w.h"' '#include <vector>'
+put engine/beside.cpp '#include "w.h"' '#include "receiver/z.h"'
+put engine/comment.cpp '// #include "receiver/x.h"' '/* #include <receiver/x.h> */'
+
+expected=$(sort <<'LIST'
+engine/angled.cpp includes receiver/x.h
+engine/dotted.cpp includes ./../receiver/x.h
+engine/leading.cpp includes receiver/x.h
+engine/parent.cpp includes ../receiver/x.h
+engine/spaced.cpp includes receiver/x.h
+engine/tabs.cpp includes receiver/x.h
+stations/maritime/deep.h includes ../../bandplan/y.h
+LIST
+)
+status=0
+got=$(bash "$check" "$top" | sort) || status=$?
+fail=0
+if [ "$status" -ne 1 ]; then echo "exit $status on a tree with faults, not 1"; fail=1; fi
+if [ "$got" != "$expected" ]; then
+    echo "listed:"; echo "$got"; echo "expected:"; echo "$expected"; fail=1
+fi
+
+# The same tree without its faults passes.
+rm engine/spaced.cpp engine/leading.cpp engine/angled.cpp engine/parent.cpp engine/tabs.cpp \
+   engine/dotted.cpp stations/maritime/deep.h
+status=0
+got=$(bash "$check" "$top") || status=$?
+if [ "$status" -ne 0 ] || [ -n "$got" ]; then echo "a clean tree: exit $status, listed: $got"; fail=1; fi
+exit $fail
