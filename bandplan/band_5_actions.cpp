@@ -23,10 +23,9 @@ void vai_weather()
 }
 
 // A dated warning: day, hour and minute of the clock, sent with its own chance.
-static void dated_warning(const char* form)
+static void dated_warning(const dated_text& form)
 {
-    unsigned d = t.wDay, h = t.wHour, m = t.wMinute;
-    format_text(str, form, d, h, m);
+    fill_dated(str, STR_SIZE, form);
     send_cond(str);
 }
 
@@ -56,8 +55,7 @@ void rbes_storm_exchange()
     dialog1("RBES RBES RBES DE RCV RCV QTC K");
     dialog2("RCV DE RBES QRV K");
     int n = nr;
-    unsigned d = t.wDay, h = t.wHour;
-    format_text(str, rcv_storm, n, d, h, n);
+    fill_dated(str, STR_SIZE, rcv_storm, n);
     dialog1(str);
     format_text(str, "RBES R %d K", n);
     dialog2(str);

@@ -12,15 +12,16 @@ const char vai_wx[] =
     "8  BONILLA IS OVC 8 SE18 5FT RUF 2330 CLD EST 7 OVC 08/07  LANGARA PT OVC 8RW - SE25G32 8FT RUF SWT "
     "9.1 2330 CLD EST 7 OVC 08/07  +  = DE VAI +";
 
-// The Baltic navigational warning of RMP: day (%u), hour and minute (%02u%02u).
-const char rmp_navip_152[] =
+// The Baltic navigational warning of RMP, dated with the day, hour and minute.
+const dated_text rmp_navip_152 = {
     "REO REO REO DE RMP RMP qtc 983 71 %u %02u%02u 983 = nawip 152 baltijskoe more karta 22110 = nawip 13"
     "1 i 140 otmenitx = s 05 po 25 i@n! kabelxnoe sudno prokladywaet kabelx w rajone 55-41.0s 020-36.0w 5"
     "5-41.0s 021-02.0w 55-30.0s 021-02.0w 55-30.0s 020-36.0w = sudam obhoditx rajon ne menee 3.5 milx = +"
-    " DE RMP";
+    " DE RMP",
+    "D h mi"};
 
-// Four warnings for the coast of France: day, hour and minute as above.
-const char rcv_navip[] =
+// Four warnings for the coast of France, dated alike.
+const dated_text rcv_navip = {
     "RGX94 RGX94 RGX94 DE RCV RCV QTC 899 151 %u %02u%02u 899 = NAWIP 311 BISKAJSKIJ ZALIW KARTA 31420 = "
     "ARTILLERIJSKIE STRELXBY S 0800 DO 1800 6 I 7 I@N! W RAJONE 46-10.0S 001-50.0Z 46-10.0S 002-30.0Z 45-"
     "50.0S 002-30.0Z 45-50.0S 001-50.0Z = OPASNO DL! PLAWANI! = NAWIP 312 LA-MAN$ KARTA 31405 = PODWODNYE"
@@ -29,12 +30,14 @@ const char rcv_navip[] =
     "N! W RAJONE 44-30.0S 001-20.0Z 44-30.0S 001-45.0Z 44-15.0S 001-45.0Z 44-15.0S 001-20.0Z = OPASNO DL!"
     " PLAWANI! = NAWIP 314 LIONSKIJ ZALIW KARTA 31460 = PODWODNYE RABOTY S 1 PO 30 I@N! W RAJONE 43-05.0S"
     " 005-55.0W 43-05.0S 006-05.0W 43-00.0S 006-05.0W 43-00.0S 005-55.0W = OTM NAWIP 298 301 = OTM NAWIP "
-    "305 306 = + DE RCV";
+    "305 306 = + DE RCV",
+    "D h mi"};
 
-// RCV's storm warning: number, day, hour, number.
-const char rcv_storm[] =
+// RCV's storm warning: the message number, the day, the hour, the number again.
+const dated_text rcv_storm = {
     "RCV %d 25 %02u %02u00 %d = SML = SEWERNA! $ASTX BALTIJSKOGO MOR! WETER ZAPADNYJ 15-20 M/S PORYWY DO "
-    "25 M/S WOLNENIE MOR! 6-7 BALLOW WIDIMOSTX 1-2 MILI W OSADKAH I MGLE DO UTRA 17 + RCV K";
+    "25 M/S WOLNENIE MOR! 6-7 BALLOW WIDIMOSTX 1-2 MILI W OSADKAH I MGLE DO UTRA 17 + RCV K",
+    "NR D h NR"};
 
 // A long-distance flight to its ground station, in lower case.
 const char flight_message_5460[] =

@@ -88,12 +88,12 @@ TEST(Band5Texts, CoastalWeatherHoldsTwelveReports)
 TEST(Band5Texts, ComposedTextsAtTheirLengths)
 {
     char buf[2048];
-    snprintf(buf, sizeof buf, rmp_navip_152, 15u, 12u, 30u);
+    snprintf(buf, sizeof buf, rmp_navip_152.format, 15u, 12u, 30u);
     EXPECT_EQ(strlen(buf), 303u);
     EXPECT_TRUE(std::string(buf).rfind("REO REO REO DE RMP RMP qtc 983 71 15 1230 983 = ", 0) == 0);
-    snprintf(buf, sizeof buf, rcv_navip, 15u, 12u, 30u);
+    snprintf(buf, sizeof buf, rcv_navip.format, 15u, 12u, 30u);
     EXPECT_EQ(strlen(buf), 814u);
-    snprintf(buf, sizeof buf, rcv_storm, 123, 15u, 12u, 123);
+    snprintf(buf, sizeof buf, rcv_storm.format, 123, 15u, 12u, 123);
     EXPECT_EQ(strlen(buf), 184u);
     EXPECT_EQ(strlen(flight_message_5460), 190u);
     EXPECT_STREQ(bolivia_aero[14], "CPMV");
