@@ -60,8 +60,7 @@ void ucw4_blind()
 
 void ymb25_weather()
 {
-    unsigned d = t.wDay, h = t.wHour;
-    format_text(str, ymb25_bulletin, d, h, d, h, months[(t.wMonth + 11) % 12]);
+    fill_dated(str, STR_SIZE, ymb25_bulletin);
     send_stack(str);
 }
 

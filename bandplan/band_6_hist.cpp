@@ -12,6 +12,7 @@
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/dated_text.h"
 #include "stations/maritime/naval_odds.h"
 #include "stations/services/diplomatic_nets.h"
 #include "stations/services/number_stations.h"
@@ -83,9 +84,10 @@ void philips_speech()
     send_stack("++ DE WEE ]");
 }
 
-// A five-figure broadcast: its call-up, a header with nr's low six bits and
-// gr's low five, exactly gr groups, then the close.
-void figures_broadcast(const char* call_up, const char* header, const char* end)
+// A five-figure broadcast: its call-up, a header with a digit of 2 to 4
+// (NR), nr's low six bits (NR2) and gr's low five (NR3), exactly gr groups,
+// then the close.
+void figures_broadcast(const char* call_up, const dated_text& header, const char* end)
 {
     stn();
     spd = 23;
@@ -94,7 +96,7 @@ void figures_broadcast(const char* call_up, const char* header, const char* end)
     send(call_up);
     wait(8);
     int digit = 2 + std::rand() % 3;
-    format_text(str, header, digit, nr & 63, gr & 31);
+    fill_dated(str, STR_SIZE, header, {{}, {digit, nr & 63, gr & 31}});
     send(str);
     for (int i = 0; i < gr; i++) send(group5f());
     send(end);
@@ -209,9 +211,9 @@ constexpr band_row rows[] = {
         otherwise().act([] { auto_morse(60); }),
         // five-figure broadcasts
         at(6770, "902").when([] { return t.wHour == 19 && minutes(16, 59); })
-            .act([] { figures_broadcast("VVV 902  VVV 902  VVV 902  72 K", "VVV 9%d2 = NUMBER %02d GR %02d  ", " + 73 K"); }),
+            .act([] { figures_broadcast("VVV 902  VVV 902  VVV 902  72 K", {"VVV 9%d2 = NUMBER %02d GR %02d  ", "NR NR2 NR3"}, " + 73 K"); }),
         at(6920, "701").when([] { return in_set(t.wHour, {19, 22}); })
-            .act([] { figures_broadcast("VVV 701  VVV 701  VVV 701  72 K", "VVV 7%d1 = NUMBER %02d GR %02d  ", " + 73 73? K"); }),
+            .act([] { figures_broadcast("VVV 701  VVV 701  VVV 701  72 K", {"VVV 7%d1 = NUMBER %02d GR %02d  ", "NR NR2 NR3"}, " + 73 73? K"); }),
         // calls of the wartime services
         at(6666, "7AW").set(12, KEEP, 1).act([] { send_cond("H7H H7H H7H V 7AW 7AW 7AW K"); }),
         at(6975, "BAN").when([] { return cond(9); }).set(21, 1500, 2).act([] { send_cond_bug("JUG JUG JUG DE BAN BAN BAN K"); }),

@@ -46,11 +46,12 @@ const dated_text rmp_warning = {
     "D h+3"};
 
 // The weather bulletin of Samsun Radio, dated twice.
-const char ymb25_bulletin[] =
+const dated_text ymb25_bulletin = {
     "cq cq cq de ymb25 ymb25 ymb25 samsun radio qsw 6965 8694.5 khz = METEOROLOJI BULTENI %02u%02u00 = FROM "
     "TURKISH STATE METEOROLOGICAL SERVICE FOR BLACK SEA %02u%02u00 UTC %s = PART ONE = GALE WARNING FOR "
     "EASTERN BLACK SEA NORTHWEST 8 LOCALLY 9 = PART TWO = LOW 996 HPA OVER GEORGIA FILLING HIGH 1024 HPA "
-    "OVER UKRAINE MOVING EAST = + de ymb25";
+    "OVER UKRAINE MOVING EAST = + de ymb25",
+    "D h D h M"};
 
 // The polar exchange of RPX (Hooker Island) and WFA (the Antarctic
 // expedition), and RPX's chronicle in transliterated Russian (W for the

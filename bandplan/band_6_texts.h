@@ -13,8 +13,8 @@ extern const char qtc_204[];
 // Of this plan only (sent whole or filled where they stand):
 //   rmp_warning: RMP's navigational warning, day and hour + 3 (D h+3).
 extern const dated_text rmp_warning;
-//   ymb25_bulletin: day and hour (%02u%02u00) twice, then the month's name (%s).
-extern const char ymb25_bulletin[];
+//   ymb25_bulletin: day and hour twice, then the month's name (D h D h M).
+extern const dated_text ymb25_bulletin;
 //   wfa_reply, rpx_reply: the long replies of the polar exchange at 6976 kHz;
 //   rpx_chronicle_12 (its first part) and rpx_chronicle_12_end, sent as one
 //   signal, and rpx_chronicle_13: the polar station's chronicle.
