@@ -14,14 +14,6 @@
 #include "stations/services/number_stations.h"
 
 
-void vai_weather()
-{
-    int d = t.wDay, h = t.wHour;
-    format_text(str, "DE VAI WBCN7 CWVR %02d%02d00 = ", d, h);
-    send(str);
-    send_stack(vai_wx);
-}
-
 // A dated warning: day, hour and minute of the clock, sent with its own chance.
 static void dated_warning(const dated_text& form)
 {

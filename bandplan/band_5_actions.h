@@ -2,8 +2,6 @@
 // place.
 #pragma once
 
-// VAI's coastal weather under a header dated with the day and the hour.
-void vai_weather();
 // RMP's Baltic warning and RCV's warnings for France, dated.
 void rmp_warning();
 void rcv_warnings();

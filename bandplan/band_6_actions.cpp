@@ -1,7 +1,6 @@
 // Actions of the 6 MHz band plan that several of its rows share.
 #include "bandplan/band_6_actions.h"
 
-#include "bandplan/band_5_texts.h"
 #include "bandplan/band_6_texts.h"
 #include "bandplan/evaluator.h"
 #include "engine/send_stack.h"
@@ -31,14 +30,6 @@ void rmp_warning_qtc()
 {
     fill_dated(str, STR_SIZE, rmp_warning);
     send_stack(str);
-}
-
-void vai_report()
-{
-    int d = t.wDay, h = t.wHour;
-    format_text(str, "DE VAI WBCN7 CWVR %02d%02d00 = ", d, h);
-    send(str);
-    send_stack(vai_wx);
 }
 
 void gx9_list()

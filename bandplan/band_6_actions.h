@@ -7,8 +7,6 @@ void ofj_lotto();
 void eat_call();
 // RMP's navigational warning, dated with the day and the hour + 3.
 void rmp_warning_qtc();
-// VAI's weather report behind its header of the day and hour.
-void vai_report();
 // 9GX's list of the current ship, hand keyed.
 void gx9_list();
 // UCW4's blind broadcast: announcement, chat, the blind list and the close, one signal.

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "bandplan/band_6_actions.h"
+#include "bandplan/plan_actions.h"
 #include "bandplan/band_6_parts.h"
 #include "bandplan/band_6_texts.h"
 #include "bandplan/evaluator.h"
@@ -194,7 +195,7 @@ constexpr band_row rows[] = {
     at(6370, "UWS3").when([] { return !h(9) && !h(22); }).set(35, 1111, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UWS3 UWS3 QSS 6292/8357.7 KGC K", 8>, "UWS3", "KIEW"); }),
     // Canada and Australia
-    at(6493, "VAI").when([] { return ct(1030, 1100) || ct(1830, 1900) || ct(2330, 0); }).set(24, 740, 3).act(vai_report),
+    at(6493, "VAI").when([] { return ct(1030, 1100) || ct(1830, 1900) || ct(2330, 0); }).set(24, 740, 3).act(vai_weather),
     otherwise("VAI").when([] { return mh(29) && oh_sked(30); }).set(24, 1333, 2).act([] { tfc_list(1, 15, "VAI"); }),
     otherwise("VAI").when([] { return mh(29); }).set(24, 1333, 2).act([] {
         send_still(plus_blanks<"CQ CQ CQ DE VAI VAI VAI QSX 4/6/8/12/16 MHZ CH7/CH8 CH3/CH4 22 MHZ ON REQUEST OBS/AMVER/QRJ? VAI SITOR SELCALL 1.00581 QRU? K", 13>);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "bandplan/band_5_texts.h"
 #include "bandplan/band_6_texts.h"
 #include "bandplan/band_8_texts.h"
 #include "bandplan/evaluator.h"
@@ -61,14 +60,6 @@ void url_coast()
     coast_station_ex(plus_blanks<"CQ CQ CQ DE URL URL URL QSS/QSX 12735/12458 17147/16658 QSS/QSX FONE 6507/6202 12508/12317 "
                                  "17299/16417 KGC K", 11>,
                      "URL", "SEVASTOPOL");
-}
-
-void vai_weather()
-{
-    int d = t.wDay, h = t.wHour;
-    format_text(str, "DE VAI WBCN7 CWVR %02d%02d00 = ", d, h);
-    send(str);
-    send_stack(vai_wx);
 }
 
 void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }

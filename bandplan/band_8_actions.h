@@ -17,8 +17,6 @@ void tjc_ship_call();
 void ucw4_blind_broadcast();
 // URL's call, at two kHz.
 void url_coast();
-// VAI's weather report behind a header of the day and hour.
-void vai_weather();
 // XSG's call, which two rows of the station share.
 void xsg_coast();
 // YLQ's call on its three kHz.

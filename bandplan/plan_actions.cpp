@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bandplan/band_3_texts.h"
+#include "bandplan/band_5_texts.h"
 #include "engine/send_stack.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
@@ -91,4 +92,12 @@ void ship_report(const dated_text& form, const char* close)
     send_dated(form);
     wait(8);
     send_stack(close);
+}
+
+void vai_weather()
+{
+    int d = t.wDay, h = t.wHour;
+    format_text(str, "DE VAI WBCN7 CWVR %02d%02d00 = ", d, h);
+    send(str);
+    send_stack(vai_wx);
 }

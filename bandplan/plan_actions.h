@@ -29,3 +29,6 @@ void qtc_after(const char* call, int pause, int base, int span, int mode, int fl
 void training_qtc(const char* call, int pause, int numbers);
 // A ship's weather report, its stored format filled from the clock, a pause, then the close.
 void ship_report(const dated_text& form, const char* close);
+
+// VAI's coastal weather (vai_wx) behind its header dated with the day and the hour.
+void vai_weather();
