@@ -207,24 +207,6 @@ void wng_exchange()
     send_stack(str);
 }
 
-void split_message(const char* call, const char* message)
-{
-    send(call);
-    wait(11);
-    send(message);
-    wait(9);
-    send_stack("]");
-}
-
-void split_answer(const char* qrv, const char* qsl)
-{
-    send(qrv);
-    wait(70);
-    send(qsl);
-    wait(3);
-    send_stack("]");
-}
-
 void q7v_broadcast()
 {
     stn();

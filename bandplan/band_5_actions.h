@@ -34,10 +34,6 @@ void wsk_exchange();
 void bzl_exchange();
 void lkc_exchange();
 void wng_exchange();
-// The two sides of a split-frequency exchange: the call and the message, and
-// the answer's QRV and QSL.
-void split_message(const char* call, const char* message);
-void split_answer(const char* qrv, const char* qsl);
 // Q7V's group broadcast: letter groups while the count stays within a bound
 // drawn afresh before every group (11 to 15 groups).
 void q7v_broadcast();

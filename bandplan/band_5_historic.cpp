@@ -138,18 +138,18 @@ constexpr band_row rows[] = {
     heading("dated exchanges"),
     // two split-frequency exchanges, each side on its own kHz, HIST or not
     at(5088, "PFL").when([] { return t.wDay == 16 && t.wHour == 19; }).set(21, 1900, 1).act([] {
-        split_message("GVK GVK GVK DE PFL PFL PFL QTC QSA? K",
-                      "PFL = WAJZM ZXKFH NRNGW JOIVS EXIBC VYVJB VAJQE PEOSO KPYUO ZTRML BECBL DUMUI AYZQQ AKAPA PAVNZ + K");
+        cipher_send("GVK GVK GVK DE PFL PFL PFL QTC QSA? K",
+                    "PFL = WAJZM ZXKFH NRNGW JOIVS EXIBC VYVJB VAJQE PEOSO KPYUO ZTRML BECBL DUMUI AYZQQ AKAPA PAVNZ + K");
     }),
     at(5666, "GVK").when([] { return t.wDay == 16 && t.wHour == 19; }).set(24, 1100, 3)
-        .act([] { split_answer("PFL DE GVK QSA4 QRV K", "PFL DE GVK QSL K"); }),
+        .act([] { cipher_receive("PFL DE GVK QSA4 QRV K", "PFL DE GVK QSL K"); }),
     at(5992, "JUP").when([] { return t.wDay == 18 && t.wHour == 16; }).set(21, 1900, 1).act([] {
-        split_message("ZQO ZQO ZQO DE JUP JUP JUP QTC QSA? K",
-                      "JUP = STDFQ RJXFV EPFVJ SJUYL DQCSU XJOWM ONTTA MPINA DOJPL ZHDIZ KYOPU WBWHT GEQLC CUPRZ ABQTS "
-                      "GDDWS TFSLV DTKSL HGLIH TCFHE  + K");
+        cipher_send("ZQO ZQO ZQO DE JUP JUP JUP QTC QSA? K",
+                    "JUP = STDFQ RJXFV EPFVJ SJUYL DQCSU XJOWM ONTTA MPINA DOJPL ZHDIZ KYOPU WBWHT GEQLC CUPRZ ABQTS "
+                    "GDDWS TFSLV DTKSL HGLIH TCFHE  + K");
     }),
     at(5599, "ZQO").when([] { return t.wDay == 18 && t.wHour == 16; }).set(24, 1100, 3)
-        .act([] { split_answer("JUP DE ZQO QSA4 QRV K", "JUP DE ZQO QSL K"); }),
+        .act([] { cipher_receive("JUP DE ZQO QSA4 QRV K", "JUP DE ZQO QSL K"); }),
     // fresh parameters after the historic stations
     step(stn),
 };

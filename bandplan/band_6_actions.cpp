@@ -54,21 +54,3 @@ void ymb25_weather()
     fill_dated(str, STR_SIZE, ymb25_bulletin);
     send_stack(str);
 }
-
-void agent_qtc(const char* call, const char* message)
-{
-    send(call);
-    wait(11);
-    send(message);
-    wait(9);
-    send_stack("]");
-}
-
-void agent_answer(const char* reply, const char* receipt, int close_pause)
-{
-    send(reply);
-    wait(70);
-    send(receipt);
-    wait(close_pause);
-    send_stack("]");
-}

@@ -13,7 +13,3 @@ void gx9_list();
 void ucw4_blind();
 // Samsun Radio's weather bulletin, dated twice.
 void ymb25_weather();
-// An agent's message: the call, the message after eleven pauses, the close.
-void agent_qtc(const char* call, const char* message);
-// The answer to it: the reply, `pause` pauses for the message, the receipt and the close.
-void agent_answer(const char* reply, const char* receipt, int close_pause);

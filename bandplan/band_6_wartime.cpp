@@ -6,6 +6,7 @@
 #include "bandplan/band_6_actions.h"
 #include "bandplan/band_6_parts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
@@ -56,37 +57,37 @@ constexpr band_row rows[] = {
     heading("wartime and cold-war nets"),
     // agent stations on fixed days
     at(6008, "KIO").when([] { return t.wDay == 20 && t.wHour == 20; }).set(21, KEEP, 1).act([] {
-        agent_qtc("ADY ADY ADY DE KIO KIO KIO QTC QSA? K",
-                  "KIO = GNFBQ WLZZB RIGNV ZNWYX SKLLK ZBYRR AIXWV KFLXB EHBJD GEHCZ VWAVN SYXGD MJWQG QCNID NJYOF "
-                  "VYZSJ LEYTZ DENKD HKWFE VMCZI ZFCHJ + K");
+        cipher_send("ADY ADY ADY DE KIO KIO KIO QTC QSA? K",
+                    "KIO = GNFBQ WLZZB RIGNV ZNWYX SKLLK ZBYRR AIXWV KFLXB EHBJD GEHCZ VWAVN SYXGD MJWQG QCNID NJYOF "
+                    "VYZSJ LEYTZ DENKD HKWFE VMCZI ZFCHJ + K");
     }),
     at(6677, "ADY").when([] { return t.wDay == 20 && t.wHour == 20; }).set(24, KEEP, 4)
-        .act([] { agent_answer("KIO DE ADY QSA4 QRV K", "KIO DE ADY QSL K", 2); }),
+        .act([] { cipher_receive("KIO DE ADY QSA4 QRV K", "KIO DE ADY QSL K", 2); }),
     at(6566, "BCX").when([] { return t.wDay == 12 && t.wHour == 11; }).set(21, KEEP, 1).act([] {
-        agent_qtc("VRO VRO VRO DE BCX BCX BCX QTC QSA? K",
-                  "BCX = ZSCPY IBAEV SPYXL KYAIP ZGXNR RVDGS RWZXI VZTVC NKCLZ NZIOW DYGWU ZJDBS GULPG QSUWZ QAULH "
-                  "TNJLS DCQVQ GDTVI + K");
+        cipher_send("VRO VRO VRO DE BCX BCX BCX QTC QSA? K",
+                    "BCX = ZSCPY IBAEV SPYXL KYAIP ZGXNR RVDGS RWZXI VZTVC NKCLZ NZIOW DYGWU ZJDBS GULPG QSUWZ QAULH "
+                    "TNJLS DCQVQ GDTVI + K");
     }),
     at(6626, "VRO").when([] { return t.wDay == 12 && t.wHour == 11; }).set(24, KEEP, 4)
-        .act([] { agent_answer("BCX DE VRO QSA4 QRV K", "BCX DE VRO QSL K", 3); }),
+        .act([] { cipher_receive("BCX DE VRO QSA4 QRV K", "BCX DE VRO QSL K", 3); }),
     at(6881, "BAP").when([] { return t.wDay == 15 && t.wHour == 18; }).set(21, KEEP, 1).act([] {
-        agent_qtc("KAY KAY KAY DE BAP BAP BAP QTC QSA? K",
-                  "BAP = JXGMP HETGW QAGYF AUKRV TTJLM QMJEV PBFNT XMDOH ZCTVO OZMZC QNPJW NCGXV IOPXZ FAARD ISZLG "
-                  "IQOKQ INNTP ITPVP PEXMP + K");
+        cipher_send("KAY KAY KAY DE BAP BAP BAP QTC QSA? K",
+                    "BAP = JXGMP HETGW QAGYF AUKRV TTJLM QMJEV PBFNT XMDOH ZCTVO OZMZC QNPJW NCGXV IOPXZ FAARD ISZLG "
+                    "IQOKQ INNTP ITPVP PEXMP + K");
     }),
     at(6133, "KAY").when([] { return t.wDay == 15 && t.wHour == 18; }).set(24, KEEP, 4)
-        .act([] { agent_answer("BAP DE KAY QSA4 QRV K", "BAP DE KAY QSL K", 2); }),
+        .act([] { cipher_receive("BAP DE KAY QSA4 QRV K", "BAP DE KAY QSL K", 2); }),
     at(6102, "VIC").when([] { return t.wDay == 19 && t.wHour == 15; }).set(21, KEEP, 1).act([] {
-        agent_qtc("AXA AXA AXA DE VIC VIC VIC QTC QSA? K",
-                  "VIC = JUZOK LVFTM WTIKU MPXZF JRATO BFATY SDVWL LPSBG EITAN ZZZQP CPHDL LEVUH TKEBU VDWDB UPOXC "
-                  "UAWRE TCFTU IUOPW + K");
+        cipher_send("AXA AXA AXA DE VIC VIC VIC QTC QSA? K",
+                    "VIC = JUZOK LVFTM WTIKU MPXZF JRATO BFATY SDVWL LPSBG EITAN ZZZQP CPHDL LEVUH TKEBU VDWDB UPOXC "
+                    "UAWRE TCFTU IUOPW + K");
     }),
     at(6556, "AXA").when([] { return t.wDay == 19 && t.wHour == 15; }).set(24, KEEP, 4)
-        .act([] { agent_answer("VIC DE AXA QSA4 QRV K", "VIC DE AXA QSL K", 2); }),
+        .act([] { cipher_receive("VIC DE AXA QSA4 QRV K", "VIC DE AXA QSL K", 2); }),
     at(6358, "DJW").when([] { return t.wDay == 31 && t.wHour == 18; }).set(21, KEEP, 3).act([] {
-        agent_qtc("LXU LXU LXU DE DJW DJW DJW QTC QSA? K",
-                  "DJW = AZUEG OPYOO RIPWS CZJLJ LBCQI IIPNO LBWCH TUHRX BXFKL BBXYY GWNKC FXVDM REOXP UCECL QAFQW "
-                  "EFJXE QSMZH HWSWE NWFYK HRSAZ + K");
+        cipher_send("LXU LXU LXU DE DJW DJW DJW QTC QSA? K",
+                    "DJW = AZUEG OPYOO RIPWS CZJLJ LBCQI IIPNO LBWCH TUHRX BXFKL BBXYY GWNKC FXVDM REOXP UCECL QAFQW "
+                    "EFJXE QSMZH HWSWE NWFYK HRSAZ + K");
     }),
     // the air-force nets of the war and an amateur bulletin
     hist_section(),

@@ -173,24 +173,6 @@ void fzw_chat() { french_ptt(t.wHour >= 18 ? "FYR" : "FYM", "FZW"); }
 
 void fze_chat() { french_ptt(t.wHour < 18 ? "FZG" : "FYC", "FZE"); }
 
-void cipher_send(const char* call, const char* message)
-{
-    send(call);
-    wait(11);
-    send(message);
-    wait(9);
-    send_stack("]");
-}
-
-void cipher_receive(const char* answer, const char* receipt)
-{
-    send(answer);
-    wait(70);
-    send(receipt);
-    wait(3);
-    send_stack("]");
-}
-
 void d4jax_message()
 {
     static const char* const messages[8] = {d4jax_msg_01, d4jax_msg_02, d4jax_msg_03, d4jax_msg_04,

@@ -47,11 +47,6 @@ void fzw_chat();
 // FZE's chat: FZG in the afternoon, FYC late in the evening.
 void fze_chat();
 
-// The sending side of a cipher exchange: the call, a pause for the answer,
-// the message and the sign-off, one signal.
-void cipher_send(const char* call, const char* message);
-// The receiving side: its answer, the long pause of the message, the receipt.
-void cipher_receive(const char* answer, const char* receipt);
 // The yacht's message of the minute's last digit (1 to 8; none on 9).
 void d4jax_message();
 

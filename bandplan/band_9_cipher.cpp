@@ -3,6 +3,7 @@
 
 #include "bandplan/band_9_parts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
@@ -15,26 +16,6 @@
 #include "traffic/toolkit.h"
 
 namespace {
-
-// The calling side of a dated exchange: the call, the answer's pause, the message.
-void dated_call(const char* call, const char* message)
-{
-    send(call);
-    wait(11);
-    send(message);
-    wait(9);
-    send_stack("]");
-}
-
-// The answering side: the answer, the message's long pause, the receipt, then `close`.
-void dated_answer(const char* answer, const char* receipt, const char* close)
-{
-    send(answer);
-    wait(70);
-    send(receipt);
-    wait(3);
-    send_stack(close);
-}
 
 // A random call, then a message of 20 letter groups.
 void letter_message()
@@ -63,26 +44,26 @@ constexpr band_row rows[] = {
     heading("dated cipher exchanges and military cipher nets"),
     // once a month, each side on its own kHz
     at(9577, "JAS").when([] { return day_hour(3, 13); }).set(21, 1700, 1).act([] {
-        dated_call("UFA UFA UFA DE JAS JAS JAS QTC QSA? K",
-                   "JAS = ZGLMX IBCZE SINUP FVIEM IEGGJ FATAV PBHEN XXLTW ZALHI OSTQR VATZO QCINX CJRHK SIYQZ BXGLB "
-                   "SHQMA WMULB NGEFI  + K");
+        cipher_send("UFA UFA UFA DE JAS JAS JAS QTC QSA? K",
+                    "JAS = ZGLMX IBCZE SINUP FVIEM IEGGJ FATAV PBHEN XXLTW ZALHI OSTQR VATZO QCINX CJRHK SIYQZ BXGLB "
+                    "SHQMA WMULB NGEFI  + K");
     }),
     at(9301, "UFA").when([] { return day_hour(3, 13); }).set(24, 1100, 4)
-        .act([] { dated_answer("JAS DE UFA QSA4 QRV K", "JAS DE UFA QSL K", "]"); }),
+        .act([] { cipher_receive("JAS DE UFA QSA4 QRV K", "JAS DE UFA QSL K", 3, "]"); }),
     at(9688, "TXW").when([] { return day_hour(23, 12); }).set(21, 1900, 1).act([] {
-        dated_call("AKC AKC AKC DE TXW TXW TXW QTC QSA? K",
-                   "TXW = TBXPS TRCJQ IRUDE CQNSP DRGLQ AKIRN SVXUH ZTBIP QOWAM MACJK GCUIJ YQLZE DGHFW SNZUA FBJOM "
-                   "TAZFZ HIGFO VATTQ + K");
+        cipher_send("AKC AKC AKC DE TXW TXW TXW QTC QSA? K",
+                    "TXW = TBXPS TRCJQ IRUDE CQNSP DRGLQ AKIRN SVXUH ZTBIP QOWAM MACJK GCUIJ YQLZE DGHFW SNZUA FBJOM "
+                    "TAZFZ HIGFO VATTQ + K");
     }),
     at(9911, "AKC").when([] { return day_hour(23, 12); }).set(24, 1100, 4)
-        .act([] { dated_answer("TXW DE AKC QSA4 QRV K", "TXW DE AKC QSL K", "]"); }),
+        .act([] { cipher_receive("TXW DE AKC QSA4 QRV K", "TXW DE AKC QSL K", 3, "]"); }),
     at(9433, "XRM").when([] { return day_hour(28, 16); }).set(21, 1900, 1).act([] {
-        dated_call("AGY AGY AGY DE XRM XRM XRM QTC QSA? K",
-                   "XRM = XTPWV YLATA KJKBJ NDHMH SMTND SLYJB EVGVA VVYLE YYNQE SUJOB JJPJD GAZLI ZQEAU EHMID CEUPU "
-                   "NVBMQ QFFQU GCZUH + K");
+        cipher_send("AGY AGY AGY DE XRM XRM XRM QTC QSA? K",
+                    "XRM = XTPWV YLATA KJKBJ NDHMH SMTND SLYJB EVGVA VVYLE YYNQE SUJOB JJPJD GAZLI ZQEAU EHMID CEUPU "
+                    "NVBMQ QFFQU GCZUH + K");
     }),
     at(9663, "AGY").when([] { return day_hour(28, 16); }).set(24, 1100, 4)
-        .act([] { dated_answer("XRM DE AGY QSA4 QRV K", "XRM DE AGY QSL K", "OK ]"); }),
+        .act([] { cipher_receive("XRM DE AGY QSA4 QRV K", "XRM DE AGY QSL K", 3, "OK ]"); }),
     step(stn),
     // military cipher nets
     at(9917).when([] { return oh() && t.wMinute % 4 == 0; }).act(nato_qso),

@@ -62,6 +62,17 @@ void qsy_call(const char* call, const char* report, const char* close)
     send_stack(close);
 }
 
+void cipher_send(const char* call, const char* message) { qsy_call(call, message, "]"); }
+
+void cipher_receive(const char* answer, const char* receipt, int close_pause, const char* close)
+{
+    send(answer);
+    wait(70);
+    send(receipt);
+    wait(close_pause);
+    send_stack(close);
+}
+
 // A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
 void qtc_after(const char* call, int pause, int base, int span, int mode, int flags)
 {

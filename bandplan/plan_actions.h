@@ -16,6 +16,12 @@ void call_rk(const char* call, int pause);
 void qsa_rk(const char* call, const char* report);
 // A call and a strength report, each after a pause, then `close` ends the signal.
 void qsy_call(const char* call, const char* report, const char* close);
+// The sending side of a cipher exchange: the call, a pause for the answer,
+// the message and the sign-off "]", one signal.
+void cipher_send(const char* call, const char* message);
+// The receiving side: its answer, the long pause of the message, the receipt,
+// then `close` after close_pause.
+void cipher_receive(const char* answer, const char* receipt, int close_pause = 3, const char* close = "]");
 
 // The agent's call of the day (spy_464_call): Monday row 0 .. Sunday row 6.
 const char* call_of_the_day();
