@@ -7,6 +7,7 @@
 #include "bandplan/band_2_texts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/backgrounds.h"
 #include "engine/carrier.h"
 #include "engine/send_stack.h"
@@ -666,13 +667,7 @@ constexpr band_row rows[] = {
     at(2330).act([] { british_army(british_army_army_net_9, 4); }),
     at(2570).act([] { british_army(british_army_div_net_2, 6); }),
     at(2640).act([] { british_army(british_army_div_net_7, 6); }),
-    at(2347, "F8C").when([] { return t.wMinute % 11 == 0; }).set(17).act([] {
-        send("F8C F8C F8C QTC");
-        wait(3);
-        send("F8C = ");
-        for (int sent = 0; sent <= 10 + std::rand() % 5; sent++) send(group5l(2));
-        send_stack(" + +");
-    }),
+    at(2347, "F8C").when([] { return t.wMinute % 11 == 0; }).set(17).act([] { letter_group_broadcast("F8C F8C F8C QTC", "F8C = "); }),
     at(2372).when([] { return t.wMinute % 8 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_1); }),
     at(2898).when([] { return t.wMinute % 9 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_2); }),
     at(2373, "JIH").when(reg3f_night).act([] { aussie_tng_net("JIH"); }),

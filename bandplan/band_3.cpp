@@ -917,7 +917,7 @@ constexpr band_row rows[] = {
 
     heading("military nets, cipher and low-power stations"),
     // military traffic: a cipher station, fleet texts, British army nets, a coded weather bulletin
-    at(3072, "V2F").when([] { return t.wMinute % 12 == 0; }).set(17).act(v2f_message),
+    at(3072, "V2F").when([] { return t.wMinute % 12 == 0; }).set(17).act([] { letter_group_broadcast("V2F V2F V2F QTC", "V2F = "); }),
     at(3198).when([] { return t.wMinute % 8 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_1); }),
     at(3383).when([] { return t.wMinute % 9 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_2); }),
     at(3210).act([] { british_army(british_army_div_net_1, 6); }),

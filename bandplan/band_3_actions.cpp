@@ -89,17 +89,6 @@ void artillery_weather()
     send_cond_par(str, 3);
 }
 
-// V2F's message: letter groups while the count stays within 10 + rand() % 5,
-// the bound drawn afresh at every test (11 to 15 groups).
-void v2f_message()
-{
-    send("V2F V2F V2F QTC");
-    wait(3);
-    send("V2F = ");
-    for (int i = 0; i <= 10 + std::rand() % 5; i++) send(group5l(2));
-    send_stack(" + +");
-}
-
 void vmow_qtc()
 {
     send("BAPX BAPX DE VMOW VMOW QTC");

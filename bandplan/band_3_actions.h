@@ -21,9 +21,6 @@ void clv_message();
 void tah_weather();
 // The artillery weather message: fifteen fresh numbers, five to a part.
 void artillery_weather();
-// V2F's message: letter groups while the count stays within 10 + rand() % 5,
-// the bound drawn afresh at every test (11 to 15 groups).
-void v2f_message();
 // VMOW's message, dated by the hour and the minute.
 void vmow_qtc();
 // RJP99 passes its weather report to RJD56, one signal in two voices.

@@ -224,15 +224,6 @@ void b6f_net()
     send_stack("");
 }
 
-void letter_group_broadcast(const char* call_up, const char* header)
-{
-    send(call_up);
-    wait(3);
-    send(header);
-    for (int sent = 0; sent <= std::rand() % 5 + 10; sent++) send(group5l(2));
-    send_stack(" + +");
-}
-
 void blhv_message()
 {
     send("YUFQ YUFQ DE BLHV BLHV QTC");

@@ -54,8 +54,5 @@ void artillery_message();
 void b6f_dated_exchange();
 // B6F's net of four voices with its tuning steps, in one signal.
 void b6f_net();
-// A broadcast of 11 to 15 letter groups: before each group a bound of 10 to
-// 14 is drawn afresh, and the group goes while the count is at most the bound.
-void letter_group_broadcast(const char* call_up, const char* header);
 // BLHV's message to YUFQ, its time group the hour and minute of the clock.
 void blhv_message();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "bandplan/band_5_texts.h"
+#include "bandplan/plan_actions.h"
 #include "engine/send_stack.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
@@ -211,11 +212,7 @@ void q7v_broadcast()
 {
     stn();
     spd = 17;
-    send("Q7V Q7V Q7V QTC");
-    wait(3);
-    send("Q7V = ");
-    for (int i = 0; i <= 10 + std::rand() % 5; i++) send(group5l(2));
-    send_stack(" + +");
+    letter_group_broadcast("Q7V Q7V Q7V QTC", "Q7V = ");
 }
 
 void potn_message()

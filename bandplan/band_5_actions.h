@@ -34,8 +34,7 @@ void wsk_exchange();
 void bzl_exchange();
 void lkc_exchange();
 void wng_exchange();
-// Q7V's group broadcast: letter groups while the count stays within a bound
-// drawn afresh before every group (11 to 15 groups).
+// Q7V's group broadcast (letter_group_broadcast) at speed 17 after fresh parameters.
 void q7v_broadcast();
 // POTN's dated message of twenty groups.
 void potn_message();

@@ -24,17 +24,12 @@
 
 namespace {
 
-// X5W's message: letter groups while the index stays within 10 + rand() % 5,
-// the bound drawn afresh before every group (11 to 15 groups).
+// X5W's group broadcast (letter_group_broadcast) at speed 17 after fresh parameters.
 void x5w_message()
 {
     stn();
     spd = 17;
-    send("X5W X5W X5W QTC");
-    wait(3);
-    send("X5W = ");
-    for (int i = 0; i <= 10 + std::rand() % 5; i++) send(group5l(2));
-    send_stack(" + +");
+    letter_group_broadcast("X5W X5W X5W QTC", "X5W = ");
 }
 
 void wlm_bulletin()

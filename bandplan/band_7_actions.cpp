@@ -181,19 +181,6 @@ void d4jax_message()
         if (h_6(n)) send_stack(messages[n - 1]);
 }
 
-void p5g_message()
-{
-    send("P5G P5G P5G QTC");
-    wait(3);
-    send("P5G = ");
-    int sent = 0;
-    while (10 + std::rand() % 5 >= sent) {
-        send(group5l(2));
-        sent++;
-    }
-    send_stack(" + +");
-}
-
 void call4l_message()
 {
     send(call4l());

@@ -50,9 +50,6 @@ void fze_chat();
 // The yacht's message of the minute's last digit (1 to 8; none on 9).
 void d4jax_message();
 
-// P5G's five-letter groups while a fresh draw of 10 + rand() % 5 is at
-// least the count sent (11 to 15 groups), closed with " + +".
-void p5g_message();
 // A random four-letter call and a 20-group message with its check line.
 void call4l_message();
 // FJR's message to TCS and TCS's receipt on the other kHz.

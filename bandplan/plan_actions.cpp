@@ -73,6 +73,15 @@ void cipher_receive(const char* answer, const char* receipt, int close_pause, co
     send_stack(close);
 }
 
+void letter_group_broadcast(const char* call_up, const char* header)
+{
+    send(call_up);
+    wait(3);
+    send(header);
+    for (int sent = 0; sent <= std::rand() % 5 + 10; sent++) send(group5l(2));
+    send_stack(" + +");
+}
+
 // A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
 void qtc_after(const char* call, int pause, int base, int span, int mode, int flags)
 {

@@ -28,6 +28,10 @@ const char* call_of_the_day();
 // The call-up of the day: `form` with the call of the day in its fields (S), then a pause.
 void call_of_the_day_up(const dated_text& form, int pause);
 
+// A broadcast of 11 to 15 letter groups: before each group a bound of 10 to
+// 14 is drawn afresh, and the group goes while the count is at most the bound.
+void letter_group_broadcast(const char* call_up, const char* header);
+
 // A call, a pause and a qtc5l message of base + rand() % span groups (span 0: base).
 void qtc_after(const char* call, int pause, int base, int span, int mode, int flags);
 // A message of the training net: 4 + rand() % 10 figure groups under a
