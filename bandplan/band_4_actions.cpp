@@ -101,14 +101,6 @@ void riq88_exchange()
     send_stack("");
 }
 
-void east_german_callup(const char* call_up)
-{
-    send(call_up);
-    wait(2);
-    qtc5l(nr, std::rand() % 30 + 20, 2, 129);
-    send_stack("");
-}
-
 void rux6_series()
 {
     send("O8S3 DE RUX6 QTC");

@@ -30,9 +30,6 @@ void rbe99_exchange();
 // RIQ88 and RAI63 exchange strength reports and a message, in two voices.
 void riq88_exchange();
 
-// An East German net's call-up (the call three times and QTC) and a message
-// of 20 to 49 letter groups.
-void east_german_callup(const char* call_up);
 // RUX6's F1 series: twenty 20-group messages, the clock read afresh before each.
 void rux6_series();
 // 8XT2's line with the time of the clock, twice in one signal.

@@ -237,10 +237,7 @@ void rpr1_call()
 void random_call_qtc()
 {
     spd = 21;
-    send(call4l());
-    wait(1);
-    qtc5l(nr, 20, 3, 131);
-    send_stack("");
+    qtc_after(call4l(), 1, 20, 0, 3, 131);
 }
 
 void random_call_qrk()
@@ -268,13 +265,6 @@ void raised_cut_message()
     send_stack(" + K");
 }
 
-void ddr_net_message(const char* call_line)
-{
-    send(call_line);
-    wait(2);
-    qtc5l(nr, std::rand() % 40 + 10, 2, 129);
-    send_stack("");
-}
 
 void jwn_numbers()
 {

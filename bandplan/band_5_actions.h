@@ -47,7 +47,5 @@ void random_call_qrk();
 // A cut-number message under a raised tone: 48SU's with its own count, or 100 groups.
 void su48_message();
 void raised_cut_message();
-// An East German net's call line and a letter-group message, closed.
-void ddr_net_message(const char* call_line);
 // JWN's CQ with three message numbers from the number cut to six bits.
 void jwn_numbers();

@@ -181,14 +181,6 @@ void d4jax_message()
         if (h_6(n)) send_stack(messages[n - 1]);
 }
 
-void call4l_message()
-{
-    send(call4l());
-    wait(1);
-    qtc5l(nr, 20, 3, 131);
-    send_stack("");
-}
-
 void fjr_message()
 {
     send("VVVV  TCS TCS TCS DE FJR FJR PR K");

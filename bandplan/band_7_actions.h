@@ -50,8 +50,6 @@ void fze_chat();
 // The yacht's message of the minute's last digit (1 to 8; none on 9).
 void d4jax_message();
 
-// A random four-letter call and a 20-group message with its check line.
-void call4l_message();
 // FJR's message to TCS and TCS's receipt on the other kHz.
 void fjr_message();
 void tcs_receipt();

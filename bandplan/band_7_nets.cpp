@@ -62,7 +62,7 @@ constexpr band_row rows[] = {
     at(7497).when([] { return t.wMinute % 3 == 0; }).act([] { vorlan_broadcast(3, 130); }),
     at(7781).when([] { return t.wMinute % 3 == 0; }).act([] { vorlan_broadcast(3, 131); }),
     at(7388).when([] { return t.wMinute % 3 == 0; }).act([] { vorlan_broadcast(1, 0); }),
-    at(7517).when([] { return t.wMinute % 3 == 0; }).act(call4l_message),
+    at(7517).when([] { return t.wMinute % 3 == 0; }).act([] { qtc_after(call4l(), 1, 20, 0, 3, 131); }),
     at(7352).when([] { return t.wMinute % 3 == 0; }).act([] { simplex_qtc(3, 1); }),
     at(7684).when([] { return t.wMinute % 4 == 0; }).act([] { simplex_qtc(3, 1); }),
     at(7836).when([] { return t.wMinute % 3 == 0; }).act([] { simplex_qtc(3, 2); }),

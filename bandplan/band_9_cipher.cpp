@@ -17,15 +17,6 @@
 
 namespace {
 
-// A random call, then a message of 20 letter groups.
-void letter_message()
-{
-    send(call4l());
-    wait(1);
-    qtc5l(nr, 20, 3, 131);
-    send_stack("");
-}
-
 // A random call, then 10 to 39 figure groups; the cut zeros are cleared
 // again before the close, where they would count.
 void figure_message()
@@ -72,7 +63,7 @@ constexpr band_row rows[] = {
     at(one_of<9087, 9377, 9888>).act([] { katokana_qtc(4, 20); }),
     at(9808).act([] { katokana_qtc(4, 100); }),
     step().set(KEEP, KEEP, 4),
-    at(9757).when([] { return t.wMinute % 2 != 0; }).act(letter_message),
+    at(9757).when([] { return t.wMinute % 2 != 0; }).act([] { qtc_after(call4l(), 1, 20, 0, 3, 131); }),
     at(9287).when([] { return day() && t.wSecond % 2 != 0; }).act(figure_message),
     at(9862).when([] { return t.wMinute % 3 == 0; }).act([] { simplex_qtc(3, 3); }),
     at(9182).act([] { duplex_osn(5, 1); }),
