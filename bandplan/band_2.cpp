@@ -713,12 +713,7 @@ constexpr band_row rows[] = {
     at(one_of<2546, 2955>).act([] { qsl(call4l()); }),
     at(2358).when([] { return t.wSecond % 3 == 0; }).act([] { duplex_osn(8, 1); }),
     at(2413).when([] { return t.wSecond % 3 == 0; }).act([] { duplex_radiocheck(7, 2); }),
-    at(2753, "DE").when([] { return cond(4); }).set(16, 500, 3).spacing(7).act([] {
-        send(call4l());
-        send("DE ");
-        send(call4l());
-        send_stack("QRK ? QSA ? QRI ? K");
-    }),
+    at(2753, "DE").when([] { return cond(4); }).set(16, 500, 3).spacing(7).act(random_call_qrk),
     at(2807).when([] { return oh_sked(0); }).act([] { duplex_fix_osn(7, hungarian_army_9inf_div); }),
     // a net of linear call signs
     section([] { return t.wMinute % 4 == 0; }),

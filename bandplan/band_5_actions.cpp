@@ -240,14 +240,6 @@ void random_call_qtc()
     qtc_after(call4l(), 1, 20, 0, 3, 131);
 }
 
-void random_call_qrk()
-{
-    send(call4l());
-    send("DE ");
-    send(call4l());
-    send_stack("QRK ? QSA ? QRI ? K");
-}
-
 void su48_message()
 {
     stn();

@@ -42,8 +42,6 @@ void potn_message();
 void rpr1_call();
 // The army broadcast net's letter groups under a random call.
 void random_call_qtc();
-// A random call to a random call, keyed with wide letter gaps.
-void random_call_qrk();
 // A cut-number message under a raised tone: 48SU's with its own count, or 100 groups.
 void su48_message();
 void raised_cut_message();

@@ -3,6 +3,7 @@
 // short exchange.
 #include "bandplan/band_6_parts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
@@ -13,19 +14,6 @@
 #include "traffic/procedures.h"
 
 namespace {
-
-// Odd hours a fixed close, even hours the greeting of hello(), bug keyed.
-void qcl_or_greeting()
-{
-    bug();
-    if (t.wHour & 1) {
-        format_text(str, "^ QAE FK QCL K");
-    } else {
-        hello();
-        format_text(str, "TKS QBT GB 88/73 %s ]", str2);
-    }
-    send_stack(str);
-}
 
 constexpr int monday = 1, thursday = 4, friday = 5, saturday = 6;
 
@@ -115,7 +103,7 @@ constexpr band_row rows[] = {
         at(6180, "TRS").when(od).act([] { send_vvv("TRS"); }),
         at(6860, "KRW").when([] { return ed() && ct(800, 1100); }).act([] { send_vvv("KRW"); }),
         // a short exchange composed from the clock
-        at(6859).when([] { return od() && ct(800, 1100); }).set(KEEP, KEEP, 1).qrh(2).act(qcl_or_greeting),
+        at(6859).when([] { return od() && ct(800, 1100); }).set(KEEP, KEEP, 1).qrh(2).act([] { bug(); qae_or_thanks(); }),
     end_section(),
 };
 static_assert(well_formed<rows, 6>());

@@ -152,17 +152,6 @@ void koq_press_code()
     send_stack("+ NEEL DE KOQ");
 }
 
-void qae_or_thanks()
-{
-    if (oh()) {
-        format_text(str, "^ QAE FK QCL K");
-    } else {
-        hello();
-        format_text(str, "TKS QBT GB 88/73 %s ]", str2);
-    }
-    send_stack(str);
-}
-
 void qbv_call()
 {
     format_text(str, "HR QBV W %d FK ?", gr);

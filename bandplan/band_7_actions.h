@@ -38,8 +38,6 @@ void hd2ioa_time_signal();
 void fresh_semi_auto();
 // KOQ's press-code speech, bug-keyed at the random speed + 10.
 void koq_press_code();
-// In odd hours "^ QAE FK QCL K", else the thanks with the greeting of the hour: one call.
-void qae_or_thanks();
 // "HR QBV W" with the group count, one bug-keyed call.
 void qbv_call();
 // FZW's chat: FYR in the evening, FYM after midnight.

@@ -5,6 +5,7 @@
 #include "bandplan/band_7_parts.h"
 #include "bandplan/band_7_texts.h"
 #include "bandplan/evaluator.h"
+#include "bandplan/plan_actions.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"

@@ -5,6 +5,7 @@
 #include "bandplan/band_3_texts.h"
 #include "bandplan/band_5_texts.h"
 #include "engine/send_stack.h"
+#include "schedule/schedule.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
@@ -71,6 +72,25 @@ void cipher_receive(const char* answer, const char* receipt, int close_pause, co
     send(receipt);
     wait(close_pause);
     send_stack(close);
+}
+
+void qae_or_thanks()
+{
+    if (oh()) {
+        format_text(str, "^ QAE FK QCL K");
+    } else {
+        hello();
+        format_text(str, "TKS QBT GB 88/73 %s ]", str2);
+    }
+    send_stack(str);
+}
+
+void random_call_qrk()
+{
+    send(call4l());
+    send("DE ");
+    send(call4l());
+    send_stack("QRK ? QSA ? QRI ? K");
 }
 
 void letter_group_broadcast(const char* call_up, const char* header)

@@ -28,6 +28,11 @@ const char* call_of_the_day();
 // The call-up of the day: `form` with the call of the day in its fields (S), then a pause.
 void call_of_the_day_up(const dated_text& form, int pause);
 
+// In odd hours "^ QAE FK QCL K", else the thanks with the greeting of the hour: one call.
+void qae_or_thanks();
+// A random call to a random call asking QRK, QSA and QRI, one call.
+void random_call_qrk();
+
 // A broadcast of 11 to 15 letter groups: before each group a bound of 10 to
 // 14 is drawn afresh, and the group goes while the count is at most the bound.
 void letter_group_broadcast(const char* call_up, const char* header);
