@@ -19,8 +19,11 @@
 #include <vector>
 
 #include "bandplan/evaluator.h"
+#include "traffic_test_util.h"
 
 namespace band_keys {
+
+using traffic_test::trim;
 
 struct stretch_keys {
     const char* heading;
@@ -76,13 +79,6 @@ inline std::string khz_of(const std::string& spec)
 
 // (heading, kHz, call) -> how often
 typedef std::map<std::pair<std::string, std::pair<std::string, std::string>>, int> key_count;
-
-inline std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The keys of the table, counted; unreadable items go to `bad`.
 inline key_count keys_of(const stretch_keys* keys, int n, std::vector<std::string>& bad)

@@ -24,7 +24,8 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using traffic_test::count;
+using traffic_test::has;
 
 // 2026-06-10, a Wednesday, at hh:mm:ss.ms.
 moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
@@ -52,12 +53,8 @@ TEST_F(Band4, TwentyMessagesInOneSignal)
     int k = slot_with("O8S3 DE RUX6 QTC");
     ASSERT_GE(k, 0);
     const std::string s = text(k);
-    int calls = 0;
-    for (size_t p = s.find("O8S3 DE RUX6 QTC"); p != std::string::npos; p = s.find("O8S3 DE RUX6 QTC", p + 1)) calls++;
-    EXPECT_EQ(calls, 21);
-    int closes = 0;
-    for (size_t p = s.find(" +"); p != std::string::npos; p = s.find(" +", p + 1)) closes++;
-    EXPECT_GE(closes, 20);
+    EXPECT_EQ(count(s, "O8S3 DE RUX6 QTC"), 21u);
+    EXPECT_GE(count(s, " +"), 20u);
     EXPECT_EQ(f1_table[k], 1);
     EXPECT_EQ(spd_table[k], 21);
     EXPECT_EQ(ton_table[k], 1000);

@@ -21,7 +21,7 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using traffic_test::has;
 
 // 2026-06-10, a Wednesday, at hh:mm:ss.ms.
 moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }

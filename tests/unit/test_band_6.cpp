@@ -25,7 +25,7 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using traffic_test::has;
 
 class Band6 : public BandPlanTest {
 protected:

@@ -23,27 +23,13 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-bool starts(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
-bool ends(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-// The words of s that are n characters of the class `is`.
-template <class Is>
-int words_of(const std::string& s, size_t n, Is is)
-{
-    std::istringstream in(s);
-    std::string w;
-    int count = 0;
-    while (in >> w) {
-        bool all = w.size() == n;
-        for (char c : w) all = all && is(static_cast<unsigned char>(c));
-        count += all;
-    }
-    return count;
-}
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+using traffic_test::count;
+using traffic_test::count_overlapping;
+using traffic_test::count_words;
+using traffic_test::ends_with;
+using traffic_test::has;
+using traffic_test::starts_with;
+using traffic_test::trim;
 
 // Sent as they stand: no formatting fields, the stated length, opening and close.
 TEST(Band7Texts, FormAndLength)
@@ -75,16 +61,14 @@ TEST(Band7Texts, FormAndLength)
         const std::string s = c.text;
         EXPECT_EQ(s.size(), c.length);
         EXPECT_EQ(s.find('%'), std::string::npos);
-        EXPECT_TRUE(starts(s, c.head));
-        EXPECT_TRUE(ends(s, c.tail));
+        EXPECT_TRUE(starts_with(s, c.head));
+        EXPECT_TRUE(ends_with(s, c.tail));
     }
     // the bulletin's three items stand between its section heading and the close
     const std::string p = pap;
     EXPECT_TRUE(has(p, "LUTEGO 1993"));
-    size_t items = 0;
-    for (size_t at = p.find(" = = "); at != std::string::npos; at = p.find(" = = ", at + 1)) items++;
-    EXPECT_EQ(items, 3u);
-    EXPECT_EQ(words_of(rcc_667_message, 5, [](int c) { return std::isdigit(c); }), 21);
+    EXPECT_EQ(count_overlapping(p, " = = "), 3u);
+    EXPECT_EQ(count_words(rcc_667_message, 5, [](int c) { return std::isdigit(c); }), 21);
 }
 
 // The dated formats: their length and their fields.
@@ -106,11 +90,9 @@ TEST(Band7Texts, DatedFormats)
         const std::string s = c.text;
         SCOPED_TRACE(s.substr(0, 20));
         EXPECT_EQ(s.size(), c.length);
-        int fields = 0;
-        for (size_t at = s.find('%'); at != std::string::npos; at = s.find('%', at + 1)) fields++;
-        EXPECT_EQ(fields, c.fields);
-        EXPECT_TRUE(starts(s, c.head));
-        EXPECT_TRUE(ends(s, c.tail));
+        EXPECT_EQ(count(s, "%"), static_cast<size_t>(c.fields));
+        EXPECT_TRUE(starts_with(s, c.head));
+        EXPECT_TRUE(ends_with(s, c.tail));
     }
 }
 
@@ -170,8 +152,7 @@ protected:
     // Slot k without its parameter blocks and the blanks that close it.
     static std::string text(int k)
     {
-        std::string s = BandPlanTest::text(k);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
+        return traffic_test::trim_end(BandPlanTest::text(k));
     }
     static void tune(int f, const moment& m, uint32_t seed = 1)
     {
@@ -216,8 +197,8 @@ TEST_F(Band7, FigureGroupsWhileAFreshDrawExceedsTheCount)
         if (send_call == 0) continue;
         heard++;
         const std::string s = text(0);
-        EXPECT_TRUE(ends(s, " K")) << s;
-        int groups = words_of(s, 4, [](int c) { return std::isdigit(c); });
+        EXPECT_TRUE(ends_with(s, " K")) << s;
+        int groups = count_words(s, 4, [](int c) { return std::isdigit(c); });
         fewest = std::min(fewest, groups);
         most = std::max(most, groups);
     }
@@ -332,14 +313,14 @@ TEST_F(Band7, RadioChecksWithNoValidModeQueueSilence)
     hist = 0;
     tune(7980, wed(13, 5), 2);
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(blank(text(0)));
+    EXPECT_TRUE(trim(text(0)).empty());
     tune(7696, {2026, 6, 11, 13, 5, 0, 0, 4}, 2);  // an odd day: RIW's row of 7696 is off
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(blank(text(0)));
+    EXPECT_TRUE(trim(text(0)).empty());
     // in even hours 7980 carries RJF94's message at speed 22
     tune(7980, wed(12, 5), 2);
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(starts(text(0), "RCH84 DE RJF94 QTC"));
+    EXPECT_TRUE(starts_with(text(0), "RCH84 DE RJF94 QTC"));
     EXPECT_EQ(spd_table[0], 22);
 }
 
@@ -351,9 +332,9 @@ TEST_F(Band7, GroupLoopWithItsBoundRedrawn)
         tune(7346, wed(10, 16), seed);
         ASSERT_EQ(send_call, 1);
         const std::string s = text(0);
-        ASSERT_TRUE(starts(s, "P5G P5G P5G QTC")) << s;
-        ASSERT_TRUE(ends(s, " + +")) << s;
-        int groups = words_of(s.substr(s.find("P5G = ") + 6), 5, [](int c) { return std::isalpha(c); });
+        ASSERT_TRUE(starts_with(s, "P5G P5G P5G QTC")) << s;
+        ASSERT_TRUE(ends_with(s, " + +")) << s;
+        int groups = count_words(s.substr(s.find("P5G = ") + 6), 5, [](int c) { return std::isalpha(c); });
         fewest = std::min(fewest, groups);
         most = std::max(most, groups);
         EXPECT_EQ(spd_table[0], 17);
@@ -409,7 +390,7 @@ TEST_F(Band7, NavigationalWarningDatedFromTheClock)
     hist = 0;
     tune(7444, wed(9, 5), 4);
     ASSERT_GE(send_call, 1);
-    EXPECT_TRUE(starts(text(0), "REO REO REO DE RMP RMP qtc 983 71 10 1200 983 = ")) << text(0);
+    EXPECT_TRUE(starts_with(text(0), "REO REO REO DE RMP RMP qtc 983 71 10 1200 983 = ")) << text(0);
     tune(7444, wed(21, 5), 4);
     EXPECT_EQ(slots_with("REO REO REO"), 0);
 }

@@ -23,19 +23,9 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-// The text without the pauses that close it.
-std::string trimmed(std::string s)
-{
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-int count_of(const std::string& s, const std::string& part)
-{
-    int n = 0;
-    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) n++;
-    return n;
-}
+using traffic_test::has;
+using traffic_test::count_overlapping;
+using traffic_test::trim_end;
 
 // June 2026; the 1st is a Monday.
 moment june(int day, int hour, int minute, int second = 0, int ms = 0)
@@ -121,17 +111,17 @@ TEST(Band9Texts, FormsAndLengths)
     int items = static_cast<int>(std::distance(std::sregex_iterator(cla.begin(), cla.end(), item), std::sregex_iterator()));
     EXPECT_GE(items, 9);
     EXPECT_LE(items, 13);
-    EXPECT_GT(count_of(cla, " coma "), 5);
-    EXPECT_GT(count_of(cla, " punto "), 5);
+    EXPECT_GT(count_overlapping(cla, " coma "), 5u);
+    EXPECT_GT(count_overlapping(cla, " punto "), 5u);
 
     // the radiotelegram: preamble, address, text, signature
     const std::string qtc = qtc_203;
     for (char c : qtc) EXPECT_FALSE(c >= 'a' && c <= 'z');
     std::smatch q;
     ASSERT_TRUE(std::regex_match(qtc, q, std::regex("NR 203 [A-Z ]+ (\\d+) \\d{2} \\d{4} = [A-Z ]+ = (.+) = [A-Z ]+")));
-    EXPECT_EQ(std::stoi(q[1]), count_of(q[2].str() + " ", " "));
-    EXPECT_EQ(count_of(qtc, " II II "), 3);
-    EXPECT_GT(count_of(qtc, " STP "), 3);
+    EXPECT_EQ(static_cast<size_t>(std::stoi(q[1])), count_overlapping(q[2].str() + " ", " "));
+    EXPECT_EQ(count_overlapping(qtc, " II II "), 3u);
+    EXPECT_GT(count_overlapping(qtc, " STP "), 3u);
 }
 
 // 9946 kHz through the week: 7CJ's marker Sunday to Tuesday, 7CB's call
@@ -148,7 +138,7 @@ TEST_F(Band9, WeeklyRotaAt9946)
             int k = slot_with("DE 7CB 7CB 7CB K");
             if (k >= 0) {
                 call++;
-                EXPECT_EQ(count_of(text(k), "7CB 7CB 7CB"), 1);
+                EXPECT_EQ(count_overlapping(text(k), "7CB 7CB 7CB"), 1u);
                 EXPECT_EQ(spd_table[k], 22);
                 EXPECT_EQ(ton_table[k], 1700);
                 EXPECT_EQ(qsa_table[k], 2);
@@ -355,7 +345,7 @@ TEST_F(Band9, SignalsOfOneRow)
     tune(9577, june(3, 13, 40));
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(text(0).starts_with("UFA UFA UFA DE JAS JAS JAS QTC QSA? K"));
-    EXPECT_TRUE(has(text(0), "JAS = ZGLMX IBCZE") && trimmed(text(0)).ends_with("+ K" + std::string(36, ' ') + "]"));
+    EXPECT_TRUE(has(text(0), "JAS = ZGLMX IBCZE") && trim_end(text(0)).ends_with("+ K" + std::string(36, ' ') + "]"));
     EXPECT_EQ(spd_table[0], 21);
     EXPECT_EQ(ton_table[0], 1700);
     EXPECT_EQ(qsa_table[0], 1);
@@ -370,7 +360,7 @@ TEST_F(Band9, SignalsOfOneRow)
     tune(9996, june(10, 11, 30));
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(text(0).starts_with("CQ CQ CQ DE RWM RWM RWM"));
-    EXPECT_EQ(count_of(text(0), "E    "), 100);
+    EXPECT_EQ(count_overlapping(text(0), "E    "), 100u);
     EXPECT_EQ(spd_table[0], 24);
 
     int heard = 0;
@@ -380,14 +370,14 @@ TEST_F(Band9, SignalsOfOneRow)
         heard++;
         EXPECT_TRUE(ton_table[0] >= 1600 && ton_table[0] <= 2799) << ton_table[0];
         EXPECT_EQ(spd_table[0], 21);
-        EXPECT_TRUE(trimmed(text(0)).ends_with(" K"));
+        EXPECT_TRUE(trim_end(text(0)).ends_with(" K"));
     }
     EXPECT_GT(heard, 0);
 
     tune(9287, june(10, 11, 30, 7));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(sz_table[0], 0);
-    EXPECT_TRUE(trimmed(text(0)).ends_with("+"));
+    EXPECT_TRUE(trim_end(text(0)).ends_with("+"));
     for (const moment& m : {june(10, 11, 30, 8), june(10, 20, 30, 7)}) {
         tune(9287, m);
         EXPECT_EQ(send_call, 0);
