@@ -27,29 +27,16 @@ namespace {
 using traffic_test::count;
 using traffic_test::has;
 
-// 2026-06-10, a Wednesday, at hh:mm:ss.ms.
-moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
-
 class Band4 : public BandPlanTest {
 protected:
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_4, f, seed);
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
+    Band4() : BandPlanTest(band_4) {}
 };
 
 // RUX6 in odd minutes: one F1 signal of twenty numbered messages, each
 // followed by " +" and the call-up again; even minutes nothing.
 TEST_F(Band4, TwentyMessagesInOneSignal)
 {
-    tune(4824, june10(10, 31));
+    tune(4824, june(10, 10, 31));
     int k = slot_with("O8S3 DE RUX6 QTC");
     ASSERT_GE(k, 0);
     const std::string s = text(k);
@@ -59,14 +46,14 @@ TEST_F(Band4, TwentyMessagesInOneSignal)
     EXPECT_EQ(spd_table[k], 21);
     EXPECT_EQ(ton_table[k], 1000);
     EXPECT_EQ(qsa_table[k], 4);
-    tune(4824, june10(10, 32));
+    tune(4824, june(10, 10, 32));
     EXPECT_EQ(slot_with("RUX6"), -1);
 }
 
 // B6F's net: four voices and the tuning steps inside one signal, one pass.
 TEST_F(Band4, FourVoiceNetWithTuningStepsInOneSignal)
 {
-    tune(4451, june10(3, 7));
+    tune(4451, june(10, 3, 7));
     int k = slot_with("A7W A7W DE B6F B6F ZRF ZRC2");
     ASSERT_GE(k, 0);
     const std::string raw = traffic_test::slot(k);
@@ -95,7 +82,7 @@ TEST_F(Band4, GroupBroadcastsOfElevenToFifteenGroups)
 {
     int seen[16] = {};
     for (uint32_t seed = 1; seed <= 200; seed++) {
-        tune(seed % 2 ? 4374 : 4998, june10(10, seed % 2 ? 20 : 26), seed);
+        tune(seed % 2 ? 4374 : 4998, june(10, 10, seed % 2 ? 20 : 26), seed);
         int k = slot_with(" QTC");
         ASSERT_GE(k, 0);
         std::smatch got;
@@ -113,9 +100,9 @@ TEST_F(Band4, GroupBroadcastsOfElevenToFifteenGroups)
 // both at the settings made under the kHz test.
 TEST_F(Band4, BroadcastOrMarkerUnderOneSetting)
 {
-    tune(4255, june10(9, 10));
+    tune(4255, june(10, 9, 10));
     EXPECT_EQ(slot_with("C13L   C13L   C13L   VVV"), -1);
-    tune(4255, june10(12, 10));
+    tune(4255, june(10, 12, 10));
     int k = slot_with("C13L   C13L   C13L   VVV   VVV   VVV   DE   CFH   CFH   CFH    ");
     ASSERT_GE(k, 0);
     EXPECT_EQ(spd_table[k], 23);
@@ -127,11 +114,11 @@ TEST_F(Band4, BroadcastOrMarkerUnderOneSetting)
 // 0-4 of odd hours 0-9, the call in the other minutes of those hours.
 TEST_F(Band4, ThreeWayChainOfTheCoastList)
 {
-    tune(4285, june10(9, 40));
+    tune(4285, june(10, 9, 40));
     EXPECT_GE(slot_with("CQ CQ CQ DE VCS VCS VCS WX *"), 0);
-    tune(4285, june10(12, 10));
+    tune(4285, june(10, 12, 10));
     EXPECT_EQ(slot_with("VCS"), -1);
-    tune(4285, june10(3, 2));
+    tune(4285, june(10, 3, 2));
     int k = slot_with("VCS");
     ASSERT_GE(k, 0);
     EXPECT_EQ(slot_with("WX *"), -1);
@@ -143,7 +130,7 @@ TEST_F(Band4, ThreeWayChainOfTheCoastList)
         "VVV VVV VVV CQ DE VCS QSX 4 AND 8 MHZ CH5/6/11 RTTY 4173.5 KHZ SITOR 1.00580 AMVER OBS?" + std::string(16, ' ');
     int tapes = 0, worked = 0;
     for (uint32_t seed = 1; seed <= 40; seed++) {
-        tune(4285, june10(4, 10), seed);
+        tune(4285, june(10, 4, 10), seed);
         EXPECT_EQ(slot_with("WX *"), -1);
         EXPECT_EQ(slot_with("TFC LIST"), -1);
         for (int i = 0; i < send_call && i < SEND_SLOTS; i++) {
@@ -170,27 +157,13 @@ TEST_F(Band4, ThreeWayChainOfTheCoastList)
 // HIST off: the historical markers at 4235 kHz and 4725 kHz are silent.
 TEST_F(Band4, HistoricalMarkersOnlyWithHist)
 {
-    tune(4235, june10(10, 2));
+    tune(4235, june(10, 10, 2));
     EXPECT_GE(slot_with("VVV VVV VVV V NPG NPG NPG"), 0);
     hist = 0;
-    tune(4235, june10(10, 2));
+    tune(4235, june(10, 10, 2));
     EXPECT_EQ(slot_with("NPG"), -1);
-    tune(4725, june10(10, 2));
+    tune(4725, june(10, 10, 2));
     EXPECT_EQ(send_call, 0);
-}
-
-// How many draws of the random source lead from its state after seeding
-// (`seed`, and the library's generator seeded alike) to `to`, under the
-// fixed clock; -1 when none of the first thousand do.
-int draws_to(uint32_t seed, uint32_t to)
-{
-    rand_seed = seed;
-    std::srand(seed);
-    for (int n = 0; n < 1000; n++) {
-        if (rand_seed == to) return n;
-        myrand();
-    }
-    return -1;
 }
 
 // The coins at the heads of the military group and of the linear calls are
@@ -213,7 +186,7 @@ TEST_F(Band4, CoinHeadsDrawnOnEveryPass)
         tested++;
         for (int h : {0, 1}) {
             hist = h;
-            for (const moment& m : {june10(10, 0), june10(23, 31, 7, 77), june10(2, 44, 13, 501)}) {
+            for (const moment& m : {june(10, 10, 0), june(10, 23, 31, 7, 77), june(10, 2, 44, 13, 501)}) {
                 tune(f, m, 11);
                 EXPECT_EQ(send_call, 0) << f;
                 EXPECT_EQ(draws_to(11, rand_seed), 4 * per_stn + 2) << f << " hist " << h;
@@ -231,9 +204,9 @@ TEST_F(Band4, EveryThirdMinuteGroupSetsItsStrengthAtEveryKhz)
     for (int out[1]; rows_naming(band_4_plan, f, out, 1) != 0;) f++;
     int other = 0;
     for (uint32_t seed = 1; seed <= 30; seed++) {
-        tune(f, june10(10, 9), seed);
+        tune(f, june(10, 10, 9), seed);
         EXPECT_EQ(qsa, 4) << seed;
-        tune(f, june10(10, 10), seed);
+        tune(f, june(10, 10, 10), seed);
         other += qsa != 4;
     }
     EXPECT_GT(other, 0);

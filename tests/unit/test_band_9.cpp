@@ -23,41 +23,13 @@
 
 namespace {
 
-using traffic_test::has;
 using traffic_test::count_overlapping;
+using traffic_test::has;
 using traffic_test::trim_end;
-
-// June 2026; the 1st is a Monday.
-moment june(int day, int hour, int minute, int second = 0, int ms = 0)
-{
-    return {2026, 6, day, hour, minute, second, ms, day % 7};
-}
 
 class Band9 : public BandPlanTest {
 protected:
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_9, f, seed);
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
-    // The strength the carrier file was written at: 0 when none was, -1 when unknown.
-    static int carrier_strength()
-    {
-        FILE* f = std::fopen(slot_file_name(CARRIER_FILE), "rb");
-        if (!f) return 0;
-        std::fseek(f, WAVE_HEADER_SIZE, SEEK_SET);
-        int high = std::fgetc(f);
-        std::fclose(f);
-        for (int q = 0; q <= 5; q++)
-            if (high == 128 + qsa_tab[q]) return q;
-        return -1;
-    }
+    Band9() : BandPlanTest(band_9) {}
 };
 
 // The stored texts in their forms and lengths; each character keys.
