@@ -157,6 +157,28 @@ std::vector<std::string> mismatches(const band_plan& plan, const stretch_keys (&
     return mismatches(plan, keys, static_cast<int>(N));
 }
 
+// The headings of the plan, in order.
+inline std::vector<std::string> headings_of(const band_plan& plan)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < plan_size(plan); i++)
+        if (plan_row(plan, i).kind == row_kind::heading) out.push_back(plan_row(plan, i).key);
+    return out;
+}
+
+// The headings of the plan that head no stretch of the keys.
+template <std::size_t N>
+std::vector<std::string> unlisted_headings(const band_plan& plan, const stretch_keys (&keys)[N])
+{
+    std::vector<std::string> out;
+    for (const std::string& h : headings_of(plan)) {
+        bool listed = false;
+        for (const stretch_keys& k : keys) listed = listed || h == k.heading;
+        if (!listed) out.push_back(h);
+    }
+    return out;
+}
+
 // The mismatches as one message for a test's failure.
 inline std::string report(const std::vector<std::string>& lines)
 {

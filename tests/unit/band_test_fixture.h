@@ -2,14 +2,18 @@
 // directory of its own, sound recorded, HIST on and BGND off unless a test
 // switches it; a pass at a kHz as the band dispatch starts it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "band_keys.h"
+#include "bandplan/evaluator.h"
 #include "engine/carrier.h"
+#include "engine/keyer.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
 #include "engine_test_util.h"
@@ -24,6 +28,9 @@ constexpr moment june(int day, int hour, int minute, int second = 0, int ms = 0)
 {
     return {2026, 6, day, hour, minute, second, ms, day % 7};
 }
+
+// Whether c keys: a blank or a sign with a Morse code.
+inline bool keyable(unsigned char c) { return c == ' ' || (c < 128 && cw_table[c] != 0); }
 
 class BandPlanTest : public TempDirTest {
 protected:
@@ -83,6 +90,13 @@ protected:
         return first_seed(f, m, [&] { return slot_with(part) >= 0; }, 399);
     }
 
+    // Clocks for a sweep: each weekday, both hour parities, day and night,
+    // the first and the last day of a month.
+    static constexpr moment sweep_clocks[] = {
+        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
+        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
+        {2026, 2, 28, 8, 20, 45, 250, 6},
+    };
     // Every kHz from `first` to first + 999 at each clock, HIST and BGND on
     // and off: at most seven closed slots, none over its limit, and every
     // `every`th closed slot renders. Returns the slots rendered.
@@ -109,6 +123,11 @@ protected:
             }
         }
         return rendered;
+    }
+    template <std::size_t N>
+    static int sweep(void (*plan)(), int first, const moment (&clocks)[N], int every)
+    {
+        return sweep(plan, first, clocks, static_cast<int>(N), every);
     }
 
     // Slot k without its parameter blocks, and every closed slot so.
@@ -151,6 +170,38 @@ protected:
         for (int q = 0; q <= 5; q++)
             if (high == 128 + qsa_tab[q]) return q;
         return -1;
+    }
+    // How many draws one fresh parameter set takes at the moment m.
+    static int draws_per_stn(const moment& m)
+    {
+        fix_utc(m);
+        rand_seed = 7;
+        std::srand(7);
+        stn();
+        return draws_to(7, rand_seed);
+    }
+    // At the first six kHz of the band that no row of `rows` names, a pass at
+    // each moment, HIST on and off, queues nothing and draws only `sets`
+    // fresh parameter sets and two coins.
+    void expect_only_sets_and_coins(const band_plan& rows, std::initializer_list<moment> at, int sets) const
+    {
+        const int per_stn = draws_per_stn(june(10, 10, 0));
+        ASSERT_GT(per_stn, 0);
+        int tested = 0;
+        for (int f = rows.mhz * 1000; f < rows.mhz * 1000 + 1000 && tested < 6; f++) {
+            int out[1];
+            if (rows_naming(rows, f, out, 1) != 0) continue;
+            tested++;
+            for (int h : {0, 1}) {
+                hist = h;
+                for (const moment& m : at) {
+                    tune(f, m, 11);
+                    EXPECT_EQ(send_call, 0) << f;
+                    EXPECT_EQ(draws_to(11, rand_seed), sets * per_stn + 2) << f << " hist " << h;
+                }
+            }
+        }
+        EXPECT_EQ(tested, 6);
     }
     // How many draws of the random source lead from its state after seeding
     // (`seed`, and the library's generator seeded alike) to `to`, under the

@@ -492,7 +492,7 @@ TEST(Band3Texts, StoredTextsInTheirForms)
         // every sign has a Morse code
         for (const char* p = t.text; *p; p++) {
             unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
         }
     }
     EXPECT_TRUE(std::regex_match(intel_qtc_466, std::regex("([A-Z]{5} ){18}")));
@@ -543,12 +543,7 @@ TEST_F(Band3, DatedTextsComposedFromTheClock)
 // slot over its limit, at most seven closed, and a sample of them renders.
 TEST_F(Band3, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_3, 3000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_3, 3000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

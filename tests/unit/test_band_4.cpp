@@ -172,28 +172,7 @@ TEST_F(Band4, HistoricalMarkersOnlyWithHist)
 // steps between the sections), and nothing else, HIST on or off.
 TEST_F(Band4, CoinHeadsDrawnOnEveryPass)
 {
-    fix_utc(2026, 6, 10, 10, 0, 0, 0, 3);
-    rand_seed = 7;
-    std::srand(7);
-    stn();
-    const int per_stn = draws_to(7, rand_seed);
-    ASSERT_GT(per_stn, 0);
-
-    int tested = 0;
-    for (int f = 4000; f < 5000 && tested < 6; f++) {
-        int out[1];
-        if (rows_naming(band_4_plan, f, out, 1) != 0) continue;
-        tested++;
-        for (int h : {0, 1}) {
-            hist = h;
-            for (const moment& m : {june(10, 10, 0), june(10, 23, 31, 7, 77), june(10, 2, 44, 13, 501)}) {
-                tune(f, m, 11);
-                EXPECT_EQ(send_call, 0) << f;
-                EXPECT_EQ(draws_to(11, rand_seed), 4 * per_stn + 2) << f << " hist " << h;
-            }
-        }
-    }
-    EXPECT_EQ(tested, 6);
+    expect_only_sets_and_coins(band_4_plan, {june(10, 10, 0), june(10, 23, 31, 7, 77), june(10, 2, 44, 13, 501)}, 4);
 }
 
 // The every-third-minute group sets its qsa 4 at every kHz in its minutes
@@ -334,12 +313,7 @@ TEST(Band4Background, TableAgainstTheBlock)
 
 TEST_F(Band4, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_4, 4000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_4, 4000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

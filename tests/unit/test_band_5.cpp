@@ -170,28 +170,7 @@ TEST_F(Band5, GroupBroadcastWithABoundRedrawnBeforeEveryGroup)
 // four steps between the sections), and nothing else.
 TEST_F(Band5, CoinHeadsDrawnOnEveryPass)
 {
-    fix_utc(2026, 6, 10, 10, 0, 0, 0, 3);
-    rand_seed = 7;
-    std::srand(7);
-    stn();
-    const int per_stn = draws_to(7, rand_seed);
-    ASSERT_GT(per_stn, 0);
-
-    int tested = 0;
-    for (int f = 5000; f < 6000 && tested < 6; f++) {
-        int out[1];
-        if (rows_naming(band_5_plan, f, out, 1) != 0) continue;
-        tested++;
-        for (int h : {0, 1}) {
-            hist = h;
-            for (const moment& m : {june(10, 10, 0), june(10, 23, 31, 7, 77)}) {
-                tune(f, m, 11);
-                EXPECT_EQ(send_call, 0) << f;
-                EXPECT_EQ(draws_to(11, rand_seed), 5 * per_stn + 2) << f << " hist " << h;
-            }
-        }
-    }
-    EXPECT_EQ(tested, 6);
+    expect_only_sets_and_coins(band_5_plan, {june(10, 10, 0), june(10, 23, 31, 7, 77)}, 5);
 }
 
 // The tone of the first tone block of a raw slot, 0 when it has none.

@@ -54,7 +54,7 @@ TEST(Band6Texts, StoredTextsInTheirForms)
                 continue;
             }
             unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
             EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower case keys as Wabun";
         }
     }
@@ -116,7 +116,7 @@ TEST(Band6Texts, PolarTextsInTheirForms)
         EXPECT_TRUE(std::string(t.text).starts_with(t.start));
         for (const char* p = t.text; *p; p++) {
             unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
             EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower case keys as Wabun";
         }
         EXPECT_EQ(std::strchr(t.text, '%'), nullptr);
@@ -455,12 +455,7 @@ TEST(Band6Background, TableAsTheBlockReadsIt)
 // the month's first and last days, with HIST and BGND on and off.
 TEST_F(Band6, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_6, 6000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_6, 6000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

@@ -238,12 +238,7 @@ TEST(Band8Background, TableAgainstTheBlock)
 
 TEST_F(Band8, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_8, 8000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_8, 8000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(Band9Texts, FormsAndLengths)
         EXPECT_EQ(std::strchr(c.text, '%'), nullptr);
         for (const char* p = c.text; *p; p++) {
             unsigned u = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(u == ' ' || (u < 128 && cw_table[u] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(u)) << "'" << *p << "'";
         }
     }
     const std::string viet = vietnamese_press;
@@ -442,12 +442,10 @@ TEST_F(Band9, StationAt9980EveryHour)
 // BGND on and off.
 TEST_F(Band9, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},   {2026, 6, 3, 13, 16, 20, 11, 3},    {2026, 6, 28, 16, 0, 42, 500, 0},
-    };
-    EXPECT_GT(sweep(band_9, 9000, clocks, 9, 13), 200);
+    std::vector<moment> clocks(std::begin(sweep_clocks), std::end(sweep_clocks));
+    clocks.push_back({2026, 6, 3, 13, 16, 20, 11, 3});
+    clocks.push_back({2026, 6, 28, 16, 0, 42, 500, 0});
+    EXPECT_GT(sweep(band_9, 9000, clocks.data(), static_cast<int>(clocks.size()), 13), 200);
 }
 
 }  // namespace
