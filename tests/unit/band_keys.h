@@ -19,8 +19,11 @@
 #include <vector>
 
 #include "bandplan/evaluator.h"
+#include "traffic_test_util.h"
 
 namespace band_keys {
+
+using traffic_test::trim;
 
 struct stretch_keys {
     const char* heading;
@@ -76,13 +79,6 @@ inline std::string khz_of(const std::string& spec)
 
 // (heading, kHz, call) -> how often
 typedef std::map<std::pair<std::string, std::pair<std::string, std::string>>, int> key_count;
-
-inline std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The keys of the table, counted; unreadable items go to `bad`.
 inline key_count keys_of(const stretch_keys* keys, int n, std::vector<std::string>& bad)
@@ -159,6 +155,28 @@ template <std::size_t N>
 std::vector<std::string> mismatches(const band_plan& plan, const stretch_keys (&keys)[N])
 {
     return mismatches(plan, keys, static_cast<int>(N));
+}
+
+// The headings of the plan, in order.
+inline std::vector<std::string> headings_of(const band_plan& plan)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < plan_size(plan); i++)
+        if (plan_row(plan, i).kind == row_kind::heading) out.push_back(plan_row(plan, i).key);
+    return out;
+}
+
+// The headings of the plan that head no stretch of the keys.
+template <std::size_t N>
+std::vector<std::string> unlisted_headings(const band_plan& plan, const stretch_keys (&keys)[N])
+{
+    std::vector<std::string> out;
+    for (const std::string& h : headings_of(plan)) {
+        bool listed = false;
+        for (const stretch_keys& k : keys) listed = listed || h == k.heading;
+        if (!listed) out.push_back(h);
+    }
+    return out;
 }
 
 // The mismatches as one message for a test's failure.

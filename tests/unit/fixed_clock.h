@@ -1,5 +1,5 @@
 // Fixes the platform clock at one UTC moment (dow: day of the week, 0 Sunday)
-// and reads it into t.
+// and reads it into t; a moment holds one in the same order.
 #pragma once
 #include <cstdint>
 
@@ -20,3 +20,9 @@ inline void fix_utc(int year, int month, int day, int hour, int minute, int seco
     fix_clock(&st);
     read_clock();
 }
+
+struct moment {
+    int year, month, day, hour, minute, second, ms, dow;
+};
+
+inline void fix_utc(const moment& m) { fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow); }

@@ -34,6 +34,8 @@ using traffic_test::slot;
 // In a directory of its own: carriers and rendered slots write files.
 class Band1 : public BandPlanTest {
 protected:
+    Band1() : BandPlanTest(band_1) {}
+
     void SetUp() override
     {
         BandPlanTest::SetUp();
@@ -41,19 +43,6 @@ protected:
         anm_sent = 0;
     }
 
-    static void seed(uint32_t s)
-    {
-        rand_seed = s;
-        std::srand(s);
-    }
-    // Tunes f as the dispatch does: fresh parameters, an empty stack, no carrier.
-    static void tune(int f, uint32_t s = 1) { pass(band_1, f, s); }
-    static int queued(const std::string& part)
-    {
-        int n = 0;
-        for (const std::string& s : texts()) n += s.find(part) != std::string::npos;
-        return n;
-    }
     // The carrier requests of the pass: "RX019.WAV" or "RX019.WAV busy".
     static std::vector<std::string> carriers()
     {
@@ -62,20 +51,8 @@ protected:
             if (line.rfind("loop: ", 0) == 0 && line != "loop: stop") out.push_back(line.substr(6));
         return out;
     }
-    // Tone and strength of the carrier file last written.
-    struct carrier_file {
-        int tone, strength;
-    };
-    static carrier_file last_carrier()
-    {
-        std::vector<unsigned char> f = read_file("RX019.WAV");
-        if (f.size() < 50) return {-1, -1};
-        int amp = f[48] - 128;
-        int strength = -1;
-        for (int q = 0; q < 6; q++)
-            if (qsa_tab[q] == amp) strength = q;
-        return {static_cast<int>(le32(f, 24)) / sampling, strength};
-    }
+    // The tone of the carrier file last written.
+    static int carrier_tone() { return static_cast<int>(le32(read_file("RX019.WAV"), 24)) / sampling; }
     // Runs only the nth entry (from 0, with its alternatives) that names kHz f.
     static void run_entry(int f, int nth)
     {
@@ -98,10 +75,9 @@ TEST_F(Band1, TheNavalTapeIsOnOneKhzEachWeekdayButSunday)
     const int tape_khz[7] = {0, 1679, 1745, 1830, 1680, 1830, 1953};  // by weekday, Sunday none
     for (int dow = 0; dow < 7; dow++) {
         for (int f : {1679, 1745, 1830, 1680, 1953}) {
-            fix_utc(2026, 6, 7 + dow, 10, 3, 7, 500, (7 + dow) % 7);  // the 7th is a Sunday
-            tune(f);
+            tune(f, june(7 + dow, 10, 3, 7, 500));  // the 7th is a Sunday
             SCOPED_TRACE(testing::Message() << "weekday " << dow << " at " << f);
-            EXPECT_EQ(queued(dow < 4 ? "g23a g23a dhj58 1/2" : "g23b g23b dhj59 1/2"), f == tape_khz[dow] ? 1 : 0);
+            EXPECT_EQ(slots_with(dow < 4 ? "g23a g23a dhj58 1/2" : "g23b g23b dhj59 1/2"), f == tape_khz[dow] ? 1 : 0);
             if (f != tape_khz[dow]) continue;
             EXPECT_EQ(spd_table[0], 27);
             EXPECT_EQ(ton_table[0], dow < 4 ? 900 : 800);
@@ -123,8 +99,7 @@ TEST_F(Band1, GndListInItsHoursOtherwiseTheCoastStationInOddHours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        fix_utc(2026, 6, 3, c.hour, c.minute, 7, 500, 3);
-        tune(1618);
+        tune(1618, june(3, c.hour, c.minute, 7, 500));
         int gnd = -1;
         for (int k = 0; k < send_call; k++)
             if (text(k).find("GND") != std::string::npos) gnd = k;
@@ -172,9 +147,8 @@ TEST_F(Band1, TheObservationCallOnlyInEvenHoursWithItsCoin)
     int heard[2] = {0, 0};
     for (int hour : {12, 15})
         for (uint32_t s = 1; s <= 96; s++) {
-            fix_utc(2026, 6, 3, hour, 10, 7, 500, 3);
-            tune(1618, s * 7919);
-            heard[hour == 15] += queued("EJM") > 0;
+            tune(1618, june(3, hour, 10, 7, 500), s * 7919);
+            heard[hour == 15] += slots_with("EJM") > 0;
         }
     EXPECT_GE(heard[0], 6);  // about 6 in 32
     EXPECT_LE(heard[0], 36);
@@ -186,8 +160,7 @@ TEST_F(Band1, GroundStationCallUpAndBeaconAtEveryHour)
     bkgnd = 0;
     for (int hour = 0; hour < 24; hour++) {
         SCOPED_TRACE(hour);
-        fix_utc(2026, 6, 3, hour, 30, 15, 501, 3);  // second 15: the ground station and the beacon; odd ms: the call's text
-        tune(1618);
+        tune(1618, june(3, hour, 30, 15, 501));  // second 15: the ground station and the beacon; odd ms: the call's text
         std::vector<std::string> s = texts();
         ASSERT_GE(s.size(), 3u);
         size_t n = s.size();
@@ -211,11 +184,10 @@ TEST_F(Band1, WeatherCallsAt1630ByTheirHoursAndMinutes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
-        fix_utc(2026, 6, 3, c.hour, c.minute, 7, 500, 3);
-        tune(1630);
-        EXPECT_EQ(queued("CQ CQ CQ DE VAF VAF VAF WX *"), c.vaf);
-        EXPECT_EQ(queued("CQ CQ CQ DE VAC VAC VAC WX *"), c.vac);
-        EXPECT_EQ(queued("alert bay"), 0);
+        tune(1630, june(3, c.hour, c.minute, 7, 500));
+        EXPECT_EQ(slots_with("CQ CQ CQ DE VAF VAF VAF WX *"), c.vaf);
+        EXPECT_EQ(slots_with("CQ CQ CQ DE VAC VAC VAC WX *"), c.vac);
+        EXPECT_EQ(slots_with("alert bay"), 0);
         EXPECT_EQ(send_call, c.vaf + c.vac);
         for (int k = 0; k < send_call; k++) {
             EXPECT_EQ(spd_table[k], 19);
@@ -226,10 +198,9 @@ TEST_F(Band1, WeatherCallsAt1630ByTheirHoursAndMinutes)
     // the announcement has its own hours and coin, whatever the weather call did
     int heard = 0;
     for (uint32_t s = 1; s <= 64; s++) {
-        fix_utc(2026, 6, 3, 19, 10, 7, 500, 3);
-        tune(1630, s * 104729);
-        heard += queued("CQ CQ CQ DE VAF VAF VAF  = alert bay/vaf gd hr wx on request for cape lazo  merry island  and "
-                        "alert bay  ans w/t on 500 kcs and fone on 1650 kcs + k");
+        tune(1630, june(3, 19, 10, 7, 500), s * 104729);
+        heard += slots_with("CQ CQ CQ DE VAF VAF VAF  = alert bay/vaf gd hr wx on request for cape lazo  merry island  and "
+                            "alert bay  ans w/t on 500 kcs and fone on 1650 kcs + k");
     }
     EXPECT_GT(heard, 0);
     EXPECT_LT(heard, 32);
@@ -241,26 +212,23 @@ TEST_F(Band1, AmateurTrafficOnWeekdaysAndAContestOnSaturday)
     for (int dow = 0; dow < 7; dow++) {
         SCOPED_TRACE(dow);
         for (int f : {1811, 1815, 1829}) {
-            fix_utc(2026, 6, 7 + dow, 10, 4, 10, 500, (7 + dow) % 7);  // by day, ms divisible by 5: the amateur call goes out
-            tune(f);
+            tune(f, june(7 + dow, 10, 4, 10, 500));  // by day, ms divisible by 5: the amateur call goes out
             ASSERT_GE(send_call, 1) << f;
             EXPECT_EQ(text(0).find("CQ TEST") != std::string::npos, dow == 6) << f;
         }
     }
     // outside the sub-band nothing of it
-    fix_utc(2026, 6, 13, 10, 4, 10, 500, 6);
-    tune(1810);
+    tune(1810, june(13, 10, 4, 10, 500));
     EXPECT_EQ(send_call, 0);
-    tune(1830);
-    EXPECT_EQ(queued("CQ TEST"), 0);
+    tune(1830, june(13, 10, 4, 10, 500));
+    EXPECT_EQ(slots_with("CQ TEST"), 0);
 }
 
 TEST_F(Band1, SparkShipsAt1000KhzEachWithItsCoin)
 {
     int most = 0, least = 99;
     for (uint32_t s = 1; s <= 40; s++) {
-        fix_utc(2026, 6, 3, 23, 10, 7, 500, 3);
-        tune(1000, s * 2654435761u);
+        tune(1000, june(3, 23, 10, 7, 500), s * 2654435761u);
         int sparks = 0;
         for (int k = 0; k < send_call; k++) sparks += spark_table[k];
         EXPECT_EQ(sparks, send_call);
@@ -275,8 +243,7 @@ TEST_F(Band1, SparkShipsAt1000KhzEachWithItsCoin)
 
     hist = 0;
     for (uint32_t s = 1; s <= 20; s++) {
-        fix_utc(2026, 6, 3, 23, 10, 7, 500, 3);
-        tune(1000, s * 2654435761u);
+        tune(1000, june(3, 23, 10, 7, 500), s * 2654435761u);
         EXPECT_EQ(send_call, 0);
         EXPECT_EQ(carriers().size(), 1u);
     }
@@ -295,8 +262,7 @@ TEST_F(Band1, BeaconsLoopTheirIdentifierInSecondsDivisibleByFive)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.khz << " second " << c.second);
-        fix_utc(2026, 6, 3, 10, 31, c.second, 500, 3);
-        tune(c.khz);
+        tune(c.khz, june(3, 10, 31, c.second, 500));
         int first = send_call - static_cast<int>(c.idents.size());
         ASSERT_GE(first, 0);
         for (size_t i = 0; i < c.idents.size(); i++) {
@@ -333,7 +299,8 @@ int rand_draws(uint32_t s, F fn)
 TEST_F(Band1, EachBeaconDrawsThreeTimesAndReadsTheSecondAfresh)
 {
     bkgnd = hist = 0;
-    fix_utc(2026, 6, 3, 10, 31, 10, 500, 3);
+    const moment at = june(3, 10, 31, 10, 500);
+    fix_utc(at);
     const uint32_t s = 4242;
     std::srand(s);
     int r[64];
@@ -345,7 +312,7 @@ TEST_F(Band1, EachBeaconDrawsThreeTimesAndReadsTheSecondAfresh)
         clear_send_stack();
     });
     // one beacon: speed and tone from its first two draws, the third unused
-    int single = rand_draws(s, [] { tune(1610, 4242); });
+    int single = rand_draws(s, [&] { tune(1610, at, 4242); });
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 12 + r[start] % 3);
     EXPECT_EQ(ton_table[0], 1500 + r[start + 1] % 500);
@@ -357,7 +324,7 @@ TEST_F(Band1, EachBeaconDrawsThreeTimesAndReadsTheSecondAfresh)
     EXPECT_EQ(single - closing, 3);
 
     // two beacons: the second draws after the first one's draws and close
-    int twice = rand_draws(s, [] { tune(1627, 4242); });
+    int twice = rand_draws(s, [&] { tune(1627, at, 4242); });
     ASSERT_EQ(send_call, 2);
     EXPECT_EQ(twice - start, 2 * (single - start));
     EXPECT_EQ(spd_table[0], 12 + r[start] % 3);
@@ -397,25 +364,22 @@ TEST_F(Band1, CarrierRastersAndTheirRandomStrengths)
         SCOPED_TRACE(testing::Message() << c.khz << " at " << c.hour);
         std::set<int> seen;
         for (uint32_t s = 1; s <= 24; s++) {
-            fix_utc(2026, 6, 3, c.hour, 20, 7, 500, 3);
-            tune(c.khz, s * 40503);
+            tune(c.khz, june(3, c.hour, 20, 7, 500), s * 40503);
             std::vector<std::string> loops = carriers();
             ASSERT_EQ(static_cast<int>(loops.size()), c.starts);
             if (!c.starts) continue;
             EXPECT_EQ(loops[0], "RX019.WAV");
             for (size_t i = 1; i < loops.size(); i++) EXPECT_EQ(loops[i], "RX019.WAV busy");
-            carrier_file f = last_carrier();
-            EXPECT_GE(f.tone, c.tone_lo);
-            EXPECT_LE(f.tone, c.tone_hi);
-            seen.insert(f.strength);
+            EXPECT_GE(carrier_tone(), c.tone_lo);
+            EXPECT_LE(carrier_tone(), c.tone_hi);
+            seen.insert(carrier_strength());
         }
         EXPECT_EQ(seen, c.strengths);
     }
     // with BGND off no raster, no background carrier
     bkgnd = 0;
     for (int f : {1008, 1080, 1602, 1734}) {
-        fix_utc(2026, 6, 3, 23, 20, 7, 500, 3);
-        tune(f);
+        tune(f, june(3, 23, 20, 7, 500));
         EXPECT_TRUE(carriers().empty()) << f;
     }
 }
@@ -432,8 +396,7 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
             SCOPED_TRACE(testing::Message() << c.khz << (c.hist_only ? " hist " : " bkgnd ") << on);
             hist = c.hist_only ? on : 1;
             bkgnd = c.hist_only ? 1 : on;
-            fix_utc(2026, 6, 3, c.hour, 20, 7, 500, 3);
-            tune(c.khz);
+            tune(c.khz, june(3, c.hour, 20, 7, 500));
             EXPECT_EQ(send_call, on);
         }
     // the voice recording of the first background section (its 45-baud
@@ -442,8 +405,7 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
     for (int on = 0; on < 2; on++) {
         bkgnd = on;
         for (int second : {12, 13}) {
-            fix_utc(2026, 6, 3, 10, 20, second, 500, 3);
-            tune(1900);
+            tune(1900, june(3, 10, 20, second, 500));
             std::vector<std::string> log = sound_record_log();
             EXPECT_EQ(std::count(log.begin(), log.end(), voice), on && second % 4 == 0) << second;
         }
@@ -453,12 +415,10 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
 TEST_F(Band1, TheFigureGroupsAt1933StayOpenAndAreNeverHeard)
 {
     bkgnd = 0;
-    fix_utc(2026, 6, 3, 10, 21, 7, 500, 3);
-    tune(1933);
+    tune(1933, june(3, 10, 21, 7, 500));
     EXPECT_EQ(send_call, 0);
     EXPECT_GT(send_len[0], 400);
-    fix_utc(2026, 6, 3, 10, 22, 7, 500, 3);
-    tune(1933);
+    tune(1933, june(3, 10, 22, 7, 500));
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(send_len[0], 0);
 }

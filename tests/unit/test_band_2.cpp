@@ -29,56 +29,20 @@ namespace {
 using traffic_test::pauses;
 using traffic_test::slot;
 
-// 15 June 2026 is a Monday, an odd day of an even month.
-constexpr moment at_time(int hour, int minute, int second = 0, int ms = 1, int day = 15)
-{
-    return {2026, 6, day, hour, minute, second, ms, (day - 14 + 7 * 5) % 7};
-}
-
 class Band2 : public BandPlanTest {
 protected:
-    // One pass at kHz f at the moment m, from the given seed.
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_2, f, seed * 2654435761u, seed);
-    }
-    // The first closed slot that holds `part`, or -1.
-    static int slot_with(const std::string& part)
-    {
-        std::vector<std::string> all = texts();
-        for (size_t k = 0; k < all.size(); k++)
-            if (all[k].find(part) != std::string::npos) return static_cast<int>(k);
-        return -1;
-    }
-    // Recorded sound lines that start with `head`.
-    static int sound_lines(const std::string& head)
-    {
-        int n = 0;
-        for (const std::string& line : sound_record_log()) n += line.rfind(head, 0) == 0;
-        return n;
-    }
-    // Tunes with seeds 1, 2, ... until `holds` is true after a pass; the seed, or 0.
-    template <class F>
-    static uint32_t first_seed(int f, const moment& m, F holds, uint32_t tries = 200)
-    {
-        for (uint32_t seed = 1; seed <= tries; seed++) {
-            tune(f, m, seed);
-            if (holds()) return seed;
-        }
-        return 0;
-    }
+    Band2() : BandPlanTest(band_2, 2654435761u) {}
 };
 
 // ---- alternatives and settings made before the schedule -----------------
 
 TEST_F(Band2, NavalBroadcastInItsHoursElseTheMarkerTapeWithThePreSettings)
 {
-    tune(2755, at_time(5, 10));
+    tune(2755, june(15, 5, 10, 0, 1));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0).find("CGNS CGNS CGNS DE CKN CKN CKN"), 0u);
 
-    tune(2755, at_time(10, 10));
+    tune(2755, june(15, 10, 10, 0, 1));
     ASSERT_EQ(send_call, 1);
     EXPECT_NE(text(0).find("VVV  VVV  VVV  DE  CKN  CKN  CKN  C13E"), std::string::npos);
     EXPECT_EQ(spd_table[0], 23);
@@ -95,7 +59,7 @@ TEST_F(Band2, NatoBroadcastAtNightInThreeHoursTheTapeInTheOtherNightHours)
     const Case cases[] = {{0, "NAWS NAWS NAWS DE PBC"}, {4, "NAWS NAWS NAWS DE PBC"}, {18, "NAWS NAWS NAWS DE PBC"},
                           {2, "VVV VVV VVV DE PBC"},    {21, "VVV VVV VVV DE PBC"},   {10, nullptr}};
     for (const Case& c : cases) {
-        tune(2581, at_time(c.hour, 20));
+        tune(2581, june(15, c.hour, 20, 0, 1));
         if (!c.head) {
             EXPECT_EQ(send_call, 0) << c.hour;
             continue;
@@ -114,7 +78,7 @@ TEST_F(Band2, ThreeCoastStationsShare2050kHzInFiveMinuteWindows)
     } cases[] = {{32, "DE HLP HLP HLP QRU? QSX 2T91 K"}, {37, "DE HLK HLK HLK QRU? QSX 2T91"},
                  {47, "DE HLC HLC HLC QRU? QSX U T N A K"}, {42, nullptr}};
     for (const auto& c : cases) {
-        tune(2050, at_time(12, c.minute));
+        tune(2050, june(15, 12, c.minute, 0, 1));
         if (!c.call) {
             EXPECT_EQ(send_call, 0);
             continue;
@@ -127,7 +91,7 @@ TEST_F(Band2, ThreeCoastStationsShare2050kHzInFiveMinuteWindows)
 TEST_F(Band2, DominicanCoastFromItsFilledRowsWithItsOwnSettings)
 {
     for (uint32_t seed = 1; seed <= 30; seed++) {
-        tune(2046, at_time(12, 0), seed);
+        tune(2046, june(15, 12, 0, 0, 1), seed);
         ASSERT_EQ(send_call, 1);
         std::smatch m;
         std::string s = text(0);
@@ -143,7 +107,7 @@ TEST_F(Band2, DominicanCoastFromItsFilledRowsWithItsOwnSettings)
 TEST_F(Band2, FourSignalsAt2052kHzInTheirOrderAndTheBuoyWithBgnd)
 {
     bkgnd = 1;
-    tune(2052, at_time(12, 0, 15));
+    tune(2052, june(15, 12, 0, 15, 1));
     ASSERT_EQ(send_call, 5);
     std::vector<std::string> all = texts();
     EXPECT_NE(all[0].find("CQ CQ CQ DE KHK KHK KHK K"), std::string::npos);
@@ -158,7 +122,7 @@ TEST_F(Band2, FourSignalsAt2052kHzInTheirOrderAndTheBuoyWithBgnd)
 
     // the V run of the net only in seconds divisible by 3, the buoy only in 15
     bkgnd = 0;
-    tune(2052, at_time(12, 0, 16));
+    tune(2052, june(15, 12, 0, 16, 1));
     EXPECT_EQ(send_call, 3);
     EXPECT_EQ(slot_with("QSA?"), -1);
 }
@@ -168,7 +132,7 @@ TEST_F(Band2, FourSignalsAt2052kHzInTheirOrderAndTheBuoyWithBgnd)
 TEST_F(Band2, WeatherTelegramOfRhi86InOneSignalWithTheHourPlusThree)
 {
     for (int hour : {0, 6, 12, 18}) {
-        tune(2631, at_time(hour, 40, 0, 1, 9));
+        tune(2631, june(9, hour, 40, 0, 1));
         ASSERT_EQ(send_call, 1) << hour;
         char wx[48];
         std::snprintf(wx, sizeof wx, "RHI86 172 16 9 %02d00 172 =", hour + 3);
@@ -179,7 +143,7 @@ TEST_F(Band2, WeatherTelegramOfRhi86InOneSignalWithTheHourPlusThree)
         EXPECT_NE(s.find("20000 09013 = + RHI86 K" + pauses(7) + "RHI86 OK SK"), std::string::npos);
         EXPECT_EQ(spd_table[0], 18);
     }
-    tune(2631, at_time(7, 40));
+    tune(2631, june(15, 7, 40, 0, 1));
     EXPECT_EQ(send_call, 0);
 }
 
@@ -196,7 +160,7 @@ TEST_F(Band2, BalticWarningDatedInMoscowTimeWrapsPastMidnight)
         {2394, 16, 3, 0, " 71 160600 = navip"},
     };
     for (const Case& c : cases) {
-        tune(c.khz, at_time(c.hour, c.minute, 0, 1, c.day));
+        tune(c.khz, june(c.day, c.hour, c.minute, 0, 1));
         ASSERT_EQ(send_call, 1) << c.khz << " " << c.hour;
         std::string s = text(0);
         EXPECT_EQ(s.find(std::string("REO REO REO DE RMP RMP qtc 983") + c.group), 0u) << s;
@@ -205,15 +169,15 @@ TEST_F(Band2, BalticWarningDatedInMoscowTimeWrapsPastMidnight)
         EXPECT_EQ(ton_table[0], 1222);
     }
     // at 301 characters with a two-figure day, and not on the other parity of days
-    tune(2261, at_time(22, 5, 0, 1, 15));
+    tune(2261, june(15, 22, 5, 0, 1));
     EXPECT_EQ(std::string(compose_rmp_navip()).size(), 301u);
-    tune(2261, at_time(22, 5, 0, 1, 16));
+    tune(2261, june(16, 22, 5, 0, 1));
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(Band2, GroupMessageOfAyefWithTheTimeAsItsGroup)
 {
-    uint32_t seed = first_seed(2248, at_time(23, 7), [] { return send_call == 1; });
+    uint32_t seed = first_seed(2248, june(15, 23, 7, 0, 1), [] { return send_call == 1; });
     ASSERT_NE(seed, 0u);
     std::string s = text(0);
     EXPECT_EQ(s.find("QALM QALM DE AYEF AYEF QTC" + pauses(5) + "NR428 GR20 2307 = BFQYZ OVXDD"), 0u) << s;
@@ -224,20 +188,20 @@ TEST_F(Band2, GroupMessageOfAyefWithTheTimeAsItsGroup)
 
 TEST_F(Band2, NightGroupHeadSettingsKeyTheRowsThatSetNothing)
 {
-    tune(2504, at_time(2, 3, 0, 1, 15));
+    tune(2504, june(15, 2, 3, 0, 1));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0).find("U4NP DE F2TM QSA4 K" + pauses(8) + "RK"), 0u);
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 1600);
     EXPECT_EQ(qsa_table[0], 3);
-    tune(2504, at_time(12, 3));
+    tune(2504, june(15, 12, 3, 0, 1));
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(Band2, CipherGroupsAfterTheParameterDrawAreRandomAndCountGr)
 {
     // the French tapes' settings made for every kHz do not reach this row
-    uint32_t seed = first_seed(2907, at_time(12, 0), [] { return send_call == 1; });
+    uint32_t seed = first_seed(2907, june(15, 12, 0, 0, 1), [] { return send_call == 1; });
     ASSERT_NE(seed, 0u);
     std::string s = text(0);
     std::smatch m;
@@ -253,7 +217,7 @@ TEST_F(Band2, FiveLetterGroupsWhileTheCountIsAtMostABoundDrawnBeforeEachGroup)
     int seen[16] = {};
     const int passes = 300;
     for (uint32_t seed = 1; seed <= passes; seed++) {
-        tune(2347, at_time(12, 22), seed);
+        tune(2347, june(15, 12, 22, 0, 1), seed);
         ASSERT_EQ(send_call, 1);
         std::string s = text(0);
         std::smatch m;
@@ -268,7 +232,7 @@ TEST_F(Band2, FiveLetterGroupsWhileTheCountIsAtMostABoundDrawnBeforeEachGroup)
     // a bound drawn once would give 15 groups in a fifth of the passes; drawn
     // afresh, 15 needs four lucky draws in a row (about 4 in 100)
     EXPECT_LT(seen[15], passes / 10);
-    tune(2347, at_time(12, 21));
+    tune(2347, june(15, 12, 21, 0, 1));
     EXPECT_EQ(send_call, 0);
 }
 
@@ -277,7 +241,7 @@ TEST_F(Band2, FigureMessageHasAtLeastOneGroup)
     int messages = 0, single = 0;
     const std::regex preamble("^[A-Z0-9]{4} {5} (\\d{3}) (\\d+) 15 1203 \\1 = ");
     for (uint32_t seed = 1; seed <= 1500; seed++) {
-        tune(2011, at_time(12, 3), seed);
+        tune(2011, june(15, 12, 3, 0, 1), seed);
         if (send_call == 0) continue;
         ASSERT_EQ(send_call, 1);
         std::string s = text(0);
@@ -296,26 +260,26 @@ TEST_F(Band2, FigureMessageHasAtLeastOneGroup)
 
 TEST_F(Band2, LinearCallsShareOneMinuteTestAndTakeTurnsByTheHour)
 {
-    tune(2700, at_time(3, 8, 0, 1, 16));
+    tune(2700, june(16, 3, 8, 0, 1));
     EXPECT_NE(slot_with("OJN  OJN"), -1);
     EXPECT_EQ(slot_with("OM1"), -1);
-    tune(2700, at_time(4, 8, 0, 1, 16));
+    tune(2700, june(16, 4, 8, 0, 1));
     EXPECT_NE(slot_with("OM1  OM1"), -1);
     EXPECT_EQ(slot_with("OJN"), -1);
-    tune(2700, at_time(4, 9, 0, 1, 16));
+    tune(2700, june(16, 4, 9, 0, 1));
     EXPECT_EQ(send_call, 0);
 }
 
 TEST_F(Band2, TwoSignalsAt2612kHzUnderTheRegionalNight)
 {
     for (int hour : {3, 4}) {
-        tune(2612, at_time(hour, 30));
+        tune(2612, june(15, hour, 30, 0, 1));
         ASSERT_EQ(send_call, 2) << hour;
         EXPECT_NE(text(0).find(hour % 2 ? "KKH41" : "KEA35"), std::string::npos);
         EXPECT_NE(text(1).find("KKA35"), std::string::npos);
         EXPECT_EQ(f1_table[0], 1);
     }
-    tune(2612, at_time(14, 30));
+    tune(2612, june(15, 14, 30, 0, 1));
     EXPECT_EQ(send_call, 0);
 }
 
@@ -332,7 +296,7 @@ TEST_F(Band2, CommonwealthChecksOnlyWithHistAndUnderTheRegionalNight)
                           {0, 3, 45, nullptr}};
     for (const Case& c : cases) {
         hist = c.hist;
-        tune(2828, at_time(c.hour, c.minute));
+        tune(2828, june(15, c.hour, c.minute, 0, 1));
         if (!c.pair) {
             EXPECT_EQ(send_call, 0) << c.hour;
             continue;
@@ -348,14 +312,14 @@ TEST_F(Band2, WartimeNetsHangOnOneCoinAtTheHeadOfTheirSection)
     int started = 0;
     const int passes = 96;
     for (uint32_t seed = 1; seed <= passes; seed++) {
-        tune(2505, at_time(12, 0), seed);
+        tune(2505, june(15, 12, 0, 0, 1), seed);
         started += sound_lines("loop: ") > 0;
     }
     EXPECT_GT(started, passes / 5);
     EXPECT_LT(started, passes / 2);
     hist = 0;
     for (uint32_t seed = 1; seed <= passes; seed++) {
-        tune(2505, at_time(12, 0), seed);
+        tune(2505, june(15, 12, 0, 0, 1), seed);
         EXPECT_EQ(sound_lines("loop: "), 0);
     }
 }
@@ -363,7 +327,7 @@ TEST_F(Band2, WartimeNetsHangOnOneCoinAtTheHeadOfTheirSection)
 TEST_F(Band2, WarStationByTheParityOfTheDay)
 {
     for (int day : {15, 16}) {
-        ASSERT_NE(first_seed(2605, at_time(12, 0, 0, 1, day), [] { return slot_with("WAR WAR V") >= 0; }), 0u);
+        ASSERT_NE(first_seed(2605, june(day, 12, 0, 0, 1), [] { return slot_with("WAR WAR V") >= 0; }), 0u);
         EXPECT_NE(slot_with(day % 2 ? "WAR WAR V WZK WZK K" : "WAR WAR V WXK WXK K"), -1);
     }
 }
@@ -372,14 +336,14 @@ TEST_F(Band2, WarStationByTheParityOfTheDay)
 
 TEST_F(Band2, TelegramOfCliInTheNightHoursOnlyAtSecondsDivisibleByThree)
 {
-    tune(2683, at_time(5, 0, 3));
+    tune(2683, june(15, 5, 0, 3, 1));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0).find(std::string(qtc_501) + " = + HW? DE CLI K"), 0u);
     EXPECT_EQ(spd_table[0], 24);
     EXPECT_EQ(ton_table[0], 1700);
-    tune(2683, at_time(5, 0, 4));
+    tune(2683, june(15, 5, 0, 4, 1));
     EXPECT_EQ(send_call, 0);
-    tune(2683, at_time(12, 0, 3));
+    tune(2683, june(15, 12, 0, 3, 1));
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(std::string(qtc_501).size(), 154u);
     EXPECT_EQ(std::string(nato_qtc_1).size(), 31u);
@@ -394,7 +358,7 @@ TEST_F(Band2, IndonesianCircuitsOnePerHour)
         const char* city;
     } cases[] = {{16, "BANGKA"}, {17, "BILLITON"}, {18, "PADANG"}, {19, "PALEMBANG"}, {20, nullptr}};
     for (const auto& c : cases) {
-        tune(2822, at_time(c.hour, 0));
+        tune(2822, june(15, c.hour, 0, 0, 1));
         if (!c.city) {
             EXPECT_EQ(send_call, 0);
             continue;
@@ -407,7 +371,7 @@ TEST_F(Band2, IndonesianCircuitsOnePerHour)
 TEST_F(Band2, TimeStationAndWeatherCallsByTheHour)
 {
     for (int hour : {3, 14}) {
-        tune(2500, at_time(hour, 0));
+        tune(2500, june(15, hour, 0, 0, 1));
         ASSERT_EQ(send_call, 2);
         EXPECT_NE(text(0).find("OMA   OMA   "), std::string::npos);
         EXPECT_EQ(qsa_table[0], 4);
@@ -420,7 +384,7 @@ TEST_F(Band2, TimeStationAndWeatherCallsByTheHour)
         bool on;
     } wx[] = {{3, 10, true}, {4, 10, false}, {4, 40, true}, {0, 29, true}};
     for (const auto& c : wx) {
-        tune(2636, at_time(c.hour, c.minute));
+        tune(2636, june(15, c.hour, c.minute, 0, 1));
         EXPECT_EQ(send_call, c.on ? 1 : 0) << c.hour << ":" << c.minute;
         if (c.on) {
             EXPECT_EQ(ton_table[0], 2222);
@@ -434,45 +398,45 @@ TEST_F(Band2, DistressVoiceOutsideTheSilencePeriodsWithBgndOnOrOff)
 {
     for (int on : {0, 1}) {
         bkgnd = on;
-        tune(2182, at_time(12, 31, 1));
+        tune(2182, june(15, 12, 31, 1, 1));
         EXPECT_EQ(sound_lines("string: play fone/ssb-002.wav"), 0) << on;
-        tune(2182, at_time(12, 33, 1));
+        tune(2182, june(15, 12, 33, 1, 1));
         EXPECT_EQ(sound_lines("string: play fone/ssb-002.wav"), 1) << on;
     }
 }
 
 TEST_F(Band2, BackgroundSectionOnlyWithBgnd)
 {
-    tune(2430, at_time(2, 30));
+    tune(2430, june(15, 2, 30, 0, 1));
     EXPECT_EQ(send_call, 0);
     EXPECT_TRUE(sound_record_log().empty());
 
     // both carrier rows run; the carrier call itself keeps the first
     bkgnd = 1;
-    tune(2430, at_time(2, 30));
+    tune(2430, june(15, 2, 30, 0, 1));
     EXPECT_EQ(sound_lines("loop: "), 2);
     EXPECT_EQ(sound_lines("loop: RX019.WAV busy"), 1);
     // 2350 kHz: nothing but the carrier of the night window
-    tune(2350, at_time(2, 30));
+    tune(2350, june(15, 2, 30, 0, 1));
     EXPECT_EQ(send_call, 0);
     EXPECT_EQ(sound_lines("loop: RX019.WAV"), 1);
     EXPECT_EQ(sound_lines("loop: RX019.WAV busy"), 0);
-    tune(2350, at_time(16, 30));
+    tune(2350, june(15, 16, 30, 0, 1));
     EXPECT_EQ(sound_lines("loop: "), 0);
 }
 
 TEST_F(Band2, BackgroundMarkerFaxAndTeleprinter)
 {
     bkgnd = 1;
-    tune(2160, at_time(10, 5));
+    tune(2160, june(15, 10, 5, 0, 1));
     int k = slot_with("NU  MO MO MO MO MO MO MO MO MO MO MO MO MO NU +");
     ASSERT_NE(k, -1);
     EXPECT_EQ(spd_table[k], 16);
     EXPECT_EQ(ton_table[k], 1500);
-    tune(2160, at_time(10, 6));
+    tune(2160, june(15, 10, 6, 0, 1));
     EXPECT_EQ(slot_with("NU  MO"), -1);
 
-    tune(2122, at_time(5, 0));
+    tune(2122, june(15, 5, 0, 0, 1));
     EXPECT_EQ(sound_lines("string: play fone/fax-001.wav"), 1);
     EXPECT_EQ(sound_lines("string: play fone/rtt-002.wav"), 1);
 }

@@ -32,9 +32,6 @@ using traffic_test::has;
 using traffic_test::pauses;
 using traffic_test::slot;
 
-// 2026-06-10, a Wednesday, at hh:mm:ss.ms.
-moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
-
 // A parameter block of a slot text: the voice that speaks from there on.
 struct voice_block {
     int spd, ton, qsa;
@@ -55,37 +52,8 @@ std::vector<voice_block> blocks(const std::string& s)
 
 class Band3 : public BandPlanTest {
 protected:
-    // One pass at kHz f, the clock fixed at m and both random sources seeded.
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_3, f, seed);
-    }
-    // The closed slots whose text holds `part`.
-    static int slots_with(const std::string& part)
-    {
-        int n = 0;
-        for (int k = 0; k < send_call; k++) n += has(text(k), part);
-        return n;
-    }
-    // The first closed slot whose text holds `part`, or -1.
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
-    // The first seed from 1 up at which a pass at f queues a slot holding `part`.
-    static uint32_t seed_for(int f, const moment& m, const std::string& part)
-    {
-        for (uint32_t s = 1; s < 400; s++) {
-            tune(f, m, s);
-            if (slot_with(part) >= 0) return s;
-        }
-        return 0;
-    }
+    Band3() : BandPlanTest(band_3) {}
 };
-
 
 // The call of the day, by the weekday of the 5th: Monday row 0 .. Sunday row 6.
 TEST_F(Band3, CallOfTheDayByTheWeekday)
@@ -137,7 +105,7 @@ TEST_F(Band3, CallOfTheDayByTheWeekday)
 // the clock; the cut zero is switched off again before the close.
 TEST_F(Band3, TwoVoiceExchangeWithItsComposedReport)
 {
-    const moment m = june10(14, 35);
+    const moment m = june(10, 14, 35);
     ASSERT_NE(seed_for(3875, m, "RJP99 RJP99 QTC"), 0u);
     ASSERT_EQ(send_call, 1);
     const std::string s = text(0);
@@ -175,7 +143,7 @@ TEST_F(Band3, LetterGroupsWhileTheCountStaysWithinAFreshBound)
     int seen[16] = {};
     const int passes = 400;
     for (uint32_t seed = 1; seed <= passes; seed++) {
-        tune(3072, june10(10, 24), seed);
+        tune(3072, june(10, 10, 24), seed);
         int k = slot_with("V2F V2F V2F QTC");
         ASSERT_GE(k, 0);
         const std::string s = text(k);
@@ -191,7 +159,7 @@ TEST_F(Band3, LetterGroupsWhileTheCountStaysWithinAFreshBound)
     EXPECT_GT(seen[11], passes / 8);
     EXPECT_LT(seen[15], passes / 10);
     EXPECT_GT(seen[15], 0);
-    tune(3072, june10(10, 25));
+    tune(3072, june(10, 10, 25));
     EXPECT_EQ(slot_with("V2F"), -1);
 }
 
@@ -240,13 +208,13 @@ TEST_F(Band3, LowPowerStationsTuneInTheOpenSignal)
 {
     for (int f : {3051, 3145, 3551, 3904}) {
         SCOPED_TRACE(f);
-        tune(f, june10(10, 21, 4, 8));
+        tune(f, june(10, 10, 21, 4, 8));
         EXPECT_EQ(send_call, 0);
         EXPECT_EQ(traffic_test::count(slot(send_call), "\x04\x04\x04\x04\x04"), 1u);
-        tune(f, june10(10, 21, 4, 9));
+        tune(f, june(10, 10, 21, 4, 9));
         EXPECT_EQ(send_call, 0);
         EXPECT_EQ(send_len[0], 0);
-        tune(f, june10(10, 22, 4, 8));
+        tune(f, june(10, 10, 22, 4, 8));
         EXPECT_EQ(send_call, 1);
         EXPECT_EQ(hand_table[0], 1);
     }
@@ -265,42 +233,42 @@ TEST_F(Band3, EntriesOfOneKhzByTheClock)
         const char* bad;                 // in no slot
     };
     const Case cases[] = {
-        {3560, june10(1, 11), 1, {"DE CLX CLX CLX NX *"}, "WX"},
-        {3560, june10(1, 47), 1, {"DE CLX CLX CLX WX *"}, "NX"},
-        {3560, june10(1, 35), 0, {}, ""},
-        {3560, june10(2, 11), 0, {}, ""},
-        {3619, june10(9, 40), 1, {"NAWS NAWS DE CTH CTH CTH HR N/W *"}, ""},
-        {3619, june10(9, 10), 1, {"NAWS NAWS DE CTH CTH CTH          NAWS"}, "HR"},
-        {3619, june10(14, 40), 1, {"NAWS NAWS DE CTH CTH CTH          NAWS"}, "HR"},
-        {3685, june10(10, 0), 1, {"NAWS NAWS NAWS DE SXA SXA SXA K13A K13A K13A"}, "K13G"},
-        {3685, june10(13, 0), 1, {"SZAB SZAB SZAB DE SXA SXA SXA K13G K13G K13G"}, "K13A"},
-        {3685, june10(14, 0), 1, {"VVV VVV K13A/K13G K13A/K13G DE SXA2 SXA2 + "}, "NAWS"},
-        {3245, june10(11, 3), 2, {"HR TFC LIST", "DE UCE5 UCE5 K"}, ""},
-        {3245, june10(11, 6), 1, {"DE UCE5 UCE5 K"}, "TFC"},
-        {3070, june10(10, 3), 1, {"WBC"}, "WRK"},
-        {3070, june10(10, 30), 2, {"WRK", ""}, ""},
-        {3703, june10(9, 35), 1, {"CQ CQ CQ DE 3XM 3XM 3XM WX"}, ""},
-        {3703, june10(9, 41), 0, {}, ""},
-        {3297, june10(10, 10), 1, {"V GKVZ GKVZ GKVZ DE Q7NW Q7NW     V"}, ""},
-        {3297, june10(10, 12), 1, {""}, "GKVZ"},
-        {3738, june10(10, 10, 0, 1), 2, {"OKL OKL OKL DE FNB FNB FNB K", "LNF LNF DE DDF DDF QTC K"}, ""},
+        {3560, june(10, 1, 11), 1, {"DE CLX CLX CLX NX *"}, "WX"},
+        {3560, june(10, 1, 47), 1, {"DE CLX CLX CLX WX *"}, "NX"},
+        {3560, june(10, 1, 35), 0, {}, ""},
+        {3560, june(10, 2, 11), 0, {}, ""},
+        {3619, june(10, 9, 40), 1, {"NAWS NAWS DE CTH CTH CTH HR N/W *"}, ""},
+        {3619, june(10, 9, 10), 1, {"NAWS NAWS DE CTH CTH CTH          NAWS"}, "HR"},
+        {3619, june(10, 14, 40), 1, {"NAWS NAWS DE CTH CTH CTH          NAWS"}, "HR"},
+        {3685, june(10, 10, 0), 1, {"NAWS NAWS NAWS DE SXA SXA SXA K13A K13A K13A"}, "K13G"},
+        {3685, june(10, 13, 0), 1, {"SZAB SZAB SZAB DE SXA SXA SXA K13G K13G K13G"}, "K13A"},
+        {3685, june(10, 14, 0), 1, {"VVV VVV K13A/K13G K13A/K13G DE SXA2 SXA2 + "}, "NAWS"},
+        {3245, june(10, 11, 3), 2, {"HR TFC LIST", "DE UCE5 UCE5 K"}, ""},
+        {3245, june(10, 11, 6), 1, {"DE UCE5 UCE5 K"}, "TFC"},
+        {3070, june(10, 10, 3), 1, {"WBC"}, "WRK"},
+        {3070, june(10, 10, 30), 2, {"WRK", ""}, ""},
+        {3703, june(10, 9, 35), 1, {"CQ CQ CQ DE 3XM 3XM 3XM WX"}, ""},
+        {3703, june(10, 9, 41), 0, {}, ""},
+        {3297, june(10, 10, 10), 1, {"V GKVZ GKVZ GKVZ DE Q7NW Q7NW     V"}, ""},
+        {3297, june(10, 10, 12), 1, {""}, "GKVZ"},
+        {3738, june(10, 10, 10, 0, 1), 2, {"OKL OKL OKL DE FNB FNB FNB K", "LNF LNF DE DDF DDF QTC K"}, ""},
         {3142, {2026, 2, 10, 10, 10, 0, 0, 2}, -1, {"VVV VVV VVV DE FDG FDG FDG AR"}, ""},
         {3142, {2026, 4, 10, 10, 10, 0, 0, 5}, -1, {}, "FDG"},
         {3626, {2026, 4, 10, 10, 10, 0, 0, 5}, 1, {"VVV VVV VVV DE FDG FDG FDG AR"}, ""},
         {3626, {2026, 6, 10, 10, 10, 0, 0, 3}, 0, {}, ""},
         // the night window of the division nets ends before 04:00
-        {3252, june10(3, 59), 1, {"4YXR 4YXR 4YXR QTC"}, ""},
-        {3252, june10(4, 0), 0, {}, ""},
-        {3252, june10(19, 0), -1, {}, "4YXR"},
+        {3252, june(10, 3, 59), 1, {"4YXR 4YXR 4YXR QTC"}, ""},
+        {3252, june(10, 4, 0), 0, {}, ""},
+        {3252, june(10, 19, 0), -1, {}, "4YXR"},
         // 3815 kHz in the Russian night: one call-up a window, two at minute 57
-        {3815, june10(1, 47, 0, 1), 1, {"CQ CQ CQ DE UYJ UYJ UYJ TAF *"}, ""},
-        {3815, june10(1, 32, 0, 1), 1, {"UBB2"}, "TAF"},
-        {3815, june10(1, 57, 0, 1), 2, {"CQ CQ CQ DE UBB2 UBB2 UBB2 TAF *", "RLAP"}, ""},
+        {3815, june(10, 1, 47, 0, 1), 1, {"CQ CQ CQ DE UYJ UYJ UYJ TAF *"}, ""},
+        {3815, june(10, 1, 32, 0, 1), 1, {"UBB2"}, "TAF"},
+        {3815, june(10, 1, 57, 0, 1), 2, {"CQ CQ CQ DE UBB2 UBB2 UBB2 TAF *", "RLAP"}, ""},
         // 3312 kHz: the calling and the called station by the hour's parity
-        {3312, june10(3, 10), -1, {"CXC3", "CXC5"}, "CXC7"},
-        {3312, june10(4, 10), -1, {"CXC7", "CXC2"}, "CXC3"},
+        {3312, june(10, 3, 10), -1, {"CXC3", "CXC5"}, "CXC7"},
+        {3312, june(10, 4, 10), -1, {"CXC7", "CXC2"}, "CXC3"},
         // four entries at 3160 kHz, in the plan's order
-        {3160, june10(10, 51, 0, 1), 4, {"DE UGH2 K", "TIA3", "", "PZL31 PZL31 DE PZM31 PZM31 ZOH K"}, ""},
+        {3160, june(10, 10, 51, 0, 1), 4, {"DE UGH2 K", "TIA3", "", "PZL31 PZL31 DE PZM31 PZM31 ZOH K"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.khz << " at " << c.at.month << "/" << c.at.day << " " << c.at.hour << ":"
@@ -320,18 +288,18 @@ TEST_F(Band3, EntriesOfOneKhzByTheClock)
         }
     }
     // the fleet texts of the 2 MHz plan in minutes divisible by 8 and by 9
-    tune(3198, june10(10, 16));
+    tune(3198, june(10, 10, 16));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0), nato_qtc_1 + pauses(5));
     EXPECT_EQ(spd_table[0], 20);
     EXPECT_EQ(qsa_table[0], 1);
-    tune(3198, june10(10, 18));
+    tune(3198, june(10, 10, 18));
     EXPECT_EQ(send_call, 0);
-    tune(3383, june10(10, 18));
+    tune(3383, june(10, 10, 18));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0), nato_qtc_2 + pauses(5));
     // the division's message takes the settings of the group's head
-    tune(3252, june10(3, 59));
+    tune(3252, june(10, 3, 59));
     EXPECT_EQ(spd_table[0], 21);
     EXPECT_EQ(ton_table[0], 900);
     EXPECT_EQ(qsa_table[0], 4);
@@ -345,7 +313,7 @@ TEST_F(Band3, TrainingNetOnOneCoinAndTheExchangesOfEveryPass)
 {
     int with = 0, without = 0;
     for (uint32_t seed = 1; seed <= 60; seed++) {
-        tune(3593, june10(14, 10, 2), seed);
+        tune(3593, june(10, 14, 10, 2), seed);
         EXPECT_EQ(slots_with("OEQ"), 1);
         EXPECT_EQ(slots_with("ONA20"), 1);
         EXPECT_EQ(slots_with("CSJ"), 1);
@@ -372,7 +340,7 @@ TEST_F(Band3, TrainingNetOnOneCoinAndTheExchangesOfEveryPass)
     EXPECT_GT(without, 20);
     // before noon the group does not run
     for (uint32_t seed = 1; seed <= 20; seed++) {
-        tune(3593, june10(9, 10, 2), seed);
+        tune(3593, june(10, 9, 10, 2), seed);
         EXPECT_EQ(slot_with("B3A"), -1);
     }
 }
@@ -382,7 +350,7 @@ TEST_F(Band3, OpenTextWithNoLaterCloseIsLost)
 {
     bool opened = false;
     for (uint32_t seed = 1; seed <= 40 && !opened; seed++) {
-        tune(3132, june10(10, 2), seed);
+        tune(3132, june(10, 10, 2), seed);
         EXPECT_EQ(send_call, 0);
         opened = has(traffic_test::plain(slot(send_call)), "RFFP RFFP RFFP DE RFFN RFFN RFFN K");
     }
@@ -398,9 +366,9 @@ TEST_F(Band3, HistoricalStationsOnlyWithHist)
         int khz;
         moment at;
     };
-    const Where hist_only[] = {{3105, june10(10, 10)}, {3119, june10(10, 10, 0, 1)}, {3844, june10(2, 25)},
-                               {3456, june10(8, 20, 2)}, {3090, june10(10, 10)}, {3080, june10(21, 10, 0)},
-                               {3748, june10(10, 10)}, {3019, june10(10, 10)}};
+    const Where hist_only[] = {{3105, june(10, 10, 10)}, {3119, june(10, 10, 10, 0, 1)}, {3844, june(10, 2, 25)},
+                               {3456, june(10, 8, 20, 2)}, {3090, june(10, 10, 10)}, {3080, june(10, 21, 10, 0)},
+                               {3748, june(10, 10, 10)}, {3019, june(10, 10, 10)}};
     for (const Where& w : hist_only) {
         SCOPED_TRACE(w.khz);
         hist = 0;
@@ -419,7 +387,7 @@ TEST_F(Band3, HistoricalStationsOnlyWithHist)
     }
     int passes[3] = {};
     for (uint32_t seed = 1; seed <= 200; seed++) {
-        tune(3105, june10(10, 10), seed);
+        tune(3105, june(10, 10, 10), seed);
         ASSERT_LE(send_call, 2);
         passes[send_call]++;
         if (send_call > 0) {
@@ -429,7 +397,7 @@ TEST_F(Band3, HistoricalStationsOnlyWithHist)
     EXPECT_GT(passes[0], 0);
     EXPECT_GT(passes[1], 0);
     EXPECT_GT(passes[2], 0);
-    tune(3844, june10(2, 25));
+    tune(3844, june(10, 2, 25));
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(has(text(0), "CQ CQ CQ DE TIFI TIFI TIFI  K"));
 }
@@ -444,12 +412,12 @@ TEST_F(Band3, TapesKeyedWithTheStepBeforeThem)
     EXPECT_EQ(spd_table[tape], 19);
     EXPECT_EQ(ton_table[tape], 1000);
     EXPECT_EQ(qsa_table[tape], 4);
-    tune(3683, june10(10, 10));
+    tune(3683, june(10, 10, 10));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 1000);
     // the tape of 3269 kHz sets its tone and strength over the step's speed
-    tune(3269, june10(11, 10));
+    tune(3269, june(10, 11, 10));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 700);
@@ -464,7 +432,7 @@ TEST_F(Band3, ArtilleryWeatherInOddMinutes)
     const std::regex form(" *= PERWA! = " + part + "= WTORA! = " + part + "= TRETX! = " + part + "= \\+ \\] *");
     int heard = 0;
     for (uint32_t seed = 1; seed <= 40; seed++) {
-        tune(3442, june10(10, 11, 0, 1), seed);
+        tune(3442, june(10, 10, 11, 0, 1), seed);
         int k = slot_with("PERWA!");
         if (k < 0) continue;
         heard++;
@@ -475,7 +443,7 @@ TEST_F(Band3, ArtilleryWeatherInOddMinutes)
     }
     EXPECT_GT(heard, 3);
     for (uint32_t seed = 1; seed <= 10; seed++) {
-        tune(3442, june10(10, 12, 0, 1), seed);
+        tune(3442, june(10, 10, 12, 0, 1), seed);
         EXPECT_EQ(send_call, 0);
     }
 }
@@ -486,11 +454,11 @@ TEST_F(Band3, BackgroundOnlyWithBgnd)
     const int khz[] = {3590, 3255, 3395, 3735, 3900, 3027, 3077};
     for (int f : khz) {
         bkgnd = 0;
-        tune(f, june10(11, 30, 10));
+        tune(f, june(10, 11, 30, 10));
         EXPECT_TRUE(sound_record_log().empty()) << f;
     }
     bkgnd = 1;
-    tune(3255, june10(11, 30, 10));
+    tune(3255, june(10, 11, 30, 10));
     bool carrier = false;
     for (const std::string& line : sound_record_log()) carrier |= line == "loop: RX019.WAV";
     EXPECT_TRUE(carrier);
@@ -524,7 +492,7 @@ TEST(Band3Texts, StoredTextsInTheirForms)
         // every sign has a Morse code
         for (const char* p = t.text; *p; p++) {
             unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
         }
     }
     EXPECT_TRUE(std::regex_match(intel_qtc_466, std::regex("([A-Z]{5} ){18}")));
@@ -575,12 +543,7 @@ TEST_F(Band3, DatedTextsComposedFromTheClock)
 // slot over its limit, at most seven closed, and a sample of them renders.
 TEST_F(Band3, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_3, 3000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_3, 3000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

@@ -24,52 +24,36 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-// 2026-06-10, a Wednesday, at hh:mm:ss.ms.
-moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
+using traffic_test::count;
+using traffic_test::has;
 
 class Band4 : public BandPlanTest {
 protected:
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_4, f, seed);
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
+    Band4() : BandPlanTest(band_4) {}
 };
 
 // RUX6 in odd minutes: one F1 signal of twenty numbered messages, each
 // followed by " +" and the call-up again; even minutes nothing.
 TEST_F(Band4, TwentyMessagesInOneSignal)
 {
-    tune(4824, june10(10, 31));
+    tune(4824, june(10, 10, 31));
     int k = slot_with("O8S3 DE RUX6 QTC");
     ASSERT_GE(k, 0);
     const std::string s = text(k);
-    int calls = 0;
-    for (size_t p = s.find("O8S3 DE RUX6 QTC"); p != std::string::npos; p = s.find("O8S3 DE RUX6 QTC", p + 1)) calls++;
-    EXPECT_EQ(calls, 21);
-    int closes = 0;
-    for (size_t p = s.find(" +"); p != std::string::npos; p = s.find(" +", p + 1)) closes++;
-    EXPECT_GE(closes, 20);
+    EXPECT_EQ(count(s, "O8S3 DE RUX6 QTC"), 21u);
+    EXPECT_GE(count(s, " +"), 20u);
     EXPECT_EQ(f1_table[k], 1);
     EXPECT_EQ(spd_table[k], 21);
     EXPECT_EQ(ton_table[k], 1000);
     EXPECT_EQ(qsa_table[k], 4);
-    tune(4824, june10(10, 32));
+    tune(4824, june(10, 10, 32));
     EXPECT_EQ(slot_with("RUX6"), -1);
 }
 
 // B6F's net: four voices and the tuning steps inside one signal, one pass.
 TEST_F(Band4, FourVoiceNetWithTuningStepsInOneSignal)
 {
-    tune(4451, june10(3, 7));
+    tune(4451, june(10, 3, 7));
     int k = slot_with("A7W A7W DE B6F B6F ZRF ZRC2");
     ASSERT_GE(k, 0);
     const std::string raw = traffic_test::slot(k);
@@ -98,7 +82,7 @@ TEST_F(Band4, GroupBroadcastsOfElevenToFifteenGroups)
 {
     int seen[16] = {};
     for (uint32_t seed = 1; seed <= 200; seed++) {
-        tune(seed % 2 ? 4374 : 4998, june10(10, seed % 2 ? 20 : 26), seed);
+        tune(seed % 2 ? 4374 : 4998, june(10, 10, seed % 2 ? 20 : 26), seed);
         int k = slot_with(" QTC");
         ASSERT_GE(k, 0);
         std::smatch got;
@@ -116,9 +100,9 @@ TEST_F(Band4, GroupBroadcastsOfElevenToFifteenGroups)
 // both at the settings made under the kHz test.
 TEST_F(Band4, BroadcastOrMarkerUnderOneSetting)
 {
-    tune(4255, june10(9, 10));
+    tune(4255, june(10, 9, 10));
     EXPECT_EQ(slot_with("C13L   C13L   C13L   VVV"), -1);
-    tune(4255, june10(12, 10));
+    tune(4255, june(10, 12, 10));
     int k = slot_with("C13L   C13L   C13L   VVV   VVV   VVV   DE   CFH   CFH   CFH    ");
     ASSERT_GE(k, 0);
     EXPECT_EQ(spd_table[k], 23);
@@ -130,11 +114,11 @@ TEST_F(Band4, BroadcastOrMarkerUnderOneSetting)
 // 0-4 of odd hours 0-9, the call in the other minutes of those hours.
 TEST_F(Band4, ThreeWayChainOfTheCoastList)
 {
-    tune(4285, june10(9, 40));
+    tune(4285, june(10, 9, 40));
     EXPECT_GE(slot_with("CQ CQ CQ DE VCS VCS VCS WX *"), 0);
-    tune(4285, june10(12, 10));
+    tune(4285, june(10, 12, 10));
     EXPECT_EQ(slot_with("VCS"), -1);
-    tune(4285, june10(3, 2));
+    tune(4285, june(10, 3, 2));
     int k = slot_with("VCS");
     ASSERT_GE(k, 0);
     EXPECT_EQ(slot_with("WX *"), -1);
@@ -146,7 +130,7 @@ TEST_F(Band4, ThreeWayChainOfTheCoastList)
         "VVV VVV VVV CQ DE VCS QSX 4 AND 8 MHZ CH5/6/11 RTTY 4173.5 KHZ SITOR 1.00580 AMVER OBS?" + std::string(16, ' ');
     int tapes = 0, worked = 0;
     for (uint32_t seed = 1; seed <= 40; seed++) {
-        tune(4285, june10(4, 10), seed);
+        tune(4285, june(10, 4, 10), seed);
         EXPECT_EQ(slot_with("WX *"), -1);
         EXPECT_EQ(slot_with("TFC LIST"), -1);
         for (int i = 0; i < send_call && i < SEND_SLOTS; i++) {
@@ -173,27 +157,13 @@ TEST_F(Band4, ThreeWayChainOfTheCoastList)
 // HIST off: the historical markers at 4235 kHz and 4725 kHz are silent.
 TEST_F(Band4, HistoricalMarkersOnlyWithHist)
 {
-    tune(4235, june10(10, 2));
+    tune(4235, june(10, 10, 2));
     EXPECT_GE(slot_with("VVV VVV VVV V NPG NPG NPG"), 0);
     hist = 0;
-    tune(4235, june10(10, 2));
+    tune(4235, june(10, 10, 2));
     EXPECT_EQ(slot_with("NPG"), -1);
-    tune(4725, june10(10, 2));
+    tune(4725, june(10, 10, 2));
     EXPECT_EQ(send_call, 0);
-}
-
-// How many draws of the random source lead from its state after seeding
-// (`seed`, and the library's generator seeded alike) to `to`, under the
-// fixed clock; -1 when none of the first thousand do.
-int draws_to(uint32_t seed, uint32_t to)
-{
-    rand_seed = seed;
-    std::srand(seed);
-    for (int n = 0; n < 1000; n++) {
-        if (rand_seed == to) return n;
-        myrand();
-    }
-    return -1;
 }
 
 // The coins at the heads of the military group and of the linear calls are
@@ -202,28 +172,7 @@ int draws_to(uint32_t seed, uint32_t to)
 // steps between the sections), and nothing else, HIST on or off.
 TEST_F(Band4, CoinHeadsDrawnOnEveryPass)
 {
-    fix_utc(2026, 6, 10, 10, 0, 0, 0, 3);
-    rand_seed = 7;
-    std::srand(7);
-    stn();
-    const int per_stn = draws_to(7, rand_seed);
-    ASSERT_GT(per_stn, 0);
-
-    int tested = 0;
-    for (int f = 4000; f < 5000 && tested < 6; f++) {
-        int out[1];
-        if (rows_naming(band_4_plan, f, out, 1) != 0) continue;
-        tested++;
-        for (int h : {0, 1}) {
-            hist = h;
-            for (const moment& m : {june10(10, 0), june10(23, 31, 7, 77), june10(2, 44, 13, 501)}) {
-                tune(f, m, 11);
-                EXPECT_EQ(send_call, 0) << f;
-                EXPECT_EQ(draws_to(11, rand_seed), 4 * per_stn + 2) << f << " hist " << h;
-            }
-        }
-    }
-    EXPECT_EQ(tested, 6);
+    expect_only_sets_and_coins(band_4_plan, {june(10, 10, 0), june(10, 23, 31, 7, 77), june(10, 2, 44, 13, 501)}, 4);
 }
 
 // The every-third-minute group sets its qsa 4 at every kHz in its minutes
@@ -234,9 +183,9 @@ TEST_F(Band4, EveryThirdMinuteGroupSetsItsStrengthAtEveryKhz)
     for (int out[1]; rows_naming(band_4_plan, f, out, 1) != 0;) f++;
     int other = 0;
     for (uint32_t seed = 1; seed <= 30; seed++) {
-        tune(f, june10(10, 9), seed);
+        tune(f, june(10, 10, 9), seed);
         EXPECT_EQ(qsa, 4) << seed;
-        tune(f, june10(10, 10), seed);
+        tune(f, june(10, 10, 10), seed);
         other += qsa != 4;
     }
     EXPECT_GT(other, 0);
@@ -364,12 +313,7 @@ TEST(Band4Background, TableAgainstTheBlock)
 
 TEST_F(Band4, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_4, 4000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_4, 4000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

@@ -163,13 +163,7 @@ TEST(Band4Keys, RowsMatchTheirKeysBothWays)
 
 TEST(Band4Keys, EveryHeadingIsAStretchOfTheKeys)
 {
-    for (int i = 0; i < plan_size(band_4_plan); i++) {
-        const band_row& r = plan_row(band_4_plan, i);
-        if (r.kind != row_kind::heading) continue;
-        bool listed = false;
-        for (const stretch_keys& s : keys) listed = listed || std::string(s.heading) == r.key;
-        EXPECT_TRUE(listed) << r.key;
-    }
+    EXPECT_EQ(band_keys::report(band_keys::unlisted_headings(band_4_plan, keys)), "");
 }
 
 }  // namespace

@@ -21,45 +21,11 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-// 2026-06-10, a Wednesday, at hh:mm:ss.ms.
-moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
+using traffic_test::has;
 
 class Band5 : public BandPlanTest {
 protected:
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_5, f, seed);
-    }
-    static int slots_with(const std::string& part)
-    {
-        int n = 0;
-        for (int k = 0; k < send_call; k++) n += has(text(k), part);
-        return n;
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
-    static bool carrier_loops()
-    {
-        for (const std::string& line : sound_record_log())
-            if (line.rfind("loop:", 0) == 0) return true;
-        return false;
-    }
-    // The first seed from 1 up at which a pass at f queues a slot holding `part`.
-    static uint32_t seed_for(int f, const moment& m, const std::string& part)
-    {
-        for (uint32_t s = 1; s < 400; s++) {
-            tune(f, m, s);
-            if (slot_with(part) >= 0) return s;
-        }
-        return 0;
-    }
+    Band5() : BandPlanTest(band_5) {}
 };
 
 // The coastal weather: twelve reports split by two blanks and the closing sign.
@@ -102,48 +68,48 @@ TEST(Band5Texts, ComposedTextsAtTheirLengths)
 // 5000 kHz by the clock: the tick and the carrier always; MSF, BSF, IAM and IBF by window.
 TEST_F(Band5, TimeSignalsOf5000ByTheClock)
 {
-    tune(5000, june10(9, 7));
+    tune(5000, june(10, 9, 7));
     EXPECT_EQ(send_call, 3);
     EXPECT_EQ(slots_with("MSF"), 1);
     EXPECT_EQ(slots_with("BSF"), 1);
-    EXPECT_TRUE(carrier_loops());
+    EXPECT_GT(sound_lines("loop:"), 0);
 
-    tune(5000, june10(8, 0));
+    tune(5000, june(10, 8, 0));
     EXPECT_EQ(slots_with("MSF"), 0);
     EXPECT_EQ(slots_with("BSF"), 0);
     EXPECT_EQ(slots_with("IAM IAM IAM  0800"), 1);
     EXPECT_EQ(slots_with("IBF IBF IBF  0800"), 1);
     EXPECT_EQ(send_call, 3);
-    EXPECT_TRUE(carrier_loops());
+    EXPECT_GT(sound_lines("loop:"), 0);
 
     // MSF's gap 07:30-08:29 and BSF's minutes
-    tune(5000, june10(7, 45));
+    tune(5000, june(10, 7, 45));
     EXPECT_EQ(slots_with("MSF"), 0);
-    tune(5000, june10(11, 59));
+    tune(5000, june(10, 11, 59));
     EXPECT_EQ(slots_with("BSF"), 0);
     EXPECT_EQ(slots_with("MSF"), 1);
-    tune(5000, june10(11, 58));
+    tune(5000, june(10, 11, 58));
     EXPECT_EQ(slots_with("BSF"), 1);
 }
 
 // 5235 kHz: the dated header and the stored report close one signal.
 TEST_F(Band5, VaiReportIsOneSignal)
 {
-    tune(5235, june10(23, 40));
+    tune(5235, june(10, 23, 40));
     int k = slot_with("DE VAI WBCN7 CWVR 102300 = ");
     ASSERT_GE(k, 0);
     EXPECT_TRUE(has(text(k), std::string("DE VAI WBCN7 CWVR 102300 = ") + vai_wx));
     EXPECT_EQ(spd_table[k], 24);
     EXPECT_EQ(ton_table[k], 740);
     EXPECT_EQ(qsa_table[k], 3);
-    tune(5235, june10(23, 20));
+    tune(5235, june(10, 23, 20));
     EXPECT_LT(slot_with("DE VAI"), 0);
 }
 
 // 5769 kHz: the Bolivian call by the fresh message number modulo 14.
 TEST_F(Band5, BolivianCallByTheMessageNumber)
 {
-    uint32_t s = seed_for(5769, june10(10, 0), "hr wx on rq + k");
+    uint32_t s = seed_for(5769, june(10, 10, 0), "hr wx on rq + k");
     ASSERT_NE(s, 0u);
     std::string line = text(slot_with("hr wx on rq"));
     std::smatch m;
@@ -152,7 +118,7 @@ TEST_F(Band5, BolivianCallByTheMessageNumber)
     EXPECT_NE(m[1], "CPMV");
     // never in hour 8
     for (uint32_t seed = 1; seed < 60; seed++) {
-        tune(5769, june10(8, 10), seed);
+        tune(5769, june(10, 8, 10), seed);
         EXPECT_LT(slot_with("hr wx on rq"), 0);
     }
 }
@@ -163,7 +129,7 @@ TEST_F(Band5, OpenTextClosedByALaterSection)
 {
     int heads = 0;
     for (uint32_t seed = 1; seed < 80; seed++) {
-        tune(5638, june10(8, 10), seed);
+        tune(5638, june(10, 8, 10), seed);
         int k = slot_with("YRA DE YRIMM IMM K");
         if (k < 0) continue;
         heads++;
@@ -178,7 +144,7 @@ TEST_F(Band5, GroupBroadcastWithABoundRedrawnBeforeEveryGroup)
 {
     std::set<int> counts;
     for (uint32_t seed = 1; seed < 60; seed++) {
-        tune(5626, june10(10, 28), seed);
+        tune(5626, june(10, 10, 28), seed);
         int k = slot_with("Q7V = ");
         ASSERT_GE(k, 0);
         const std::string s = text(k);
@@ -198,48 +164,13 @@ TEST_F(Band5, GroupBroadcastWithABoundRedrawnBeforeEveryGroup)
     EXPECT_GT(counts.size(), 1u);
 }
 
-// How many draws of the random source lead from its state after seeding
-// (`seed`, and the library's generator seeded alike) to `to`, under the
-// fixed clock; -1 when none of the first thousand do.
-int draws_to(uint32_t seed, uint32_t to)
-{
-    rand_seed = seed;
-    std::srand(seed);
-    for (int n = 0; n < 1000; n++) {
-        if (rand_seed == to) return n;
-        myrand();
-    }
-    return -1;
-}
-
 // The two coin heads (the Czechoslovak radio checks, the army broadcast net)
 // are drawn on every pass, whatever the kHz: at a kHz that no row names a
 // pass draws them and the five fresh parameter sets (the dispatch's and the
 // four steps between the sections), and nothing else.
 TEST_F(Band5, CoinHeadsDrawnOnEveryPass)
 {
-    fix_utc(2026, 6, 10, 10, 0, 0, 0, 3);
-    rand_seed = 7;
-    std::srand(7);
-    stn();
-    const int per_stn = draws_to(7, rand_seed);
-    ASSERT_GT(per_stn, 0);
-
-    int tested = 0;
-    for (int f = 5000; f < 6000 && tested < 6; f++) {
-        int out[1];
-        if (rows_naming(band_5_plan, f, out, 1) != 0) continue;
-        tested++;
-        for (int h : {0, 1}) {
-            hist = h;
-            for (const moment& m : {june10(10, 0), june10(23, 31, 7, 77)}) {
-                tune(f, m, 11);
-                EXPECT_EQ(send_call, 0) << f;
-                EXPECT_EQ(draws_to(11, rand_seed), 5 * per_stn + 2) << f << " hist " << h;
-            }
-        }
-    }
-    EXPECT_EQ(tested, 6);
+    expect_only_sets_and_coins(band_5_plan, {june(10, 10, 0), june(10, 23, 31, 7, 77)}, 5);
 }
 
 // The tone of the first tone block of a raw slot, 0 when it has none.
@@ -261,20 +192,20 @@ TEST_F(Band5, LowPowerDashesHeadTheTuningSignal)
 {
     const std::string dashes(5, '\x04');
     bkgnd = 1;
-    tune(5947, june10(13, 7, 0, 8));
+    tune(5947, june(10, 13, 7, 0, 8));
     ASSERT_EQ(send_call, 1);
     EXPECT_GE(first_tone(traffic_test::slot(0)), 2000);
     EXPECT_EQ(text(0).rfind(dashes + "        ", 0), 0u);  // then at least two pauses
 
     // milliseconds not divisible by 8: the tuning signal alone, at the signal's own tone
-    tune(5947, june10(13, 7, 0, 9));
+    tune(5947, june(10, 13, 7, 0, 9));
     ASSERT_EQ(send_call, 1);
     EXPECT_LT(first_tone(traffic_test::slot(0)), 2000);
 
-    tune(5947, june10(12, 7, 0, 8));
+    tune(5947, june(10, 12, 7, 0, 8));
     EXPECT_EQ(send_call, 0);
     bkgnd = 0;
-    tune(5947, june10(13, 7, 0, 8));
+    tune(5947, june(10, 13, 7, 0, 8));
     EXPECT_EQ(send_call, 0);
 }
 
@@ -284,9 +215,9 @@ TEST_F(Band5, AirForceMarkersAtTheSectionSettings)
 {
     struct Case { int khz; moment m; const char* call; int ton; };
     const Case cases[] = {
-        {5730, june10(10, 0), "DE FDC FDC FDC AR", 1000},
-        {5465, june10(3, 30), "DE FDE14 FDE14 FDE14 AR", 1000},
-        {5257, june10(10, 0), "DE FDE2 FDE2 FDE2 AR", 888},
+        {5730, june(10, 10, 0), "DE FDC FDC FDC AR", 1000},
+        {5465, june(10, 3, 30), "DE FDE14 FDE14 FDE14 AR", 1000},
+        {5257, june(10, 10, 0), "DE FDE2 FDE2 FDE2 AR", 888},
         {5810, {2026, 11, 4, 10, 0, 0, 0, 3}, "DE FDE2 FDE2 FDE2 AR", 1000},
     };
     for (const Case& c : cases) {
@@ -310,42 +241,42 @@ TEST_F(Band5, AirForceMarkersAtTheSectionSettings)
 TEST_F(Band5, SeveralSignalsAtOneKhz)
 {
     // 5166: the dialog and RJF95's call outside the minutes divisible by 3
-    tune(5166, june10(10, 10));
+    tune(5166, june(10, 10, 10));
     EXPECT_EQ(send_call, 2);
     EXPECT_GE(slot_with("RCB DE RJF94 QYT9 QSX 8573 K"), 0);
-    tune(5166, june10(10, 9));
+    tune(5166, june(10, 10, 9));
     EXPECT_EQ(send_call, 1);
     // 5535 keys at strength 0
-    tune(5535, june10(10, 0));
+    tune(5535, june(10, 10, 0));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(qsa_table[0], 0);
     // 5072: the call and, after twelve pauses, the QSY message
-    tune(5072, june10(10, 0));
+    tune(5072, june(10, 10, 0));
     ASSERT_EQ(send_call, 2);
     EXPECT_EQ(text(1).rfind(std::string(48, ' '), 0), 0u);
     // 5460 by the Canadian network's parity pairs: three rows an even day in an even hour, three an odd day in an odd hour
-    tune(5460, june10(14, 0));
+    tune(5460, june(10, 14, 0));
     EXPECT_EQ(send_call, 3);
     tune(5460, {2026, 6, 11, 15, 0, 2, 0, 4});  // an even second that the exchange keys in full
     EXPECT_EQ(send_call, 3);
-    tune(5460, june10(15, 0, 2));  // even day, odd hour: the first row and VEE's exchange
+    tune(5460, june(10, 15, 0, 2));  // even day, odd hour: the first row and VEE's exchange
     EXPECT_EQ(send_call, 2);
     // 5315 on an even second: six signals of the local net
-    tune(5315, june10(10, 0, 2));
+    tune(5315, june(10, 10, 0, 2));
     EXPECT_EQ(send_call, 6);
 }
 
 // 5325 and 5440: an F1 marker in its minutes, a data burst in the others; 5325 only in odd hours.
 TEST_F(Band5, F1MarkersAndDataBursts)
 {
-    tune(5325, june10(11, 35));
+    tune(5325, june(10, 11, 35));
     EXPECT_GE(slot_with("VVV RFT6 DE RND79 QSX 4970 K"), 0);
-    tune(5325, june10(11, 10));
+    tune(5325, june(10, 11, 10));
     EXPECT_LT(slot_with("RND79"), 0);
     EXPECT_GE(send_call, 1);
-    tune(5440, june10(10, 5));
+    tune(5440, june(10, 10, 5));
     EXPECT_GE(slot_with("RAH65 RAH65 DE RND75 RND75 ZHC? K"), 0);
-    tune(5440, june10(10, 15));
+    tune(5440, june(10, 10, 15));
     EXPECT_LT(slot_with("RND75"), 0);
 }
 
@@ -353,7 +284,7 @@ TEST_F(Band5, F1MarkersAndDataBursts)
 TEST_F(Band5, YtnMessageOfItsGroupCount)
 {
     for (uint32_t seed = 1; seed < 6; seed++) {
-        tune(5607, june10(7, 20), seed);
+        tune(5607, june(10, 7, 20), seed);
         int k = slot_with("HR NR ");
         ASSERT_GE(k, 0);
         EXPECT_EQ(rto_table[k], 20);
@@ -372,7 +303,7 @@ TEST_F(Band5, YtnMessageOfItsGroupCount)
 TEST_F(Band5, HistoricBlockAndTheDatedExchanges)
 {
     hist = 0;
-    tune(5460, june10(14, 0));
+    tune(5460, june(10, 14, 0));
     EXPECT_EQ(send_call, 0);
     const moment the16th{2026, 6, 16, 19, 20, 0, 0, 2};
     tune(5088, the16th);

@@ -25,40 +25,12 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+using traffic_test::has;
 
 class Band6 : public BandPlanTest {
 protected:
-    // One pass at kHz f, the clock fixed at m and both random sources seeded.
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_6, f, seed);
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
-    // The strength the carrier file was written at (0 when none was).
-    static int carrier_strength()
-    {
-        FILE* f = std::fopen(slot_file_name(CARRIER_FILE), "rb");
-        if (!f) return 0;
-        std::fseek(f, WAVE_HEADER_SIZE, SEEK_SET);
-        int high = std::fgetc(f);
-        std::fclose(f);
-        for (int q = 0; q <= 5; q++)
-            if (high == 128 + qsa_tab[q]) return q;
-        return -1;
-    }
+    Band6() : BandPlanTest(band_6) {}
 };
-
-moment june(int day, int hour, int minute, int second = 0, int ms = 0)
-{
-    return {2026, 6, day, hour, minute, second, ms, day % 7};  // 2026-06-01 is a Monday
-}
 
 // The stored texts in their forms and lengths (as stored, fields unfilled).
 TEST(Band6Texts, StoredTextsInTheirForms)
@@ -82,7 +54,7 @@ TEST(Band6Texts, StoredTextsInTheirForms)
                 continue;
             }
             unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
             EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower case keys as Wabun";
         }
     }
@@ -144,7 +116,7 @@ TEST(Band6Texts, PolarTextsInTheirForms)
         EXPECT_TRUE(std::string(t.text).starts_with(t.start));
         for (const char* p = t.text; *p; p++) {
             unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(c == ' ' || (c < 128 && cw_table[c] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
             EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower case keys as Wabun";
         }
         EXPECT_EQ(std::strchr(t.text, '%'), nullptr);
@@ -483,12 +455,7 @@ TEST(Band6Background, TableAsTheBlockReadsIt)
 // the month's first and last days, with HIST and BGND on and off.
 TEST_F(Band6, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_6, 6000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_6, 6000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

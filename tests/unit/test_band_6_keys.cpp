@@ -198,14 +198,7 @@ TEST(Band6Keys, RowsMatchTheirKeys)
 // Every heading of the plan is a stretch of the key table.
 TEST(Band6Keys, EveryHeadingIsAStretch)
 {
-    std::vector<std::string> headings;
-    for (int i = 0; i < plan_size(band_6_plan); i++)
-        if (plan_row(band_6_plan, i).kind == row_kind::heading) headings.push_back(plan_row(band_6_plan, i).key);
-    for (const std::string& h : headings) {
-        bool found = false;
-        for (const stretch_keys& k : keys) found = found || h == k.heading;
-        EXPECT_TRUE(found) << h;
-    }
+    EXPECT_EQ(band_keys::report(band_keys::unlisted_headings(band_6_plan, keys)), "");
     EXPECT_EQ(plan_fault(band_6_plan), -1);
 }
 

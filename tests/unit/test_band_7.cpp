@@ -23,27 +23,13 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-bool starts(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
-bool ends(const std::string& s, const std::string& tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-// The words of s that are n characters of the class `is`.
-template <class Is>
-int words_of(const std::string& s, size_t n, Is is)
-{
-    std::istringstream in(s);
-    std::string w;
-    int count = 0;
-    while (in >> w) {
-        bool all = w.size() == n;
-        for (char c : w) all = all && is(static_cast<unsigned char>(c));
-        count += all;
-    }
-    return count;
-}
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+using traffic_test::count;
+using traffic_test::count_overlapping;
+using traffic_test::count_words;
+using traffic_test::ends_with;
+using traffic_test::has;
+using traffic_test::starts_with;
+using traffic_test::trim;
 
 // Sent as they stand: no formatting fields, the stated length, opening and close.
 TEST(Band7Texts, FormAndLength)
@@ -75,16 +61,14 @@ TEST(Band7Texts, FormAndLength)
         const std::string s = c.text;
         EXPECT_EQ(s.size(), c.length);
         EXPECT_EQ(s.find('%'), std::string::npos);
-        EXPECT_TRUE(starts(s, c.head));
-        EXPECT_TRUE(ends(s, c.tail));
+        EXPECT_TRUE(starts_with(s, c.head));
+        EXPECT_TRUE(ends_with(s, c.tail));
     }
     // the bulletin's three items stand between its section heading and the close
     const std::string p = pap;
     EXPECT_TRUE(has(p, "LUTEGO 1993"));
-    size_t items = 0;
-    for (size_t at = p.find(" = = "); at != std::string::npos; at = p.find(" = = ", at + 1)) items++;
-    EXPECT_EQ(items, 3u);
-    EXPECT_EQ(words_of(rcc_667_message, 5, [](int c) { return std::isdigit(c); }), 21);
+    EXPECT_EQ(count_overlapping(p, " = = "), 3u);
+    EXPECT_EQ(count_words(rcc_667_message, 5, [](int c) { return std::isdigit(c); }), 21);
 }
 
 // The dated formats: their length and their fields.
@@ -106,11 +90,9 @@ TEST(Band7Texts, DatedFormats)
         const std::string s = c.text;
         SCOPED_TRACE(s.substr(0, 20));
         EXPECT_EQ(s.size(), c.length);
-        int fields = 0;
-        for (size_t at = s.find('%'); at != std::string::npos; at = s.find('%', at + 1)) fields++;
-        EXPECT_EQ(fields, c.fields);
-        EXPECT_TRUE(starts(s, c.head));
-        EXPECT_TRUE(ends(s, c.tail));
+        EXPECT_EQ(count(s, "%"), static_cast<size_t>(c.fields));
+        EXPECT_TRUE(starts_with(s, c.head));
+        EXPECT_TRUE(ends_with(s, c.tail));
     }
 }
 
@@ -167,28 +149,15 @@ TEST(Band7Background, TableHoldsTheKindsOfTheBlock)
 
 class Band7 : public BandPlanTest {
 protected:
+    Band7() : BandPlanTest(band_7) {}
+
     // Slot k without its parameter blocks and the blanks that close it.
-    static std::string text(int k)
-    {
-        std::string s = BandPlanTest::text(k);
-        return s.substr(0, s.find_last_not_of(' ') + 1);
-    }
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_7, f, seed);
-    }
-    static int slots_with(const std::string& part)
-    {
-        int n = 0;
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++) n += has(text(k), part);
-        return n;
-    }
+    static std::string text(int k) { return traffic_test::trim_end(BandPlanTest::text(k)); }
     // The keys of the rows at kHz f under `heading` whose schedule holds at m
     // (rows with no schedule of their own are left out).
     static std::multiset<std::string> keys_holding(const char* heading, int f, const moment& m)
     {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
+        fix_utc(m);
         std::multiset<std::string> out;
         std::string under;
         for (int i = 0; i < plan_size(band_7_plan); i++) {
@@ -201,9 +170,6 @@ protected:
     }
 };
 
-// 2026-06-10 is a Wednesday (June: an even month).
-moment wed(int hour, int minute, int second = 0) { return {2026, 6, 10, hour, minute, second, 0, 3}; }
-
 // 7766 kHz, 07:00-13:59 in minutes 30-59: with chance 1/6, figure groups while
 // a fresh draw of 10 + rand() % 50 exceeds the count, closed with " K".
 TEST_F(Band7, FigureGroupsWhileAFreshDrawExceedsTheCount)
@@ -211,13 +177,13 @@ TEST_F(Band7, FigureGroupsWhileAFreshDrawExceedsTheCount)
     hist = 0;
     int heard = 0, fewest = 100, most = 0;
     for (uint32_t seed = 1; seed <= 300; seed++) {
-        tune(7766, wed(10, 45), seed);
+        tune(7766, june(10, 10, 45), seed);
         ASSERT_LE(send_call, 1);
         if (send_call == 0) continue;
         heard++;
         const std::string s = text(0);
-        EXPECT_TRUE(ends(s, " K")) << s;
-        int groups = words_of(s, 4, [](int c) { return std::isdigit(c); });
+        EXPECT_TRUE(ends_with(s, " K")) << s;
+        int groups = count_words(s, 4, [](int c) { return std::isdigit(c); });
         fewest = std::min(fewest, groups);
         most = std::max(most, groups);
     }
@@ -228,7 +194,7 @@ TEST_F(Band7, FigureGroupsWhileAFreshDrawExceedsTheCount)
     EXPECT_GT(most, 15);
     // outside the window: before minute 30 (on an odd day, without its other
     // station) and after 13:59
-    for (const moment& m : {moment{2026, 6, 11, 10, 15, 0, 0, 4}, wed(14, 45)}) {
+    for (const moment& m : {moment{2026, 6, 11, 10, 15, 0, 0, 4}, june(10, 14, 45)}) {
         for (uint32_t seed = 1; seed <= 40; seed++) {
             tune(7766, m, seed);
             EXPECT_EQ(send_call, 0) << m.hour << ":" << m.minute;
@@ -245,12 +211,12 @@ TEST_F(Band7, AmateurBandContestsOnSaturdays)
     for (int f : {7002, 7015, 7021}) {
         tune(f, saturday, 3);
         EXPECT_EQ(slots_with("CQ TEST"), 1) << f;
-        tune(f, wed(12, 5), 3);
+        tune(f, june(10, 12, 5), 3);
         EXPECT_EQ(slots_with("CQ TEST"), 0) << f;
     }
     tune(7017, saturday, 3);
     EXPECT_EQ(slots_with("CQ TEST"), 2);
-    tune(7017, wed(12, 5), 3);
+    tune(7017, june(10, 12, 5), 3);
     EXPECT_EQ(slots_with("CQ TEST"), 1);
     // the upper part of the band has everyday traffic only
     for (uint32_t seed = 1; seed <= 20; seed++) {
@@ -267,13 +233,13 @@ TEST_F(Band7, PileUpsWithinTheSevenSlots)
         for (int sw = 0; sw < 4; sw++) {
             hist = sw & 1;
             bkgnd = sw >> 1;
-            tune(f, wed(9, 5), 7);
+            tune(f, june(10, 9, 5), 7);
             EXPECT_GE(send_call, 5) << f;
             EXPECT_LE(send_call, SEND_SLOTS) << f;
         }
         hist = 0;
         bkgnd = 0;
-        tune(f, wed(10, 5), 7);
+        tune(f, june(10, 10, 5), 7);
         EXPECT_LT(send_call, 5) << f;
     }
     hist = 1;
@@ -291,19 +257,19 @@ TEST_F(Band7, ExileNetRotaByHourAndDay)
         std::multiset<std::string> codes;
     };
     const rota_case cases[] = {
-        {7281, wed(9, 15), {"0", "3"}},
+        {7281, june(10, 9, 15), {"0", "3"}},
         {7026, tue_even, {"60", "71"}},
         {7026, tue_odd, {"60"}},
-        {7139, wed(9, 10), {"3"}},     // the window 0810-0910 has ended
-        {7010, wed(8, 55), {"85"}},    // and 0840-0855 too
-        {7010, wed(10, 0), {"80"}},
+        {7139, june(10, 9, 10), {"3"}},     // the window 0810-0910 has ended
+        {7010, june(10, 8, 55), {"85"}},    // and 0840-0855 too
+        {7010, june(10, 10, 0), {"80"}},
         {7040, sun_even, {"21"}},
         {7040, {2026, 6, 14, 10, 0, 0, 0, 0}, {}},
         {7582, sun_odd, {"21"}},
         {7026, {2026, 6, 14, 14, 20, 0, 0, 0}, {"70"}},
         {7960, {2026, 6, 14, 14, 20, 0, 0, 0}, {"4"}},
         {7960, {2026, 6, 8, 14, 20, 0, 0, 1}, {}},
-        {7040, wed(17, 0), {"20"}},
+        {7040, june(10, 17, 0), {"20"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(keys_holding("exile-government network", c.khz, c.when), c.codes)
@@ -311,7 +277,7 @@ TEST_F(Band7, ExileNetRotaByHourAndDay)
     }
     // with HIST off the kHz is silent in this block
     hist = 0;
-    tune(7281, wed(9, 15), 1);
+    tune(7281, june(10, 9, 15), 1);
     EXPECT_EQ(send_call, 0);
 }
 
@@ -319,7 +285,7 @@ TEST_F(Band7, ExileNetRotaByHourAndDay)
 TEST_F(Band7, SecurityNetRowPastTheTableKeysTheLastRow)
 {
     bkgnd = 0;
-    tune(7290, wed(10, 0), 5);
+    tune(7290, june(10, 10, 0), 5);
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(has(text(0), nkvd_net_hq[NKVD_ROWS - 1])) << text(0);
     EXPECT_TRUE(has(text(0), nkvd_net_reg[NKVD_ROWS - 1])) << text(0);
@@ -330,16 +296,16 @@ TEST_F(Band7, SecurityNetRowPastTheTableKeysTheLastRow)
 TEST_F(Band7, RadioChecksWithNoValidModeQueueSilence)
 {
     hist = 0;
-    tune(7980, wed(13, 5), 2);
+    tune(7980, june(10, 13, 5), 2);
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(blank(text(0)));
+    EXPECT_TRUE(trim(text(0)).empty());
     tune(7696, {2026, 6, 11, 13, 5, 0, 0, 4}, 2);  // an odd day: RIW's row of 7696 is off
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(blank(text(0)));
+    EXPECT_TRUE(trim(text(0)).empty());
     // in even hours 7980 carries RJF94's message at speed 22
-    tune(7980, wed(12, 5), 2);
+    tune(7980, june(10, 12, 5), 2);
     ASSERT_EQ(send_call, 1);
-    EXPECT_TRUE(starts(text(0), "RCH84 DE RJF94 QTC"));
+    EXPECT_TRUE(starts_with(text(0), "RCH84 DE RJF94 QTC"));
     EXPECT_EQ(spd_table[0], 22);
 }
 
@@ -348,12 +314,12 @@ TEST_F(Band7, GroupLoopWithItsBoundRedrawn)
 {
     int fewest = 100, most = 0;
     for (uint32_t seed = 1; seed <= 60; seed++) {
-        tune(7346, wed(10, 16), seed);
+        tune(7346, june(10, 10, 16), seed);
         ASSERT_EQ(send_call, 1);
         const std::string s = text(0);
-        ASSERT_TRUE(starts(s, "P5G P5G P5G QTC")) << s;
-        ASSERT_TRUE(ends(s, " + +")) << s;
-        int groups = words_of(s.substr(s.find("P5G = ") + 6), 5, [](int c) { return std::isalpha(c); });
+        ASSERT_TRUE(starts_with(s, "P5G P5G P5G QTC")) << s;
+        ASSERT_TRUE(ends_with(s, " + +")) << s;
+        int groups = count_words(s.substr(s.find("P5G = ") + 6), 5, [](int c) { return std::isalpha(c); });
         fewest = std::min(fewest, groups);
         most = std::max(most, groups);
         EXPECT_EQ(spd_table[0], 17);
@@ -362,7 +328,7 @@ TEST_F(Band7, GroupLoopWithItsBoundRedrawn)
     EXPECT_EQ(fewest, 11);
     EXPECT_GE(most, 14);
     EXPECT_LE(most, 15);
-    tune(7346, wed(10, 17), 1);
+    tune(7346, june(10, 10, 17), 1);
     EXPECT_EQ(send_call, 0);
 }
 
@@ -370,11 +336,11 @@ TEST_F(Band7, GroupLoopWithItsBoundRedrawn)
 TEST_F(Band7, OneStationOf7351AtEveryMinute)
 {
     for (int minute = 0; minute < 24 * 60; minute += 5) {
-        auto keys = keys_holding("coast stations", 7351, wed(minute / 60, minute % 60));
+        auto keys = keys_holding("coast stations", 7351, june(10, minute / 60, minute % 60));
         EXPECT_EQ(keys.size(), 1u) << minute / 60 << ":" << minute % 60;
     }
-    EXPECT_EQ(keys_holding("coast stations", 7351, wed(9, 45)), std::multiset<std::string>{"CTH/37/70"});
-    EXPECT_EQ(keys_holding("coast stations", 7351, wed(11, 0)), std::multiset<std::string>{"CTD"});
+    EXPECT_EQ(keys_holding("coast stations", 7351, june(10, 9, 45)), std::multiset<std::string>{"CTH/37/70"});
+    EXPECT_EQ(keys_holding("coast stations", 7351, june(10, 11, 0)), std::multiset<std::string>{"CTD"});
 }
 
 // 7964 kHz: two bug-keyed calls in odd hours, three in even hours, each
@@ -382,9 +348,9 @@ TEST_F(Band7, OneStationOf7351AtEveryMinute)
 TEST_F(Band7, BugKeyedCallsByTheHour)
 {
     hist = 0;
-    tune(7964, wed(9, 5), 4);
+    tune(7964, june(10, 9, 5), 4);
     EXPECT_EQ(send_call, 2);
-    tune(7964, wed(10, 5), 4);
+    tune(7964, june(10, 10, 5), 4);
     EXPECT_EQ(send_call, 3);
 }
 
@@ -393,12 +359,12 @@ TEST_F(Band7, BugKeyedCallsByTheHour)
 TEST_F(Band7, FrenchAirForceMarkersKeyedWithTheSharedSettings)
 {
     hist = 0;
-    tune(7488, wed(9, 5), 4);
+    tune(7488, june(10, 9, 5), 4);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 1000);
     EXPECT_EQ(qsa_table[0], 4);
-    tune(7408, wed(12, 5), 4);
+    tune(7408, june(10, 12, 5), 4);
     ASSERT_GE(send_call, 1);
     EXPECT_EQ(qsa_table[0], 3);
 }
@@ -407,29 +373,29 @@ TEST_F(Band7, FrenchAirForceMarkersKeyedWithTheSharedSettings)
 TEST_F(Band7, NavigationalWarningDatedFromTheClock)
 {
     hist = 0;
-    tune(7444, wed(9, 5), 4);
+    tune(7444, june(10, 9, 5), 4);
     ASSERT_GE(send_call, 1);
-    EXPECT_TRUE(starts(text(0), "REO REO REO DE RMP RMP qtc 983 71 10 1200 983 = ")) << text(0);
-    tune(7444, wed(21, 5), 4);
+    EXPECT_TRUE(starts_with(text(0), "REO REO REO DE RMP RMP qtc 983 71 10 1200 983 = ")) << text(0);
+    tune(7444, june(10, 21, 5), 4);
     EXPECT_EQ(slots_with("REO REO REO"), 0);
 }
 
 // The yacht's messages in hour 2 by the last digit of the minute.
 TEST_F(Band7, VoyageMessagesByTheMinute)
 {
-    tune(7220, wed(2, 0), 1);
+    tune(7220, june(10, 2, 0), 1);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0), "CQ CQ CQ DE D4JAX D4JAX D4JAX K");
     EXPECT_EQ(spd_table[0], 20);
-    tune(7220, wed(2, 23), 1);
+    tune(7220, june(10, 2, 23), 1);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0), d4jax_msg_03);
-    tune(7220, wed(2, 39), 1);
+    tune(7220, june(10, 2, 39), 1);
     EXPECT_EQ(send_call, 0);
-    tune(7220, wed(3, 3), 1);
+    tune(7220, june(10, 3, 3), 1);
     EXPECT_EQ(send_call, 0);
     hist = 0;
-    tune(7220, wed(2, 3), 1);
+    tune(7220, june(10, 2, 3), 1);
     EXPECT_EQ(send_call, 0);
 }
 
@@ -437,10 +403,10 @@ TEST_F(Band7, VoyageMessagesByTheMinute)
 TEST_F(Band7, PressBulletinOrItsMarker)
 {
     hist = 0;
-    tune(7562, wed(21, 5), 1);
+    tune(7562, june(10, 21, 5), 1);
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(text(0), pap);
-    tune(7562, wed(20, 5), 1);
+    tune(7562, june(10, 20, 5), 1);
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(has(text(0), "QRA QRA QRA DE SOH256/SOK269/SOL353/SOO236"));
 }

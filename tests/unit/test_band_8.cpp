@@ -21,26 +21,15 @@ namespace {
 
 using traffic_test::has;
 
-// 2026-06-10, a Wednesday, at hh:mm:ss.ms.
-moment june10(int hour, int minute, int second = 0, int ms = 0) { return {2026, 6, 10, hour, minute, second, ms, 3}; }
-
 class Band8 : public BandPlanTest {
 protected:
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_8, f, seed);
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
+    Band8() : BandPlanTest(band_8) {}
+
+    // The first closed slot that starts with `head`, or -1.
     static int slot_starting(const std::string& head)
     {
         for (int k = 0; k < send_call && k < SEND_SLOTS; k++)
-            if (text(k).rfind(head, 0) == 0) return k;
+            if (traffic_test::starts_with(text(k), head)) return k;
         return -1;
     }
 };
@@ -56,9 +45,9 @@ TEST_F(Band8, OpenTextIsHeardAtTheHeadOfTheNextSignal)
         const char* closer;
     };
     const open_case cases[] = {
-        {8650, june10(11, 10), "CQ CQ CQ DE OBC3 OBC3 OBC3 WX/NAV WRNG/NAVAREA XVI  *", "DE SPE SPE"},
-        {8449, june10(8, 2), "CQ CQ CQ DE TJC TJC TJC WX *", "ZKR"},
-        {8107, june10(20, 35), "CQ CQ CQ DE VPC VPC VPC OBS? K", ""},
+        {8650, june(10, 11, 10), "CQ CQ CQ DE OBC3 OBC3 OBC3 WX/NAV WRNG/NAVAREA XVI  *", "DE SPE SPE"},
+        {8449, june(10, 8, 2), "CQ CQ CQ DE TJC TJC TJC WX *", "ZKR"},
+        {8107, june(10, 20, 35), "CQ CQ CQ DE VPC VPC VPC OBS? K", ""},
     };
     for (const open_case& c : cases) {
         tune(c.khz, c.when);
@@ -67,7 +56,7 @@ TEST_F(Band8, OpenTextIsHeardAtTheHeadOfTheNextSignal)
         EXPECT_TRUE(has(text(k), c.closer)) << c.khz << ": " << text(k);
     }
     // in the other hours OBC3 calls as a coast station and SPE's call stands alone
-    tune(8650, june10(12, 10));
+    tune(8650, june(10, 12, 10));
     EXPECT_EQ(slot_starting("CQ CQ CQ DE OBC3"), -1);
     EXPECT_GE(slot_with("DE OBC3 K"), 0);
 }
@@ -88,7 +77,7 @@ TEST_F(Band8, CallingChannelsAboveOneKhzUpToAnother)
     }
     EXPECT_EQ(spans, 1);
     for (int f = 8365; f <= 8370; f++) {
-        tune(f, june10(14, 7), static_cast<uint32_t>(f));
+        tune(f, june(10, 14, 7), static_cast<uint32_t>(f));
         EXPECT_GE(send_call, 2) << f;
     }
 }
@@ -99,9 +88,9 @@ TEST_F(Band8, WorkingChannelsWithTheShipsCoasts)
 {
     bool hpp = false, both = false;
     for (uint32_t seed = 1; seed <= 40 && !(hpp && both); seed++) {
-        tune(8359, june10(23, 4), seed);
+        tune(8359, june(10, 23, 4), seed);
         hpp = hpp || slot_with("HPP") >= 0;
-        tune(8363, june10(0, 20), seed);
+        tune(8363, june(10, 0, 20), seed);
         both = both || (slot_with("METEOLISB") >= 0 && slot_with("METEO KINGSTON") >= 0);
     }
     EXPECT_TRUE(hpp);
@@ -114,7 +103,7 @@ TEST_F(Band8, WorkingChannelsWithTheShipsCoasts)
 TEST_F(Band8, GroupSettingsReachTheNextSection)
 {
     for (uint32_t seed = 1; seed <= 10; seed++) {
-        tune(8107, june10(10, 0, 0, 1), seed);
+        tune(8107, june(10, 10, 0, 0, 1), seed);
         int k = slot_with("QSA NO NW");
         if (k < 0) continue;
         EXPECT_EQ(spd_table[k], 24);
@@ -141,7 +130,7 @@ TEST_F(Band8, EntriesThatNeverRunAreLeftOut)
     EXPECT_FALSE(keyed(8417, "LSD"));
     EXPECT_EQ(rows_naming(band_8_plan, 8784, rows, 64), 0);
     hist = 0;
-    tune(8784, june10(3, 30));
+    tune(8784, june(10, 3, 30));
     EXPECT_EQ(send_call, 0);
 }
 
@@ -150,11 +139,11 @@ TEST_F(Band8, NavyMarkerRotaWithHist)
 {
     const char* calls[] = {"NSS", "NBA", "NPG", "NPM", "NXZ"};
     for (int m = 0; m < 5; m++) {
-        tune(8470, june10(10, m));
+        tune(8470, june(10, 10, m));
         EXPECT_GE(slot_with(std::string("VVV VVV VVV V ") + calls[m]), 0) << m;
     }
     hist = 0;
-    tune(8470, june10(10, 2));
+    tune(8470, june(10, 10, 2));
     EXPECT_EQ(slot_with("V NPG"), -1);
 }
 
@@ -249,12 +238,7 @@ TEST(Band8Background, TableAgainstTheBlock)
 
 TEST_F(Band8, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},
-    };
-    EXPECT_GT(sweep(band_8, 8000, clocks, 7, 13), 200);
+    EXPECT_GT(sweep(band_8, 8000, sweep_clocks, 13), 200);
 }
 
 }  // namespace

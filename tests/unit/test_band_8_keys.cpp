@@ -232,13 +232,7 @@ TEST(Band8Keys, RowsMatchTheirKeysBothWays)
 
 TEST(Band8Keys, EveryHeadingIsAStretchOfTheKeys)
 {
-    for (int i = 0; i < plan_size(band_8_plan); i++) {
-        const band_row& r = plan_row(band_8_plan, i);
-        if (r.kind != row_kind::heading) continue;
-        bool listed = false;
-        for (const stretch_keys& s : keys) listed = listed || std::string(s.heading) == r.key;
-        EXPECT_TRUE(listed) << r.key;
-    }
+    EXPECT_EQ(band_keys::report(band_keys::unlisted_headings(band_8_plan, keys)), "");
 }
 
 }  // namespace

@@ -23,51 +23,13 @@
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-// The text without the pauses that close it.
-std::string trimmed(std::string s)
-{
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-int count_of(const std::string& s, const std::string& part)
-{
-    int n = 0;
-    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) n++;
-    return n;
-}
-
-// June 2026; the 1st is a Monday.
-moment june(int day, int hour, int minute, int second = 0, int ms = 0)
-{
-    return {2026, 6, day, hour, minute, second, ms, day % 7};
-}
+using traffic_test::count_overlapping;
+using traffic_test::has;
+using traffic_test::trim_end;
 
 class Band9 : public BandPlanTest {
 protected:
-    static void tune(int f, const moment& m, uint32_t seed = 1)
-    {
-        fix_utc(m.year, m.month, m.day, m.hour, m.minute, m.second, m.ms, m.dow);
-        pass(band_9, f, seed);
-    }
-    static int slot_with(const std::string& part)
-    {
-        for (int k = 0; k < send_call && k < SEND_SLOTS; k++)
-            if (has(text(k), part)) return k;
-        return -1;
-    }
-    // The strength the carrier file was written at: 0 when none was, -1 when unknown.
-    static int carrier_strength()
-    {
-        FILE* f = std::fopen(slot_file_name(CARRIER_FILE), "rb");
-        if (!f) return 0;
-        std::fseek(f, WAVE_HEADER_SIZE, SEEK_SET);
-        int high = std::fgetc(f);
-        std::fclose(f);
-        for (int q = 0; q <= 5; q++)
-            if (high == 128 + qsa_tab[q]) return q;
-        return -1;
-    }
+    Band9() : BandPlanTest(band_9) {}
 };
 
 // The stored texts in their forms and lengths; each character keys.
@@ -89,7 +51,7 @@ TEST(Band9Texts, FormsAndLengths)
         EXPECT_EQ(std::strchr(c.text, '%'), nullptr);
         for (const char* p = c.text; *p; p++) {
             unsigned u = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(u == ' ' || (u < 128 && cw_table[u] != 0)) << "'" << *p << "'";
+            EXPECT_TRUE(keyable(u)) << "'" << *p << "'";
         }
     }
     const std::string viet = vietnamese_press;
@@ -121,17 +83,17 @@ TEST(Band9Texts, FormsAndLengths)
     int items = static_cast<int>(std::distance(std::sregex_iterator(cla.begin(), cla.end(), item), std::sregex_iterator()));
     EXPECT_GE(items, 9);
     EXPECT_LE(items, 13);
-    EXPECT_GT(count_of(cla, " coma "), 5);
-    EXPECT_GT(count_of(cla, " punto "), 5);
+    EXPECT_GT(count_overlapping(cla, " coma "), 5u);
+    EXPECT_GT(count_overlapping(cla, " punto "), 5u);
 
     // the radiotelegram: preamble, address, text, signature
     const std::string qtc = qtc_203;
     for (char c : qtc) EXPECT_FALSE(c >= 'a' && c <= 'z');
     std::smatch q;
     ASSERT_TRUE(std::regex_match(qtc, q, std::regex("NR 203 [A-Z ]+ (\\d+) \\d{2} \\d{4} = [A-Z ]+ = (.+) = [A-Z ]+")));
-    EXPECT_EQ(std::stoi(q[1]), count_of(q[2].str() + " ", " "));
-    EXPECT_EQ(count_of(qtc, " II II "), 3);
-    EXPECT_GT(count_of(qtc, " STP "), 3);
+    EXPECT_EQ(static_cast<size_t>(std::stoi(q[1])), count_overlapping(q[2].str() + " ", " "));
+    EXPECT_EQ(count_overlapping(qtc, " II II "), 3u);
+    EXPECT_GT(count_overlapping(qtc, " STP "), 3u);
 }
 
 // 9946 kHz through the week: 7CJ's marker Sunday to Tuesday, 7CB's call
@@ -148,7 +110,7 @@ TEST_F(Band9, WeeklyRotaAt9946)
             int k = slot_with("DE 7CB 7CB 7CB K");
             if (k >= 0) {
                 call++;
-                EXPECT_EQ(count_of(text(k), "7CB 7CB 7CB"), 1);
+                EXPECT_EQ(count_overlapping(text(k), "7CB 7CB 7CB"), 1u);
                 EXPECT_EQ(spd_table[k], 22);
                 EXPECT_EQ(ton_table[k], 1700);
                 EXPECT_EQ(qsa_table[k], 2);
@@ -355,7 +317,7 @@ TEST_F(Band9, SignalsOfOneRow)
     tune(9577, june(3, 13, 40));
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(text(0).starts_with("UFA UFA UFA DE JAS JAS JAS QTC QSA? K"));
-    EXPECT_TRUE(has(text(0), "JAS = ZGLMX IBCZE") && trimmed(text(0)).ends_with("+ K" + std::string(36, ' ') + "]"));
+    EXPECT_TRUE(has(text(0), "JAS = ZGLMX IBCZE") && trim_end(text(0)).ends_with("+ K" + std::string(36, ' ') + "]"));
     EXPECT_EQ(spd_table[0], 21);
     EXPECT_EQ(ton_table[0], 1700);
     EXPECT_EQ(qsa_table[0], 1);
@@ -370,7 +332,7 @@ TEST_F(Band9, SignalsOfOneRow)
     tune(9996, june(10, 11, 30));
     ASSERT_EQ(send_call, 1);
     EXPECT_TRUE(text(0).starts_with("CQ CQ CQ DE RWM RWM RWM"));
-    EXPECT_EQ(count_of(text(0), "E    "), 100);
+    EXPECT_EQ(count_overlapping(text(0), "E    "), 100u);
     EXPECT_EQ(spd_table[0], 24);
 
     int heard = 0;
@@ -380,14 +342,14 @@ TEST_F(Band9, SignalsOfOneRow)
         heard++;
         EXPECT_TRUE(ton_table[0] >= 1600 && ton_table[0] <= 2799) << ton_table[0];
         EXPECT_EQ(spd_table[0], 21);
-        EXPECT_TRUE(trimmed(text(0)).ends_with(" K"));
+        EXPECT_TRUE(trim_end(text(0)).ends_with(" K"));
     }
     EXPECT_GT(heard, 0);
 
     tune(9287, june(10, 11, 30, 7));
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(sz_table[0], 0);
-    EXPECT_TRUE(trimmed(text(0)).ends_with("+"));
+    EXPECT_TRUE(trim_end(text(0)).ends_with("+"));
     for (const moment& m : {june(10, 11, 30, 8), june(10, 20, 30, 7)}) {
         tune(9287, m);
         EXPECT_EQ(send_call, 0);
@@ -480,12 +442,10 @@ TEST_F(Band9, StationAt9980EveryHour)
 // BGND on and off.
 TEST_F(Band9, SweepOfTheDial)
 {
-    const moment clocks[] = {
-        {2026, 3, 1, 0, 0, 0, 0, 0},        {2026, 6, 15, 5, 31, 15, 504, 1}, {2026, 6, 30, 11, 44, 33, 333, 2},
-        {2026, 7, 1, 16, 5, 0, 777, 3},     {2026, 12, 31, 21, 59, 59, 998, 4}, {2026, 7, 31, 15, 12, 30, 112, 5},
-        {2026, 2, 28, 8, 20, 45, 250, 6},   {2026, 6, 3, 13, 16, 20, 11, 3},    {2026, 6, 28, 16, 0, 42, 500, 0},
-    };
-    EXPECT_GT(sweep(band_9, 9000, clocks, 9, 13), 200);
+    std::vector<moment> clocks(std::begin(sweep_clocks), std::end(sweep_clocks));
+    clocks.push_back({2026, 6, 3, 13, 16, 20, 11, 3});
+    clocks.push_back({2026, 6, 28, 16, 0, 42, 500, 0});
+    EXPECT_GT(sweep(band_9, 9000, clocks.data(), static_cast<int>(clocks.size()), 13), 200);
 }
 
 }  // namespace

@@ -144,15 +144,8 @@ TEST(Band9Keys, RowsMatchTheirKeys)
 // Every heading of the plan is a stretch of the key table, and the plan keeps its form.
 TEST(Band9Keys, EveryHeadingIsAStretch)
 {
-    std::vector<std::string> headings;
-    for (int i = 0; i < plan_size(band_9_plan); i++)
-        if (plan_row(band_9_plan, i).kind == row_kind::heading) headings.push_back(plan_row(band_9_plan, i).key);
-    EXPECT_EQ(headings.size(), std::size(keys));
-    for (const std::string& h : headings) {
-        bool found = false;
-        for (const stretch_keys& k : keys) found = found || h == k.heading;
-        EXPECT_TRUE(found) << h;
-    }
+    EXPECT_EQ(band_keys::headings_of(band_9_plan).size(), std::size(keys));
+    EXPECT_EQ(band_keys::report(band_keys::unlisted_headings(band_9_plan, keys)), "");
     EXPECT_EQ(plan_fault(band_9_plan), -1);
 }
 

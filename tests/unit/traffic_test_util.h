@@ -43,6 +43,14 @@ inline size_t count(const std::string& s, const std::string& what)
     return n;
 }
 
+// How often `what` starts in s, overlapping runs counted.
+inline size_t count_overlapping(const std::string& s, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) n++;
+    return n;
+}
+
 // Whether `part` stands in s, and whether s starts with `head` or ends with `tail`.
 inline bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 inline bool starts_with(const std::string& s, const std::string& head) { return s.rfind(head, 0) == 0; }
@@ -72,6 +80,22 @@ inline std::string trim(const std::string& s)
     size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return "";
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// s without its trailing blanks.
+inline std::string trim_end(const std::string& s) { return s.substr(0, s.find_last_not_of(' ') + 1); }
+
+// How many words of s are n characters long, each of the class `is`.
+template <class Is>
+int count_words(const std::string& s, size_t n, Is is)
+{
+    int out = 0;
+    for (const std::string& w : words(s)) {
+        bool all = w.size() == n;
+        for (char c : w) all = all && is(static_cast<unsigned char>(c));
+        out += all;
+    }
+    return out;
 }
 
 // n pauses of four blanks.
