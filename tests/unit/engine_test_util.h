@@ -18,8 +18,10 @@
 #include "engine/playback.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
+#include "engine/wave_writer.h"
 #include "fixed_clock.h"
 #include "platform/kernel.h"
+#include "platform/sound.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
@@ -70,6 +72,25 @@ protected:
 
 private:
     std::filesystem::path old_dir_, dir_;
+};
+
+// The mixer with a test output and no device: every slot stopped before and
+// after, and the files being written finished before the directory goes.
+class MixerTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        sound_test_output(8000);
+        stop_all_devs();
+    }
+    void TearDown() override
+    {
+        stop_all_devs();
+        wave_files_written();
+        sound_shutdown();
+        TempDirTest::TearDown();
+    }
 };
 
 

@@ -162,21 +162,7 @@ TEST_F(Playback, ExitWaitsForTheSlotWorkers)
 
 // Through the mixer (no device): a slot file that cannot be opened is
 // logged and not played.
-class PlaybackMixed : public TempDirTest {
-protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        sound_test_output(8000);
-        stop_all_devs();
-    }
-    void TearDown() override
-    {
-        stop_all_devs();
-        sound_shutdown();
-        TempDirTest::TearDown();
-    }
-};
+using PlaybackMixed = MixerTest;
 
 TEST_F(PlaybackMixed, AFileThatCannotBeOpenedIsLoggedAndNotPlayed)
 {

@@ -14,21 +14,8 @@
 
 namespace {
 
-class WaveStreaming : public TempDirTest {
+class WaveStreaming : public MixerTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        sound_test_output(8000);
-        stop_all_devs();
-    }
-    void TearDown() override
-    {
-        stop_all_devs();
-        wave_files_written();
-        sound_shutdown();
-        TempDirTest::TearDown();
-    }
     // At 5 wpm and tone 2000 under the 2 kHz filter: rate 16000, one unit
     // N = 480 periods (3840 samples); each E is four units.
     static const int N5 = 480;
