@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,6 +32,23 @@ constexpr moment june(int day, int hour, int minute, int second = 0, int ms = 0)
 
 // Whether c keys: a blank or a sign with a Morse code.
 inline bool keyable(unsigned char c) { return c == ' ' || (c < 128 && cw_table[c] != 0); }
+
+// A stored text of a plan, as stored (fields unfilled), and its length.
+struct stored_text {
+    const char* name;
+    const char* text;
+    size_t length;
+};
+// Each text at its length, every sign of it keyable.
+template <size_t N>
+void expect_stored_texts(const stored_text (&texts)[N])
+{
+    for (const stored_text& t : texts) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(std::strlen(t.text), t.length);
+        for (const char* p = t.text; *p; p++) EXPECT_TRUE(keyable(static_cast<unsigned char>(*p))) << "'" << *p << "'";
+    }
+}
 
 class BandPlanTest : public TempDirTest {
 protected:

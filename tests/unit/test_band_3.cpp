@@ -468,12 +468,7 @@ TEST_F(Band3, BackgroundOnlyWithBgnd)
 // The stored texts in their forms and lengths (as stored, fields unfilled).
 TEST(Band3Texts, StoredTextsInTheirForms)
 {
-    struct Text {
-        const char* name;
-        const char* text;
-        size_t length;
-    };
-    const Text texts[] = {
+    const stored_text texts[] = {
         {"qtc_899", qtc_899.format, 805},
         {"qtc_983", qtc_983.format, 305},
         {"intel_qtc_466", intel_qtc_466, 108},
@@ -486,15 +481,7 @@ TEST(Band3Texts, StoredTextsInTheirForms)
         {"tcn_opening", tcn_opening, 143},
         {"artillery_met", artillery_met.format, 155},
     };
-    for (const Text& t : texts) {
-        SCOPED_TRACE(t.name);
-        EXPECT_EQ(std::strlen(t.text), t.length);
-        // every sign has a Morse code
-        for (const char* p = t.text; *p; p++) {
-            unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
-        }
-    }
+    expect_stored_texts(texts);
     EXPECT_TRUE(std::regex_match(intel_qtc_466, std::regex("([A-Z]{5} ){18}")));
     std::string aars = aars_msg_01;
     EXPECT_EQ(traffic_test::count(aars, " STOP "), 9u);

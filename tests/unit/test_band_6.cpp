@@ -35,27 +35,20 @@ protected:
 // The stored texts in their forms and lengths (as stored, fields unfilled).
 TEST(Band6Texts, StoredTextsInTheirForms)
 {
-    struct Text {
-        const char* name;
-        const char* text;
-        size_t length;
-    };
-    const Text texts[] = {
+    const stored_text texts[] = {
         {"gka_propagation", gka_propagation, 1793},
         {"lotto_ofj", lotto_ofj.format, 303},
         {"qtc_204", qtc_204, 134},
     };
-    for (const Text& t : texts) {
+    expect_stored_texts(texts);
+    for (const stored_text& t : texts) {
         SCOPED_TRACE(t.name);
-        EXPECT_EQ(std::strlen(t.text), t.length);
         for (const char* p = t.text; *p; p++) {
             if (p[0] == '%' && p[1] == 'u') {
                 p++;  // the field
                 continue;
             }
-            unsigned c = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(keyable(c)) << "'" << *p << "'";
-            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower case keys as Wabun";
+            EXPECT_FALSE(*p >= 'a' && *p <= 'z') << "lower case keys as Wabun";
         }
     }
     EXPECT_EQ(std::strchr(gka_propagation, '%'), nullptr);

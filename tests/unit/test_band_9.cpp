@@ -35,25 +35,13 @@ protected:
 // The stored texts in their forms and lengths; each character keys.
 TEST(Band9Texts, FormsAndLengths)
 {
-    struct text_case {
-        const char* name;
-        const char* text;
-        size_t length;
-    };
-    const text_case cases[] = {
+    const stored_text texts[] = {
         {"vietnamese_press", vietnamese_press, 670}, {"numbers_554", numbers_554, 212},
         {"numbers_275", numbers_275, 192},           {"numbers_555", numbers_555, 304},
         {"cuban_press_001", cuban_press_001, 3101},  {"qtc_203", qtc_203, 802},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(std::strlen(c.text), c.length);
-        EXPECT_EQ(std::strchr(c.text, '%'), nullptr);
-        for (const char* p = c.text; *p; p++) {
-            unsigned u = static_cast<unsigned char>(*p);
-            EXPECT_TRUE(keyable(u)) << "'" << *p << "'";
-        }
-    }
+    for (const stored_text& t : texts) EXPECT_EQ(std::strchr(t.text, '%'), nullptr) << t.name;
+    expect_stored_texts(texts);
     const std::string viet = vietnamese_press;
     EXPECT_EQ(viet.substr(0, 31), std::string(30, 'A') + " ");
     EXPECT_TRUE(viet.ends_with(" " + std::string(33, 'K')));
