@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The layer check on a small tree: every include form the compiler takes is
-# read, relative names resolved against the including file.
+# read, relative names resolved against the including file; a file's layer
+# is its top folder, however deep it lies.
 # Usage: test_check_layers.sh <check_layers.sh>
 set -euo pipefail
 check=$(realpath "$1")
 top=$(mktemp -d /tmp/zelvarin_layers_XXXXXX)
 trap 'rm -rf "$top"' EXIT
 cd "$top"
-mkdir -p engine/receiver receiver stations/maritime bandplan
-touch receiver/x.h engine/w.h engine/receiver/z.h bandplan/y.h
+mkdir -p engine/receiver receiver stations/maritime bandplan/x bandplan/receiver
+touch receiver/x.h engine/w.h engine/receiver/z.h bandplan/y.h bandplan/evaluator.h bandplan/receiver/x.h
 put() { local f=$1; shift; printf '%b\n' "$@" > "$f"; }
 
 # Against the order: a lower layer includes a higher one.
@@ -19,14 +20,22 @@ put engine/parent.cpp '#include "../receiver/x.h"'
 put engine/tabs.cpp '\t#\tinclude\t<receiver/x.h>  // tabs'
 put stations/maritime/deep.h '#include "../../bandplan/y.h"'
 put engine/dotted.cpp '#include "./../receiver/x.h"'
+put bandplan/x/up.cpp '#include "../../receiver/x.h"'
+put engine/into.cpp '#include "../bandplan/x/y.h"'
 # In order, or no include at all.
 put receiver/up.cpp '#include "../engine/w.h"' '#include "engine/w.h"' '#include <vector>'
 put engine/beside.cpp '#include "w.h"' '#include "receiver/z.h"'
 put engine/comment.cpp '// #include "receiver/x.h"' '/* #include <receiver/x.h> */'
+# A sub-folder of a layer: names resolved against its own folder, its rank
+# that of the top folder (../receiver/x.h is bandplan/receiver/x.h here).
+put bandplan/x/y.h '#include "../evaluator.h"' '#include "bandplan/evaluator.h"' '#include "../receiver/x.h"' \
+    '#include "../../bandplan/y.h"' '#include "engine/w.h"' '#include <stations/maritime/a.h>'
 
 expected=$(sort <<'LIST'
+bandplan/x/up.cpp includes ../../receiver/x.h
 engine/angled.cpp includes receiver/x.h
 engine/dotted.cpp includes ./../receiver/x.h
+engine/into.cpp includes ../bandplan/x/y.h
 engine/leading.cpp includes receiver/x.h
 engine/parent.cpp includes ../receiver/x.h
 engine/spaced.cpp includes receiver/x.h
@@ -44,7 +53,7 @@ fi
 
 # The same tree without its faults passes.
 rm engine/spaced.cpp engine/leading.cpp engine/angled.cpp engine/parent.cpp engine/tabs.cpp \
-   engine/dotted.cpp stations/maritime/deep.h
+   engine/dotted.cpp stations/maritime/deep.h bandplan/x/up.cpp engine/into.cpp
 status=0
 got=$(bash "$check" "$top") || status=$?
 if [ "$status" -ne 0 ] || [ -n "$got" ]; then echo "a clean tree: exit $status, listed: $got"; fail=1; fi
