@@ -293,7 +293,7 @@ constexpr band_row rows[] = {
     at(6860, "PWX").when([] { return ct(2300, 100); }).act([] { send_cond_bug("CQ CQ CQ DE PWX PWX PWX QSX 6 MHZ K"); }),
     at(6435, "PWZ33").when([] { return ct(215, 245) || ct(945, 1015) || ct(1945, 2015); }).set(22, 740, 2)
         .act([] { send_times(plus_blanks<"CQ CQ CQ DE PWZ33 PWZ33 PWZ33 WX *", 15>, 2); brasil_wx(); }),
-    at(6435, "PWZ33").when([] { return ct(1330, 1400) || ct(500, 530) || ct(2230, 2300); }).set(22, 740, 2)
+    at(6435, "PWZ33").when([] { return ct(1330, 1400) || ct(500, 530) || ct(2230, 2300); }).set(27, 740, 2)
         .act([] { send_times(plus_blanks<"CQ CQ CQ DE PWZ33 PWZ33 PWZ33 NAVAREA V AND NAVWARN *", 15>, 2); navarea_v("PWZ33"); }),
     at(6355, "PZN").when([] { return t.wHour % 4 == 1; }).set(22, 1050, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE PZN PZN PZN", 12>); }),

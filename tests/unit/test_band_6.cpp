@@ -158,6 +158,37 @@ TEST_F(Band6, OfjCallOrLottery)
     EXPECT_LT(slot_with("LOTTOARVONNAN"), 0);
 }
 
+// The settings the rows write, against the table's telling rows, where a
+// signal cannot show them: PWZ33's bulletins key at their own speeds.
+TEST(Band6Rows, SettingsAsTheTableWritesThem)
+{
+    const struct {
+        int khz;
+        const char* call;
+        int nth;   // the call's nth row at the kHz, alternatives counted
+        bool pre;  // the settings before the schedule, else the branch's
+        int spd, ton, qsa;
+    } cases[] = {
+        {6435, "PWZ33", 0, false, 22, 740, 2},
+        {6435, "PWZ33", 1, false, 27, 740, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.khz) + " " + c.call + " " + std::to_string(c.nth));
+        int index[16];
+        int n = std::min(rows_naming(band_6_plan, c.khz, index, 16), 16);
+        std::vector<const band_row*> rows;
+        for (int i = 0; i < n; i++) {
+            const band_row& r = plan_row(band_6_plan, index[i]);
+            if (std::strcmp(r.key, c.call) == 0) rows.push_back(&r);
+        }
+        ASSERT_GT(rows.size(), static_cast<size_t>(c.nth));
+        const params& p = c.pre ? rows[c.nth]->pre_set : rows[c.nth]->branch_set;
+        EXPECT_EQ(p.spd, c.spd);
+        EXPECT_EQ(p.ton, c.ton);
+        EXPECT_EQ(p.qsa, c.qsa);
+    }
+}
+
 // The broadcast carriers at 6000-6200 kHz take a strength of 2 to 4 drawn on
 // every pass; the carriers after them strength 1.
 TEST_F(Band6, BroadcastCarrierStrengths)
