@@ -214,9 +214,9 @@ constexpr band_row rows[] = {
     at(6320, "KPH").set(KEEP, KEEP, 3).act([] { sitor_marker(1555, 15, "KPH"); }),
     at(6474, "KSM").when([] { return ct(100, 900); }).set(23, 1100, 1)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE KSM KSM KSM QSX 6 MHZ K", 16>, "KSM", "SANFRANCISCO"); }),
-    at(6361, "KUQ").pre(21, 1700, 1).when([] { return h(8); })
+    at(6361, "KUQ").when([] { return h(8); }).set(21, 1700, 1)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE KUQ KUQ KUQ hr nav wngs *", 12>); }),
-    otherwise("KUQ").when([] { return ml(15); })
+    otherwise("KUQ").when([] { return ml(15); }).set(21, 1700, 1)
         .act([] { send_cond_par("CQ CQ CQ DE KUQ KUQ KUQ hr nil qru ? qsx 6 mhz kk", 2); }),
     // Lithuania, Bulgaria and Malta
     at(6427, "LYL").pre(26, 1222, 3).when([] { return ml(5); }).act([] { tfc_list(1, 14, "LYL"); }),

@@ -159,7 +159,10 @@ TEST_F(Band6, OfjCallOrLottery)
 }
 
 // The settings the rows write, against the table's telling rows, where a
-// signal cannot show them: PWZ33's bulletins key at their own speeds.
+// signal cannot show them: PWZ33's bulletins key at their own speeds, and a
+// later statement of the plan makes fresh settings on every pass, so that
+// settings made before a schedule that fails are not heard (KUQ makes its
+// settings under its schedule).
 TEST(Band6Rows, SettingsAsTheTableWritesThem)
 {
     const struct {
@@ -171,6 +174,9 @@ TEST(Band6Rows, SettingsAsTheTableWritesThem)
     } cases[] = {
         {6435, "PWZ33", 0, false, 22, 740, 2},
         {6435, "PWZ33", 1, false, 27, 740, 2},
+        {6361, "KUQ", 0, true, KEEP, KEEP, KEEP},
+        {6361, "KUQ", 0, false, 21, 1700, 1},
+        {6361, "KUQ", 1, false, 21, 1700, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.khz) + " " + c.call + " " + std::to_string(c.nth));
