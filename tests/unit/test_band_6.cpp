@@ -162,7 +162,7 @@ TEST_F(Band6, OfjCallOrLottery)
 // signal cannot show them: PWZ33's bulletins key at their own speeds, and a
 // later statement of the plan makes fresh settings on every pass, so that
 // settings made before a schedule that fails are not heard (KUQ makes its
-// settings under its schedule).
+// settings under its schedule, XSG at every hour).
 TEST(Band6Rows, SettingsAsTheTableWritesThem)
 {
     const struct {
@@ -177,6 +177,7 @@ TEST(Band6Rows, SettingsAsTheTableWritesThem)
         {6361, "KUQ", 0, true, KEEP, KEEP, KEEP},
         {6361, "KUQ", 0, false, 21, 1700, 1},
         {6361, "KUQ", 1, false, 21, 1700, 1},
+        {6454, "XSG", 0, true, 24, 1966, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.khz) + " " + c.call + " " + std::to_string(c.nth));
@@ -192,6 +193,39 @@ TEST(Band6Rows, SettingsAsTheTableWritesThem)
         EXPECT_EQ(p.spd, c.spd);
         EXPECT_EQ(p.ton, c.ton);
         EXPECT_EQ(p.qsa, c.qsa);
+    }
+}
+
+// 6454 kHz: XSG's hours 0-9 and 22-23 are one test over its three branches
+// (the warning, the list, the call); in hours 10-21 it is silent there.
+// 6452 kHz keeps the call at every hour.
+TEST_F(Band6, XsgHoursOverAllItsBranches)
+{
+    const struct {
+        int khz, hour, minute;
+        const char* part;  // nullptr: silent
+    } cases[] = {
+        {6454, 23, 5, "CQ CQ CQ DE XSG XSG N/W *"},
+        {6454, 8, 31, "DE XSG PSE K"},
+        {6454, 8, 40, "CQ CQ DE XSG XSG QRU? ["},
+        {6454, 3, 50, "CQ CQ DE XSG XSG QRU? ["},
+        {6454, 12, 40, nullptr},
+        {6454, 12, 31, nullptr},
+        {6454, 15, 5, nullptr},
+        {6454, 21, 50, nullptr},
+        {6452, 12, 40, "CQ CQ DE XSG XSG QRU? ["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.khz) + " " + std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        tune(c.khz, june(10, c.hour, c.minute));
+        if (!c.part) {
+            EXPECT_EQ(send_call, 0);
+            continue;
+        }
+        int k = slot_with(c.part);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(ton_table[k], 1966);
+        EXPECT_EQ(qsa_table[k], 3);
     }
 }
 
