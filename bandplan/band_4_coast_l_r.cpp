@@ -81,7 +81,7 @@ constexpr band_row rows[] = {
     at(4314, "LZW").pre(21, 900, 4).when([] { return oh_sked(5); })
         .act([] { tfc_anmt(plus_blanks<"CQ CQ CQ DE LZW LZW LZW TFC LIST QSW 475 AND HF *", 12>); tfc_list(1, 15, "LZW"); }),
     otherwise("LZW").act([] { coast_station_ex(plus_blanks<"DE LZW LZW  4 MHZ K", 11>, "LZW", "VARNA"); }),
-    at(4308, "MGJ").when(night).set(15, 500, 4).act([] { send_still(plus_blanks<"DE MGJ QSX 2/3/4/6 K", 11>); }),
+    at(4308, "MGJ").when(night).set(15, 700, 4).act([] { send_still(plus_blanks<"DE MGJ QSX 2/3/4/6 K", 11>); }),
     at(4498, "MTO").when([] { return t.wHour % 4 == 0; }).set(18, 700, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE MTO MTO MTO", 12>); }),
     // US Navy shore stations
     at(4390, "NAA").when([] { return sked(255) || sked(1455); }).set(KEEP, 850, 4).act(naa_ts),

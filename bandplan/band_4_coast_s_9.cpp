@@ -93,7 +93,7 @@ constexpr band_row rows[] = {
         .act([] { cq_current_ship({"CQ CQ CQ DE TJC TJC TJC QRU? QTC NW %s %s %s QSS 4 MCS K", "S S S"}); }),
     at(4343, "TUA").when(oh).act([] { send_cond_bug("TUA TUA DE TUA QRU? K"); }),
     at(4275, "UBA").when([] { return t.wMinute <= 4; }).set(26, 1999, 0).act([] { send_cond(plus_blanks<"CQ CQ CQ DE UBA UBA TFC LIST *", 12>); }),
-    at(4417).pre(25, 900, 3).when([] { return sked(905); }).act([] { tfc_list(1, 19, "UBF2"); }),
+    at(4417, "UBF2").pre(25, 900, 3).when([] { return sked(905); }).act([] { tfc_list(1, 19, "UBF2"); }),
     at(4349, "UCE5").pre(35, 1000, 4).when([] { return t.wMinute <= 4 && (t.wHour == 20 || t.wHour == 17 || t.wHour == 11); })
         .act([] { tfc_list(1, 18, "UCE5"); }),
     otherwise("UCE5").act([] { coast_station_ex(plus_blanks<"DE UCE5 UCE5 K", 9>, "UCE5", "ARKHANGELSK"); }),

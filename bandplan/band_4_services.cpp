@@ -113,7 +113,7 @@ constexpr band_row rows[] = {
         wait(8);
         rtlx_stack("RYRYRY", 50);
     }),
-    at(4632).act([] { qsa_exchange("GMP", "OEQ", 4); qsa_exchange("FSB", "ONA20", 2); qsa_exchange("CNT", "7XA20", 2); }),
+    at(4632, "OEQ/ONA20/7XA20").act([] { qsa_exchange("GMP", "OEQ", 4); qsa_exchange("FSB", "ONA20", 2); qsa_exchange("CNT", "7XA20", 2); }),
     at(4223, "NPX").when(night).act([] { qsa_exchange("NPX", "NPG", 3); }),
     at(4040, "VLV").when(day).act([] { qsa_exchange("VLV", "VLW", 3); }),
     at(4550, "RKB").set(25, 800, 4).act([] { send_cond_f1("UAKG UAKG UAKG DE RKB RKB K"); }),

@@ -214,9 +214,9 @@ constexpr band_row rows[] = {
     at(6320, "KPH").set(KEEP, KEEP, 3).act([] { sitor_marker(1555, 15, "KPH"); }),
     at(6474, "KSM").when([] { return ct(100, 900); }).set(23, 1100, 1)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE KSM KSM KSM QSX 6 MHZ K", 16>, "KSM", "SANFRANCISCO"); }),
-    at(6361, "KUQ").pre(21, 1700, 1).when([] { return h(8); })
+    at(6361, "KUQ").when([] { return h(8); }).set(21, 1700, 1)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE KUQ KUQ KUQ hr nav wngs *", 12>); }),
-    otherwise("KUQ").when([] { return ml(15); })
+    otherwise("KUQ").when([] { return ml(15); }).set(21, 1700, 1)
         .act([] { send_cond_par("CQ CQ CQ DE KUQ KUQ KUQ hr nil qru ? qsx 6 mhz kk", 2); }),
     // Lithuania, Bulgaria and Malta
     at(6427, "LYL").pre(26, 1222, 3).when([] { return ml(5); }).act([] { tfc_list(1, 14, "LYL"); }),
@@ -293,7 +293,7 @@ constexpr band_row rows[] = {
     at(6860, "PWX").when([] { return ct(2300, 100); }).act([] { send_cond_bug("CQ CQ CQ DE PWX PWX PWX QSX 6 MHZ K"); }),
     at(6435, "PWZ33").when([] { return ct(215, 245) || ct(945, 1015) || ct(1945, 2015); }).set(22, 740, 2)
         .act([] { send_times(plus_blanks<"CQ CQ CQ DE PWZ33 PWZ33 PWZ33 WX *", 15>, 2); brasil_wx(); }),
-    at(6435, "PWZ33").when([] { return ct(1330, 1400) || ct(500, 530) || ct(2230, 2300); }).set(22, 740, 2)
+    at(6435, "PWZ33").when([] { return ct(1330, 1400) || ct(500, 530) || ct(2230, 2300); }).set(27, 740, 2)
         .act([] { send_times(plus_blanks<"CQ CQ CQ DE PWZ33 PWZ33 PWZ33 NAVAREA V AND NAVWARN *", 15>, 2); navarea_v("PWZ33"); }),
     at(6355, "PZN").when([] { return t.wHour % 4 == 1; }).set(22, 1050, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE PZN PZN PZN", 12>); }),

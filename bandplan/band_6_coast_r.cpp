@@ -26,6 +26,7 @@
 namespace {
 
 void vis_coast() { coast_station_ex(plus_blanks<"VVV  DE  VIS  *", 60>, "VIS", "SYDNEY"); }
+int xsg_hours() { return in_set<"0..9,22..23">(t.wHour); }
 void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }
 void sxa_tape() { send_still("VVV VVV K13A/K13G K13A/K13G DE SXA4 SXA4 + "); }
 void vff_tape() { send_still(plus_blanks<"CQ CQ CQ DE VFF VFF VFF WX *", 12>); }
@@ -258,9 +259,10 @@ constexpr band_row rows[] = {
     at(6367, "XFU").when([] { return ct(2300, 200); }).set(15, 1300, 1).act([] { send_still(plus_blanks<"CQ CQ DE XFU XFU XFU K", 12>); }),
     at(6370, "XSD").when(reg3f_night).set(25, 1800, 1)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE XSD XSD XSD K", 21>, "XSD", "GUANGZHOU"); }),
-    at(6454, "XSG").pre(24, 1966, 3).when([] { return in_set<"0..9,22..23">(t.wHour) && oh() && ml(15); }).act(xsg_nw),
-    otherwise("XSG").when([] { return eh_sked(30); }).act([] { tfc_list(1, 6, "XSG"); }),
-    otherwise("XSG").act(xsg_coast),
+    // the hours are one test over the three branches, the settings made at every hour
+    at(6454, "XSG").pre(24, 1966, 3).when([] { return xsg_hours() && oh() && ml(15); }).act(xsg_nw),
+    otherwise("XSG").when([] { return xsg_hours() && eh_sked(30); }).act([] { tfc_list(1, 6, "XSG"); }),
+    otherwise("XSG").when(xsg_hours).act(xsg_coast),
     at(6452, "XSG").set(24, 1966, 3).act(xsg_coast),
     at(6414, "XSG").when([] { return cond(5); }).set(24, 1966, 3).act(xsg_coast),
     at(6370, "XSH").when([] { return cond(11); }).set(25, 1944, 1)

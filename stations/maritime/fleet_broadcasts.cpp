@@ -35,6 +35,19 @@ void build_broadcast_list(char (*list)[5])
         for (int i = 0; i < p.n && at < BROADCAST_CALLS; i++) std::memcpy(list[at++], p.rows[i], 5);
 }
 
+// An addressee: one draw over the filled rows of rows 0..n-2 (a table
+// passed with more rows than it fills never yields an empty one).
+const char* draw_addressee(const char (*table)[5], int n)
+{
+    int filled = 0;
+    for (int i = 0; i < n - 1; i++) filled += table[i][0] != 0;
+    if (filled == 0) return table[rnd(n - 1)];
+    int k = rnd(filled);
+    for (int i = 0; i < n - 1; i++)
+        if (table[i][0] != 0 && k-- == 0) return table[i];
+    return table[0];
+}
+
 char precedence(int groups)
 {
     if (groups % 5 != 0) return 'O';
@@ -47,7 +60,7 @@ void broadcast_message(const char* id, unsigned number, const char (*table)[5], 
     char p = precedence(gr);
     format_text(str, "    %c NR%03u  %c NR%03u II ", id[3], number, id[3], number);
     send(str);
-    const char* addressee = table[rnd(n - 1)];
+    const char* addressee = draw_addressee(table, n);
     const char* w = digits[rnd(9)];
     const char* words[4];
     for (const char*& x : words) x = alfabet[rnd(ALFABET_ROWS)];

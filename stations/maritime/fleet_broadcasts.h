@@ -4,8 +4,8 @@
 #pragma once
 
 // Naval call tables of 5-byte rows (NUL padded). The generators that take a
-// table with a row count n draw rows 0..n-2; rows past the filled ones print
-// as nothing.
+// table with a row count n draw rows 0..n-2; naval_coast prints rows past the
+// filled ones as nothing, nato_broadcast draws only the filled ones.
 const int RN_VSL_2_ROWS = 36;
 const int US_NAVY_2_ROWS = 37;
 const int CANADIAN_NAVY_2_ROWS = 27;
@@ -47,8 +47,8 @@ extern const char npm_telegram[];
 
 // Four numbered cipher messages between the intro (collective call and
 // shore call) and the broadcast id (4 characters) three times; addressees
-// from rows 0..n-2 of table (n at least 2), or from the built-in list when
-// n = 167. One signal at speed 19.
+// from the filled rows of rows 0..n-2 of table (n at least 2), or from the
+// built-in list when n = 167. One signal at speed 19.
 void nato_broadcast(const char* intro, const char* id, const char (*table)[5], int n);
 // The marker tape (three cases in six), a ship worked from rows 0..n-2 of
 // table, a figure message, or nothing. 0 or 1 signal.

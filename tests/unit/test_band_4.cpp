@@ -191,6 +191,41 @@ TEST_F(Band4, EveryThirdMinuteGroupSetsItsStrengthAtEveryKhz)
     EXPECT_GT(other, 0);
 }
 
+// The settings written in the rows of the coast stretches (KEEP: none) lie
+// within the ranges of their sections.
+TEST(Band4Rows, CoastSettingsWithinTheirSections)
+{
+    struct span {
+        int lo, hi;
+        bool holds(int v) const { return v == KEEP || (v >= lo && v <= hi); }
+    };
+    const struct {
+        const char* heading;
+        span spd, ton, qsa;
+    } stretches[] = {
+        {"coast stations A to K", {12, 30}, {600, 2340}, {0, 5}},
+        {"coast stations L to R", {15, 33}, {600, 2000}, {0, 5}},
+        {"coast stations S to 9", {12, 38}, {500, 1999}, {0, 5}},
+    };
+    std::map<std::string, int> rows;
+    std::string heading;
+    for (int i = 0; i < plan_size(band_4_plan); i++) {
+        const band_row& r = plan_row(band_4_plan, i);
+        if (r.kind == row_kind::heading) heading = r.key;
+        for (const auto& s : stretches) {
+            if (heading != s.heading || r.kind == row_kind::heading) continue;
+            rows[heading]++;
+            for (const params* p : {&r.pre_set, &r.branch_set}) {
+                SCOPED_TRACE(heading + ": row " + std::to_string(i) + " " + r.key);
+                EXPECT_TRUE(s.spd.holds(p->spd)) << "spd " << p->spd;
+                EXPECT_TRUE(s.ton.holds(p->ton)) << "ton " << p->ton;
+                EXPECT_TRUE(s.qsa.holds(p->qsa)) << "qsa " << p->qsa;
+            }
+        }
+    }
+    for (const auto& s : stretches) EXPECT_GT(rows[s.heading], 100) << s.heading;
+}
+
 // The band's background table against the block, pair by pair: the first
 // pair of each kHz holds the kind named for it, the repeating pairs stand
 // after it and never act, 385 pairs are filled and the rest are empty.

@@ -158,6 +158,77 @@ TEST_F(Band6, OfjCallOrLottery)
     EXPECT_LT(slot_with("LOTTOARVONNAN"), 0);
 }
 
+// The settings the rows write, against the table's telling rows, where a
+// signal cannot show them: PWZ33's bulletins key at their own speeds, and a
+// later statement of the plan makes fresh settings on every pass, so that
+// settings made before a schedule that fails are not heard (KUQ makes its
+// settings under its schedule, XSG at every hour).
+TEST(Band6Rows, SettingsAsTheTableWritesThem)
+{
+    const struct {
+        int khz;
+        const char* call;
+        int nth;   // the call's nth row at the kHz, alternatives counted
+        bool pre;  // the settings before the schedule, else the branch's
+        int spd, ton, qsa;
+    } cases[] = {
+        {6435, "PWZ33", 0, false, 22, 740, 2},
+        {6435, "PWZ33", 1, false, 27, 740, 2},
+        {6361, "KUQ", 0, true, KEEP, KEEP, KEEP},
+        {6361, "KUQ", 0, false, 21, 1700, 1},
+        {6361, "KUQ", 1, false, 21, 1700, 1},
+        {6454, "XSG", 0, true, 24, 1966, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.khz) + " " + c.call + " " + std::to_string(c.nth));
+        int index[16];
+        int n = std::min(rows_naming(band_6_plan, c.khz, index, 16), 16);
+        std::vector<const band_row*> rows;
+        for (int i = 0; i < n; i++) {
+            const band_row& r = plan_row(band_6_plan, index[i]);
+            if (std::strcmp(r.key, c.call) == 0) rows.push_back(&r);
+        }
+        ASSERT_GT(rows.size(), static_cast<size_t>(c.nth));
+        const params& p = c.pre ? rows[c.nth]->pre_set : rows[c.nth]->branch_set;
+        EXPECT_EQ(p.spd, c.spd);
+        EXPECT_EQ(p.ton, c.ton);
+        EXPECT_EQ(p.qsa, c.qsa);
+    }
+}
+
+// 6454 kHz: XSG's hours 0-9 and 22-23 are one test over its three branches
+// (the warning, the list, the call); in hours 10-21 it is silent there.
+// 6452 kHz keeps the call at every hour.
+TEST_F(Band6, XsgHoursOverAllItsBranches)
+{
+    const struct {
+        int khz, hour, minute;
+        const char* part;  // nullptr: silent
+    } cases[] = {
+        {6454, 23, 5, "CQ CQ CQ DE XSG XSG N/W *"},
+        {6454, 8, 31, "DE XSG PSE K"},
+        {6454, 8, 40, "CQ CQ DE XSG XSG QRU? ["},
+        {6454, 3, 50, "CQ CQ DE XSG XSG QRU? ["},
+        {6454, 12, 40, nullptr},
+        {6454, 12, 31, nullptr},
+        {6454, 15, 5, nullptr},
+        {6454, 21, 50, nullptr},
+        {6452, 12, 40, "CQ CQ DE XSG XSG QRU? ["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.khz) + " " + std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        tune(c.khz, june(10, c.hour, c.minute));
+        if (!c.part) {
+            EXPECT_EQ(send_call, 0);
+            continue;
+        }
+        int k = slot_with(c.part);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(ton_table[k], 1966);
+        EXPECT_EQ(qsa_table[k], 3);
+    }
+}
+
 // The broadcast carriers at 6000-6200 kHz take a strength of 2 to 4 drawn on
 // every pass; the carriers after them strength 1.
 TEST_F(Band6, BroadcastCarrierStrengths)

@@ -201,6 +201,18 @@ TEST(Band8Texts, FormsAndLengths)
     EXPECT_STREQ(arg_vsl_cs[14], "LOGW");
 }
 
+// The press bulletin names real towns and waters, but its shipyard and
+// football clubs are invented: none of the real ones stands in it.
+TEST(Band8Texts, PressBulletinNamesNoRealFirmOrClub)
+{
+    const std::string sax = sax_001;
+    for (const char* real : {"KOCKUMS", "MALM$ FF", "IFK G$TEBORG", "DJURG\x17RDEN", " AIK "})
+        EXPECT_EQ(sax.find(real), std::string::npos) << real;
+    EXPECT_NE(sax.find("= SPORT = "), std::string::npos);
+    EXPECT_NE(sax.find(" MED 2 MOT 1. "), std::string::npos);
+    EXPECT_NE(sax.find("VARV I MALM$ SJ$SATTE"), std::string::npos);
+}
+
 // The background table as the block states it: 328 pairs filled, the first
 // pair of each kHz holding the kinds named, the effective counts per kind.
 TEST(Band8Background, TableAgainstTheBlock)

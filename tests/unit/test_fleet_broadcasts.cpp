@@ -138,9 +138,10 @@ TEST_F(FleetBroadcast, BuiltInListAndLastRowNeverDrawn)
     EXPECT_EQ(seen.count(danish_navy_2[6]), 0u);  // the list's last row
     EXPECT_TRUE(seen.count(danish_navy_2[5]));    // its last drawable row
     EXPECT_GT(seen.size(), 150u);
-    EXPECT_TRUE(empty_word);    // the empty phonetic row is drawn
-    EXPECT_TRUE(empty_danish);  // rows 8..10 of the Danish table print nothing
-    for (const std::string& a : seen_arg) EXPECT_TRUE(a.empty() || in_rows(a, danish_navy, 8)) << a;
+    EXPECT_TRUE(empty_word);     // the empty phonetic row is drawn
+    EXPECT_FALSE(empty_danish);  // rows 8..10 of the Danish table are empty: never drawn
+    for (const std::string& a : seen_arg) EXPECT_TRUE(in_rows(a, danish_navy, 8)) << a;
+    EXPECT_EQ(seen_arg.size(), 8u);  // each filled row, OVAA the last of them
 }
 
 // What naval_coast queued: the case and the parts of its text.
