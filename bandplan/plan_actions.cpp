@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "bandplan/band_3_texts.h"
-#include "bandplan/band_5_texts.h"
+#include "bandplan/band_3/texts.h"
+#include "bandplan/band_5/texts.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
