@@ -1,14 +1,8 @@
 // Actions of the band plan of 1000-1999 kHz: the loop over its radio beacons.
 #include "bandplan/band_1/actions.h"
 
-#include <cstdlib>
-
+#include "bandplan/plan_vocabulary.h"
 #include "bandplan/band_1/texts.h"
-#include "engine/send_stack.h"
-#include "state/clock.h"
-#include "state/receiver_state.h"
-#include "state/signal_params.h"
-#include "state/text_buffers.h"
 
 // Every beacon of the tuned kHz whose second holds, each looped at strength 0;
 // the second is read again for each row, after the previous beacon's draws.

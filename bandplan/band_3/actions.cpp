@@ -1,27 +1,10 @@
 // The actions of single stations of the band plan of 3000-3999 kHz.
 #include "bandplan/band_3/actions.h"
 
-#include <cstdlib>
-
+#include "bandplan/plan_vocabulary.h"
 #include "bandplan/band_3/texts.h"
-#include "bandplan/plan_actions.h"
-#include "engine/send_stack.h"
-#include "state/clock.h"
-#include "state/signal_params.h"
-#include "state/text_buffers.h"
-#include "stations/maritime/dated_text.h"
-#include "stations/maritime/coast_working.h"
-#include "stations/maritime/fleet_broadcasts.h"
-#include "traffic/group_runs.h"
-#include "traffic/procedures.h"
-#include "traffic/toolkit.h"
+#include "bandplan/band_2/texts.h"
 
-void lyl_coast()
-{
-    coast_station_ex("CQ CQ CQ DE LYL LYL LYL QSX 16672.5/12423.5/8346.5/6292.5/2516 KHZ LYL SAT INTER TLX "
-                     "539/278121 LRC LT. FAX/3709/340085  K              ",
-                     "LYL", "KLAIPEDA");
-}
 void pbc_broadcast() { nato_broadcast("NAWS NAWS NAWS DE PBC PBC PBC", "N13A", rn_vsl_2, 167); }
 void pbc_tape() { send_still("VVV VVV VVV DE PBC PBC PBC N13A N13A N13A                  "); }
 void uce5_coast() { coast_station_ex("DE UCE5 UCE5 K         ", "UCE5", ""); }

@@ -1,8 +1,7 @@
-// Actions that only the band plan of 3000-3999 kHz keys: the fixed calls of
-// single stations and the messages they compose.
+// The helpers of the band plan of 3000-3999 kHz: the actions and tests
+// its rows name (a helper of several megahertz is in bandplan/plan_actions.h).
 #pragma once
 
-void lyl_coast();
 void pbc_broadcast();
 void pbc_tape();
 void uce5_coast();

@@ -1,33 +1,14 @@
 #include "bandplan/band_4/actions.h"
 
-#include <cstdlib>
-
+#include "bandplan/plan_vocabulary.h"
 #include "bandplan/band_4/texts.h"
-#include "bandplan/evaluator.h"
-#include "bandplan/plan_actions.h"
-#include "state/signal_params.h"
-#include "state/text_buffers.h"
-#include "stations/maritime/coast_working.h"
-#include "stations/maritime/vessels.h"
-#include "traffic/group_runs.h"
-#include "traffic/procedures.h"
-
-#include "engine/send_stack.h"
-#include "state/signal_params.h"
-#include "state/clock.h"
-#include "state/text_buffers.h"
-#include "traffic/toolkit.h"
+#include "bandplan/band_2/texts.h"
+#include "bandplan/band_3/texts.h"
 
 void five_figure_broadcast(const char* signoff)
 {
     qtc5f(nr, 80);
     send_stack(signoff);
-}
-
-void send_cond_dated(const dated_text& form)
-{
-    fill_dated(str, STR_SIZE, form);
-    send_cond(str);
 }
 
 void cq_current_ship(const dated_text& form)
@@ -56,7 +37,7 @@ void vcs_coast()
     coast_station_ex(plus_blanks<"VVV VVV VVV CQ DE VCS QSX 4 AND 8 MHZ CH5/6/11 RTTY 4173.5 KHZ SITOR 1.00580 AMVER OBS?", 16>,
                      "VCS", "HALIFAX");
 }
-void ylq_coast() { coast_station_ex(plus_blanks<"DE YLQ YLQ K", 16>, "YLQ", "RIGA"); }
+void ylq_coast_de() { coast_station_ex(plus_blanks<"DE YLQ YLQ K", 16>, "YLQ", "RIGA"); }
 void yvg_coast()
 {
     coast_station_ex(plus_blanks<"VVV VVV VVV CQ CQ CQ DE YVG YVG YVG PSE CG 4/6/8/12/16 MHZ +", 12>, "YVG", "GUAIRA");
@@ -226,4 +207,15 @@ void blhv_message()
                 "CHRVT BEIZH UKQUE SMPWB KPVQV TVNXR + K",
                 h, m);
     send_stack(str);
+}
+
+// ---- coast stations L to R, US and Soviet naval shore stations (coast_l_r.cpp)
+
+void naa_ts() { ts2("NAA"); }
+
+// ---- the historical blocks and the dated agent exchange (hist.cpp)
+
+int wmi_window()
+{
+    return (t.wDay == 3 || t.wDay == 13 || t.wDay == 23) && in_span(t.wHour, 7, 18) && t.wMinute <= 29 && t.wSecond % 2 != 0;
 }

@@ -1,4 +1,5 @@
-// Actions of the band plan of 4000-4999 kHz that several of its rows key alike.
+// The helpers of the band plan of 4000-4999 kHz: the actions and tests
+// its rows name (a helper of several megahertz is in bandplan/plan_actions.h).
 #pragma once
 
 #include "stations/maritime/dated_text.h"
@@ -6,8 +7,6 @@
 // An 80-group five-figure message, then the sign-off that ends the signal.
 void five_figure_broadcast(const char* signoff);
 
-// A stored text filled from the clock, sent with the chance of send_cond.
-void send_cond_dated(const dated_text& form);
 
 // A bug-keyed CQ naming a newly drawn current ship: `form` takes its call
 // sign in each of its fields.
@@ -19,7 +18,7 @@ void figure_groups(const dated_text& form, const char* signoff);
 void letter_groups(const dated_text& form, const char* signoff);
 // Coast calls that two rows of one station share.
 void vcs_coast();
-void ylq_coast();
+void ylq_coast_de();
 void yvg_coast();
 
 // Soviet naval units pass their weather reports, dated from the clock with
@@ -53,3 +52,9 @@ void b6f_dated_exchange();
 void b6f_net();
 // BLHV's message to YUFQ, its time group the hour and minute of the clock.
 void blhv_message();
+
+// coast stations L to R, US and Soviet naval shore stations (coast_l_r.cpp)
+void naa_ts();
+
+// the historical blocks and the dated agent exchange (hist.cpp)
+int wmi_window();

@@ -4,8 +4,6 @@
 
 namespace {
 
-void naa_ts() { ts2("NAA"); }
-
 constexpr band_row rows[] = {
     heading("coast stations L to R"),
     // coast stations L to R, by call sign

@@ -3,8 +3,6 @@
 
 namespace {
 
-void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }
-
 constexpr band_row rows[] = {
     heading("coast stations S to 9"),
     // coast stations S to 9, by call sign
@@ -165,8 +163,8 @@ constexpr band_row rows[] = {
     at(4315, "XVG").when(night).set(22, 1250, 2).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE XVG XVG XVG K", 12>, "XVG", "HAIPHONG"); }),
     at(4343, "YJM").when(eh).act([] { send_cond_bug("YJA YJA DE YJM YJM K"); }),
     at(4263, "YKI").when([] { return t.wMinute % 11 == 0; }).set(KEEP, 1200).act([] { port_radio("YKI"); }),
-    at(4335, "YLQ").when([] { return mh(29) && (h(8) || h(19)); }).set(27, 1275, 3).act(ylq_coast),
-    otherwise("YLQ").when([] { return night() && mh(29); }).set(27, 1275, 3).act(ylq_coast),
+    at(4335, "YLQ").when([] { return mh(29) && (h(8) || h(19)); }).set(27, 1275, 3).act(ylq_coast_de),
+    otherwise("YLQ").when([] { return night() && mh(29); }).set(27, 1275, 3).act(ylq_coast_de),
     at(4986, "YPO").act([] { send_vvv("YPO"); }),
     at(4346, "YUR").pre(23, 1400, 2).when([] { return eh_sked(40); }).act([] { tfc_list(1, 10, "YUR"); }),
     otherwise("YUR").when(eh).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE YUR YUR YUR QSX 4 6 8 MHZ K", 12>, "YUR", "RIJEKA"); }),

@@ -3,11 +3,6 @@
 
 namespace {
 
-int wmi_window()
-{
-    return (t.wDay == 3 || t.wDay == 13 || t.wDay == 23) && in_span(t.wHour, 7, 18) && t.wMinute <= 29 && t.wSecond % 2 != 0;
-}
-
 constexpr band_row rows[] = {
     heading("first historical block"),
     // historical stations: PTT circuits, press, radio checks, agents and nets

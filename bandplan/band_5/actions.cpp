@@ -1,29 +1,11 @@
 #include "bandplan/band_5/actions.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "bandplan/plan_vocabulary.h"
 #include "bandplan/band_5/texts.h"
-#include "bandplan/plan_actions.h"
-#include "engine/send_stack.h"
-#include "state/clock.h"
-#include "state/signal_params.h"
-#include "state/text_buffers.h"
-#include "schedule/schedule.h"
-#include "traffic/procedures.h"
-#include "traffic/toolkit.h"
-#include "stations/services/number_stations.h"
+#include "bandplan/band_2/texts.h"
 
-
-// A dated warning: day, hour and minute of the clock, sent with its own chance.
-static void dated_warning(const dated_text& form)
-{
-    fill_dated(str, STR_SIZE, form);
-    send_cond(str);
-}
-
-void rmp_warning() { dated_warning(rmp_navip_152); }
-void rcv_warnings() { dated_warning(rcv_navip); }
+void rmp_warning() { send_cond_dated(rmp_navip_152); }
+void rcv_warnings() { send_cond_dated(rcv_navip); }
 
 void rfx45_exchange()
 {
@@ -265,3 +247,29 @@ void jwn_numbers()
     format_text(str, "CQ CQ CQ DE JWN JWN  QTC NR 1%02d QTC NR 1%02d QTC NR 1%02d      ", a, b, c);
     send_still(str);
 }
+
+// ---- diplomatic and fixed stations (diplomatic.cpp)
+
+
+// ---- historic telecom and press, dated exchanges (hist.cpp)
+
+// The Canadian network's hours.
+int afternoon() { return in_span(t.wHour, 13, 23); }
+
+int press_hours() { return in_span(t.wHour, 13, 16); }
+
+// ---- air-force markers and military aviation (military.cpp)
+
+int in_months(int from, int to) { return in_span(t.wMonth, from, to); }
+
+int on_days(int from, int to) { return in_span(t.wDay, from, to); }
+
+// ---- numbers stations and army nets (services_numbers.cpp)
+
+int hour_not_third() { return t.wHour % 3 != 0; }
+
+// ---- weather broadcasts and time signals (services_weather.cpp)
+
+int summer_half() { return in_span(t.wMonth, 4, 9); }
+
+int winter_half() { return !summer_half(); }

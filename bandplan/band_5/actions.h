@@ -1,6 +1,8 @@
-// Actions of the band plan of 5000-5999 kHz: exchanges and texts composed in
-// place.
+// The helpers of the band plan of 5000-5999 kHz: the actions and tests
+// its rows name (a helper of several megahertz is in bandplan/plan_actions.h).
 #pragma once
+
+#include "state/clock.h"
 
 // RMP's Baltic warning and RCV's warnings for France, dated.
 void rmp_warning();
@@ -47,3 +49,32 @@ void su48_message();
 void raised_cut_message();
 // JWN's CQ with three message numbers from the number cut to six bits.
 void jwn_numbers();
+
+// diplomatic and fixed stations (diplomatic.cpp)
+// Managua's message: one weekday, minutes divisible by 8.
+template <int Weekday>
+int managua_slot()
+{
+    return t.wDayOfWeek == Weekday && t.wMinute % 8 == 0;
+}
+template <int Month>
+int month_is()
+{
+    return t.wMonth == Month;
+}
+
+// historic telecom and press, dated exchanges (hist.cpp)
+// The Canadian network's hours.
+int afternoon();
+int press_hours();
+
+// air-force markers and military aviation (military.cpp)
+int in_months(int from, int to);
+int on_days(int from, int to);
+
+// numbers stations and army nets (services_numbers.cpp)
+int hour_not_third();
+
+// weather broadcasts and time signals (services_weather.cpp)
+int summer_half();
+int winter_half();

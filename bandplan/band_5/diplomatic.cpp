@@ -3,18 +3,6 @@
 
 namespace {
 
-// Managua's message: one weekday, minutes divisible by 8.
-template <int Weekday>
-int managua_slot()
-{
-    return t.wDayOfWeek == Weekday && t.wMinute % 8 == 0;
-}
-template <int Month>
-int month_is()
-{
-    return t.wMonth == Month;
-}
-
 constexpr band_row rows[] = {
     heading("diplomatic and fixed stations"),
     // fresh parameters, then the ministries calling their embassies

@@ -4,11 +4,6 @@
 
 namespace {
 
-// The Canadian network's hours.
-int afternoon() { return in_span(t.wHour, 13, 23); }
-int coin_of_ms() { return t.wMilliseconds % 3 == 0; }
-int press_hours() { return in_span(t.wHour, 13, 16); }
-
 constexpr band_row rows[] = {
     heading("historic telecom and press"),
     hist_section(),
@@ -73,15 +68,15 @@ constexpr band_row rows[] = {
         at(5285, "FZU").act([] { send_vvv("FZU"); }),
         at(5454, "KCR").when(night).act([] { send_vvv("KCR"); }),
         // press: a QRA marker or, by the millisecond coin, the automatic tape
-        at(5324, "GIK").pre(18, 700, 5).when(coin_of_ms).act([] { send_still(plus_blanks<"VVV VVV VVV DE GIK GIK GIK", 12>); }),
+        at(5324, "GIK").pre(18, 700, 5).when(ms_third).act([] { send_still(plus_blanks<"VVV VVV VVV DE GIK GIK GIK", 12>); }),
         otherwise().act([] { auto_morse(80); }),
-        at(5345, "KAA").within(press_hours).pre(26, 1900, 1).when(coin_of_ms).act([] { send_still("QRA QRA QRA DE KAA KAA KAA "); }),
+        at(5345, "KAA").within(press_hours).pre(26, 1900, 1).when(ms_third).act([] { send_still("QRA QRA QRA DE KAA KAA KAA "); }),
         otherwise().act([] { auto_morse(200); }),
-        at(5960, "KAL").within(press_hours).pre(26, 1900, 1).when(coin_of_ms).act([] { send_still("QRA QRA QRA DE KAL KAL KAL "); }),
+        at(5960, "KAL").within(press_hours).pre(26, 1900, 1).when(ms_third).act([] { send_still("QRA QRA QRA DE KAL KAL KAL "); }),
         otherwise().act([] { auto_morse(200); }),
-        at(5620, "KAM").within(press_hours).pre(26, 1900, 1).when(coin_of_ms).act([] { send_still("QRA QRA QRA DE KAM KAM KAM "); }),
+        at(5620, "KAM").within(press_hours).pre(26, 1900, 1).when(ms_third).act([] { send_still("QRA QRA QRA DE KAM KAM KAM "); }),
         otherwise().act([] { auto_morse(200); }),
-        at(5845, "KRO").within(press_hours).pre(26, 1900, 1).when(coin_of_ms).act([] { send_still("QRA QRA QRA DE KRO KRO KRO "); }),
+        at(5845, "KRO").within(press_hours).pre(26, 1900, 1).when(ms_third).act([] { send_still("QRA QRA QRA DE KRO KRO KRO "); }),
         otherwise().act([] { auto_morse(200); }),
         // the press-wireless local net
         at(5315, "KGWB").act([] { prewi_local("KGWB", "KGWA", 0); }),

@@ -4,9 +4,6 @@
 
 namespace {
 
-int in_months(int from, int to) { return in_span(t.wMonth, from, to); }
-int on_days(int from, int to) { return in_span(t.wDay, from, to); }
-
 constexpr band_row rows[] = {
     heading("air-force markers"),
     // the ground stations' markers, all keyed at the section's settings

@@ -3,8 +3,6 @@
 
 namespace {
 
-int hour_not_third() { return t.wHour % 3 != 0; }
-
 constexpr band_row rows[] = {
     heading("numbers stations"),
     // call-ups under the section's settings, cut numbers in the hours divisible by 3

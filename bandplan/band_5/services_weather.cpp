@@ -3,9 +3,6 @@
 
 namespace {
 
-int summer_half() { return in_span(t.wMonth, 4, 9); }
-int winter_half() { return !summer_half(); }
-
 constexpr band_row rows[] = {
     heading("weather broadcasts"),
     // naval weather codes by the season, meteorological markers and coded broadcasts

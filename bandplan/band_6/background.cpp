@@ -3,8 +3,6 @@
 
 namespace {
 
-int second_tenth() { return t.wSecond % 10 == 0; }
-
 constexpr band_row rows[] = {
     heading("background"),
     bkgnd_section(),

@@ -3,14 +3,6 @@
 
 namespace {
 
-void lyl_coast() { coast_station_ex(plus_blanks<"CQ CQ CQ DE LYL LYL LYL QSX 6 MHZ CH 2/5 K", 12>, "LYL", "KLAIPEDA"); }
-void ccs_vvv() { send_still(plus_blanks<"VVV     VVV     VVV     DE     CCS     CCS     CCS", 9>); }
-void dhj59_tape() { send_still(plus_blanks<"vvv vvv vvv g23b g23b dhj59 7/8/10/11/16", 17>); }
-void kph_coast()
-{
-    coast_station_ex(plus_blanks<"CQ CQ CQ DE KPH KPH QSX 4 6 12 16 MHZ K", 19>, "KPH", "SANFRANCISCO");
-}
-
 constexpr band_row rows[] = {
     heading("coast stations A to P"),
     // Bahrain, Algeria and Chile
@@ -202,9 +194,9 @@ constexpr band_row rows[] = {
         .act([] { send_cond_par("CQ CQ CQ DE KUQ KUQ KUQ hr nil qru ? qsx 6 mhz kk", 2); }),
     // Lithuania, Bulgaria and Malta
     at(6427, "LYL").pre(26, 1222, 3).when([] { return ml(5); }).act([] { tfc_list(1, 14, "LYL"); }),
-    otherwise("LYL").act(lyl_coast),
+    otherwise("LYL").act(lyl_coast_6mhz),
     at(6493, "LYL").within([] { return ml(30); }).pre(26, 1222, 3).when([] { return ml(5); }).act([] { tfc_list(1, 18, "LYL"); }),
-    otherwise("LYL").act(lyl_coast),
+    otherwise("LYL").act(lyl_coast_6mhz),
     at(6342, "LZL").when(oh).set(24, 1300, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE LZL LZL LZL", 12>); }),
     at(6423, "LZL").when(eh).set(24, 1300, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE LZL LZL LZL", 12>); }),
     at(6330, "LZW").pre(22, 1380, 3).when([] { return eh_sked(15); })

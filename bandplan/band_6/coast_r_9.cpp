@@ -3,40 +3,6 @@
 
 namespace {
 
-void vis_coast() { coast_station_ex(plus_blanks<"VVV  DE  VIS  *", 60>, "VIS", "SYDNEY"); }
-void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }
-void sxa_tape() { send_still("VVV VVV K13A/K13G K13A/K13G DE SXA4 SXA4 + "); }
-void vff_tape() { send_still(plus_blanks<"CQ CQ CQ DE VFF VFF VFF WX *", 12>); }
-void xsq_tape() { send_still(plus_blanks<"CQ CQ CQ DE XSQ XSQ XSQ K", 16>); }
-void zlo_tape() { send_still(plus_blanks<"CQ CQ CQ DE ZLO ZLO ZLO K", 14>); }
-void _6va_tape() { send_still(plus_blanks<"VVV VVV VVV DE 6VA 6VA 6VA", 11>); }
-void vix_tape() { send_still(plus_blanks<"VVV VVV VVV DE VIX VIX VIX", 16>); }
-void ufm3_still()
-{
-    send_still(plus_blanks<"CQ CQ CQ DE UFM3 UFM3 QSS 6297/4345/6334aaa5  12425/12684AAA5 KGC K", 11>);
-}
-void rjs_exchange()
-{
-    qsa1 = 1;
-    qsa = qsa1;
-    dialog1("RMUE RMUE RMUE DE RJS RJS QYT4 QWH 11076 QSX 10492 K ");
-    dialog2("RJS DE RMUE OK QYT4 QWH 10492 QSX 11076 K");
-    dialog1("RJS RK");
-    send_stack("");
-}
-void rgr35_call()
-{
-    send_cond("RGR35 RGR35 RGR35 DE RMP RMP K");
-    wait(10);
-    send_cond("RGR35 DE RMP QYT4 QSX 6324/6324 QCM OK? K");
-}
-void uon_message()
-{
-    send_times(plus_blanks<"4KK 4KK DE UON UON K", 20>, 3);
-    send("NW POWESTKA #RM KOTOW = QTC  4JFW  4JDL  4JDR  4JGY  4JGZ = QSS 64TT QSX 6277.5 8366.5 K");
-    send_stack("");
-}
-
 constexpr band_row rows[] = {
     heading("coast stations R to 9"),
     // Soviet and Russian coast stations

@@ -3,24 +3,6 @@
 
 namespace {
 
-void khmer_test()
-{
-    stn();
-    spd = 21;
-    send_stack("VVV VVV TEST DE KHMER KHMER KHMER QSA? QRK? +");
-}
-
-void rjc38_met()
-{
-    stn();
-    spd = 23;
-    send("RZG DE RJC38 QLC QLV? K");
-    wait(5 + std::rand() % 5);
-    send("RJC38 QBB 10/270 QBA 0200 QAN 130/6 QFE 746.4 QMU 1 K");
-    wait(4);
-    send_stack("RJC38 OK QRU");
-}
-
 constexpr band_row rows[] = {
     heading("aeronautical and military stations"),
     // air-ground tests and fixed links

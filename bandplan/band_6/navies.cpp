@@ -3,10 +3,6 @@
 
 namespace {
 
-void rmp_units() { russian_navy_qsx("RMP", rus_navy_rmp, 30); }
-void rjd99_units() { russian_navy_qsx("RJD99", rus_navy_rjd99, 6); }
-void ry_tape() { rtlx("ry", 170, 100); }
-
 constexpr band_row rows[] = {
     heading("navies and ships"),
     // Soviet and Russian naval stations

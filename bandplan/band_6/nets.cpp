@@ -3,31 +3,6 @@
 
 namespace {
 
-void bcn_tape() { send_still(plus_blanks<"VVV VVV VVV CQ CQ CQ DE BCN BCN BCN ZNN ZNN ZNN", 4>); }
-void bkg_tape() { send_still(plus_blanks<"VVV VVV VVV CQ CQ CQ DE BKG BKG BKG NW HR NW HR NW HR + +", 6>); }
-void nw_line() { send_cond("VVV NW NW"); }
-void kkn50_tape() { send_still(plus_blanks<"QRA QRA QRA DE KKN50 KKN50 KKN50 QSX 6/10/11 K", 28>); }
-
-// The Morse lesson: a header, 99 letter groups counted in nr, the close.
-void fav22_training()
-{
-    nr = 1;
-    send("VVV VVV VVV DE FAV22 FAV22 FAV22 QLH 3881/6825 KHZ. vitesses annoncees l%gerement superieure. "
-         "lecon 01-1/1 vitesse 480 cod% = ");
-    while (nr <= 99) {
-        send(group5l(2));
-        nr++;
-    }
-    send_stack(" + ]");
-}
-
-void rrq6_call()
-{
-    send_cond("RNQ4 RNQ4 RNQ4 DE RRQ6 RRQ6 QSA4 K");
-    wait(11);
-    send_cond("RK");
-}
-
 constexpr band_row rows[] = {
     heading("military nets, numbers and diplomatic stations"),
     // cut numbers and markers

@@ -3,21 +3,6 @@
 
 namespace {
 
-void rzt71_call()
-{
-    f1();
-    send("RCZ32 RCZ32 RCZ32 DE RZT71 RZT71 ZHC?");
-    wait(3);
-    rtlx_stack("RYRYRY", 100);
-}
-
-void rpb_call()
-{
-    send("RCL76 de RPB QSA 4 OP 1 QSA\xA0? K");
-    wait(11);
-    send_stack_f1("OK ZZV K");
-}
-
 constexpr band_row rows[] = {
     heading("telecom, press, weather and time signals"),
     // fixed stations' checks and calls

@@ -3,30 +3,6 @@
 
 namespace {
 
-// X5W's group broadcast (letter_group_broadcast) at speed 17 after fresh parameters.
-void x5w_message()
-{
-    stn();
-    spd = 17;
-    letter_group_broadcast("X5W X5W X5W QTC", "X5W = ");
-}
-
-void wlm_bulletin()
-{
-    send("QST QST QST DE WLM WLM WLM *");
-    wait(3);
-    send_stack(aars_msg_01);
-}
-
-void zzw_call()
-{
-    send("ZZW ZZW ZZW  QSA4 QRV K");
-    wait(60);
-    send("ZZW QSL QRU K");
-    wait(6);
-    send_stack("OK ]");
-}
-
 constexpr band_row rows[] = {
     heading("wartime and cold-war nets"),
     // agent stations on fixed days

@@ -1,18 +1,10 @@
 // Actions of the 7 MHz band plan.
 #include "bandplan/band_7/actions.h"
 
-#include <cstdlib>
-
+#include "bandplan/plan_vocabulary.h"
 #include "bandplan/band_7/texts.h"
-#include "engine/send_stack.h"
-#include "schedule/schedule.h"
-#include "state/clock.h"
-#include "state/signal_params.h"
-#include "traffic/procedures.h"
-#include "stations/maritime/naval_odds.h"
-#include "stations/services/telecom.h"
-#include "traffic/toolkit.h"
-#include "state/text_buffers.h"
+#include "bandplan/band_2/texts.h"
+#include "bandplan/band_6/texts.h"
 
 void send_navip(const dated_text& form)
 {

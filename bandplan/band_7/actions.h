@@ -1,4 +1,5 @@
-// Actions of the 7 MHz band plan: sequences several of its rows key alike.
+// The helpers of the band plan of 7000-7999 kHz: the actions and tests
+// its rows name (a helper of several megahertz is in bandplan/plan_actions.h).
 #pragma once
 
 #include "stations/maritime/dated_text.h"

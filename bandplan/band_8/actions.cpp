@@ -1,25 +1,10 @@
 #include "bandplan/band_8/actions.h"
 
-#include <cstdlib>
-
-#include "bandplan/band_6/texts.h"
+#include "bandplan/plan_vocabulary.h"
 #include "bandplan/band_8/texts.h"
-#include "bandplan/evaluator.h"
-#include "engine/send_stack.h"
-#include "schedule/schedule.h"
-#include "state/clock.h"
-#include "state/signal_params.h"
-#include "state/text_buffers.h"
-#include "stations/maritime/coast_broadcasts.h"
-#include "stations/maritime/coast_working.h"
-#include "stations/maritime/soviet_traffic.h"
-#include "stations/maritime/vessels.h"
-#include "traffic/compose.h"
-#include "traffic/procedures.h"
-#include "traffic/toolkit.h"
-#include "stations/services/number_stations.h"
-
-namespace band8 {
+#include "bandplan/band_5/texts.h"
+#include "bandplan/band_6/texts.h"
+#include "bandplan/band_7/texts.h"
 
 void jjh_kana_message()
 {
@@ -62,9 +47,7 @@ void url_coast()
                      "URL", "SEVASTOPOL");
 }
 
-void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }
-
-void ylq_coast() { coast_station_ex(plus_blanks<"CQ CQ CQ DE YLQ YLQ YLQ QSX 8 MHZ K", 12>, "YLQ", "RIGA"); }
+void ylq_coast_cq() { coast_station_ex(plus_blanks<"CQ CQ CQ DE YLQ YLQ YLQ QSX 8 MHZ K", 12>, "YLQ", "RIGA"); }
 
 void zrh_cxr_exchange()
 {
@@ -163,4 +146,3 @@ void rfg_repeat()
     send_stack(str);
 }
 
-}  // namespace band8

@@ -1,9 +1,6 @@
-// Actions of the band plan of 8000-8999 kHz that several of its rows key
-// alike or that compose their text from the clock.
+// The helpers of the band plan of 8000-8999 kHz: the actions and tests
+// its rows name (a helper of several megahertz is in bandplan/plan_actions.h).
 #pragma once
-
-// In a namespace of their own: other plans key stations of the same names.
-namespace band8 {
 
 // JJH's kana message: a header of nr, gr, the day and the hour and the sign
 // that opens a kana text, then gr kana groups, in one signal.
@@ -17,10 +14,8 @@ void tjc_ship_call();
 void ucw4_blind_broadcast();
 // URL's call, at two kHz.
 void url_coast();
-// XSG's call, which two rows of the station share.
-void xsg_coast();
 // YLQ's call on its three kHz.
-void ylq_coast();
+void ylq_coast_cq();
 // ZRH and CXR exchange strength reports: one signal, two voices, on a
 // semi-automatic key from fresh parameters.
 void zrh_cxr_exchange();
@@ -46,4 +41,3 @@ void glk_exchange();
 // RFG asks RTT to repeat message nr, in one signal.
 void rfg_repeat();
 
-}  // namespace band8

@@ -6,8 +6,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("coast stations I to P"),
     // coast stations I to P, by call sign
@@ -107,10 +105,10 @@ constexpr band_row rows[] = {
     at(8830, "LSD").when([] { return min_period(55, 60); }).set(KEEP, 1100, 3).act([] { ts2("LSD"); }),
     at(8594, "LSD836").set(KEEP, KEEP, 3).act([] { sitor_marker(1333, 17, "LSD836"); }),
     at(8473, "LYL").within([] { return ml(30); }).pre(26, 1222, 3).when([] { return ml(5); }).act([] { tfc_list(1, 18, "LYL"); }),
-    otherwise("LYL").act(lyl_coast),
+    otherwise("LYL").act(lyl_coast_telex),
     at(8541, "LYL").within([] { return ml(5) || mh(29); }).pre(26, 1222, 3).when([] { return ml(5); })
         .act([] { tfc_list(1, 18, "LYL"); }),
-    otherwise("LYL").act(lyl_coast),
+    otherwise("LYL").act(lyl_coast_telex),
     at(8564, "LZL").set(26, 940, 2).act([] { send_still(plus_blanks<"DE LZL QSX CH 3 9  K", 64>); }),
     at(8684, "LZL").set(26, 1200, 2).act([] { send_still(plus_blanks<"DE LZL  K", 66>); }),
     at(8676, "LZS").when(od).set(25, 1100, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE LZS LZS LZS", 12>); }),

@@ -7,8 +7,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("coast stations R to W"),
     // coast stations R to W, by call sign

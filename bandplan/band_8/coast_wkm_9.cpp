@@ -5,8 +5,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("coast stations WKM to 9YL"),
     // coast stations WKM to 9YL, by call sign
@@ -136,9 +134,9 @@ constexpr band_row rows[] = {
     at(8472, "YKI").when([] { return ct(1000, 1015) || ct(1500, 1515); }).set(KEEP, 1200).act([] { port_radio("YKI"); }),
     at(8667, "YPO").when([] { return day() && ml(15); }).act([] { send_vvv("YPO"); }),
     at(8667, "YKM5").when([] { return day() && min_period(30, 45); }).set(KEEP, 1200).act([] { port_radio("YKM5"); }),
-    at(8446, "YLQ").when(night).set(23, 1250, 3).act(ylq_coast),
-    at(8545, "YLQ").when([] { return ct(900, 1500); }).set(23, 1250, 3).act(ylq_coast),
-    at(8506, "YLQ").when([] { return ct(1500, 2100); }).set(23, 1250, 3).act(ylq_coast),
+    at(8446, "YLQ").when(night).set(23, 1250, 3).act(ylq_coast_cq),
+    at(8545, "YLQ").when([] { return ct(900, 1500); }).set(23, 1250, 3).act(ylq_coast_cq),
+    at(8506, "YLQ").when([] { return ct(1500, 2100); }).set(23, 1250, 3).act(ylq_coast_cq),
     at(8456, "YQI").pre(22, 1050, 3).when([] { return oh_sked(25); }).act([] { tfc_list(3, 22, "YQI"); }),
     otherwise("YQI").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE YQI YQI YQI QSX 8 MHZ K", 12>, "YQI", "CONSTANTA"); }),
     at(8700, "YUR").pre(20, 1150, 3).when([] { return eh_sked(5); }).act([] { tfc_list(1, 12, "YUR"); }),

@@ -6,8 +6,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("historical stations"),
     // historical stations

@@ -4,8 +4,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("other navies, aeronautical and military stations"),
     // other navies

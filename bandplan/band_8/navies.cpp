@@ -5,8 +5,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("naval stations"),
     // naval ships and shore stations

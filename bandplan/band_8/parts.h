@@ -5,9 +5,7 @@
 #include "bandplan/band_8/actions.h"
 #include "bandplan/band_8/texts.h"
 // what its rows send from the plans of other megahertz
-#include "bandplan/band_3/actions.h"
 #include "bandplan/band_5/texts.h"
-#include "bandplan/band_6/actions.h"
 #include "bandplan/band_6/texts.h"
 #include "bandplan/band_7/texts.h"
 

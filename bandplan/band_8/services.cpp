@@ -5,8 +5,6 @@
 
 namespace {
 
-using namespace band8;
-
 constexpr band_row rows[] = {
     heading("diplomatic, number, agent, press, weather and time signals"),
     // flash messages and military cipher calls

@@ -3,19 +3,6 @@
 
 namespace {
 
-int second_tenth() { return t.wSecond % 10 == 0; }
-int every_3rd_hour() { return t.wHour % 3 == 0; }
-int every_4th_hour() { return t.wHour % 4 == 0; }
-int every_5th_hour() { return t.wHour % 5 == 0; }
-int every_6th_hour() { return t.wHour % 6 == 0; }
-int hour_is(int h0) { return t.wHour == h0; }
-
-// A teleprinter at 850 Hz and 50 Bd, as long as BGND is on.
-void rtlx_850(const char* text) { rtlx(text, 850, 50); }
-// The 300-baud circuits: no recording plays.
-void rtlx_300(const char* text) { rtlx(text, 6000, 300); }
-void gya(int period) { rtlx_cond("GYA", 1000, 75, period); }
-
 constexpr band_row rows[] = {
     heading("background"),
     bkgnd_section(),

@@ -3,26 +3,6 @@
 
 namespace {
 
-// RCC calls RAA, which answers with its listening frequency: one signal in two voices.
-void rcc_raa_dialog()
-{
-    dialog1("RAA RAA RAA DE RCC RCC K");
-    wait(1);
-    dialog2("RCC DE RAA QYT9 QSX 12202 K");
-    wait(1);
-    dialog1("RAA DE RCC OK QWH 12202 RK");
-    send_stack("");
-}
-
-// 100 cut-number groups, closed with " K".
-void cut_broadcast()
-{
-    qtc4f_cut(100);
-    send_stack(" K");
-}
-
-int npg_window() { return sked(700) || sked(1300) || sked(1900) || sked(100); }
-
 constexpr band_row rows[] = {
     heading("maritime and naval stations"),
     // coast and naval coast stations by call sign

@@ -3,9 +3,6 @@
 
 namespace {
 
-int dow() { return t.wDayOfWeek; }
-int spp321_hours() { return h(7) || h(15); }
-
 constexpr band_row rows[] = {
     heading("diplomatic, numbers and agent stations"),
     // calls of government and military fixed stations

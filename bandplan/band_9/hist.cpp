@@ -3,36 +3,6 @@
 
 namespace {
 
-int ms_third() { return t.wMilliseconds % 3 == 0; }
-int ms_odd() { return t.wMilliseconds % 2 != 0; }
-int kaz_hour() { return t.wHour % 3 == 0; }
-
-// KEI's radiotelegram with its filing number and time, the call and the receipt.
-void kei_radiotelegram()
-{
-    bug();
-    send(qtc_203);
-    ptt_nr_time(1255);
-    send("de KEI ?K");
-    wait(4);
-    send_stack("R TKS NW NIL GB ]EE");
-}
-
-// WJA's press-code item and its sign-off.
-void wja_press()
-{
-    send(philips_code_uspx_1);
-    send_stack("++ de WJA ]");
-}
-
-// WJT's call, then its high-speed tape as a signal of its own.
-void wjt_call_and_tape()
-{
-    send_stack("DE WJT ZNS ZAR ZHS 200 ZRT");
-    wait(3);
-    auto_morse(200);
-}
-
 constexpr band_row rows[] = {
     heading("historical and wartime stations"),
     hist_section(),
@@ -104,10 +74,10 @@ constexpr band_row rows[] = {
         at(9420, "JUO2").set(KEEP, 1444, 3).act([] { telecom_opchat_dx("", "JUO2", ""); }),
         at(9430, "JUO").set(KEEP, 1444, 3).act([] { telecom_opchat_dx("", "JUO", ""); }),
         at(9785, "JNR3").set(KEEP, 1444, 3).act([] { telecom_opchat_dx("", "JNR3", ""); }),
-        at(9970, "KAZ").within([] { return om() && kaz_hour(); }).pre(26, 1900, 1).when(ms_third)
+        at(9970, "KAZ").within([] { return om() && every_3rd_hour(); }).pre(26, 1900, 1).when(ms_third)
             .act([] { send_still("QRA QRA QRA DE KAZ KAZ KAZ "); }),
         otherwise().act([] { auto_morse(200); }),
-        at(9990, "KAZ").within([] { return em() && kaz_hour(); }).pre(26, 1900, 1).when(ms_third)
+        at(9990, "KAZ").within([] { return em() && every_3rd_hour(); }).pre(26, 1900, 1).when(ms_third)
             .act([] { send_still("QRA QRA QRA DE KAZ KAZ KAZ "); }),
         otherwise().act([] { auto_morse(200); }),
         at(9490, "KEI").when([] { return t.wSecond % 6 == 0; }).set(35, 777, 3).act(kei_radiotelegram),

@@ -3,16 +3,6 @@
 
 namespace {
 
-int wx_minutes_10() { return min_period(10, 14) || min_period(40, 44); }
-int qso_minute() { return t.wMinute % 3 == 0; }
-
-// The air-army net's outstations, keyed in F1.
-void af_net_osn()
-{
-    f1();
-    duplex_fix_osn(3, russian_af_net_1);
-}
-
 constexpr band_row rows[] = {
     heading("aeronautical and military stations"),
     // aeronautical fixed network: addressee first, sender second

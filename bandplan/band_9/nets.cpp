@@ -3,20 +3,6 @@
 
 namespace {
 
-// A random call, then 10 to 39 figure groups; the cut zeros are cleared
-// again before the close, where they would count.
-void figure_message()
-{
-    send(call4l());
-    wait(1);
-    sz = 1;
-    qtc5f(nr, std::rand() % 30 + 10);
-    sz = 0;
-    send_stack("+");
-}
-
-int day_hour(int d, int h) { return t.wDay == d && t.wHour == h; }
-
 constexpr band_row rows[] = {
     heading("dated cipher exchanges and military cipher nets"),
     // once a month, each side on its own kHz

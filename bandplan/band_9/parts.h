@@ -2,6 +2,7 @@
 // what their rows name.
 #pragma once
 #include "bandplan/plan_vocabulary.h"
+#include "bandplan/band_9/actions.h"
 #include "bandplan/band_9/texts.h"
 // what its rows send from the plans of other megahertz
 #include "bandplan/band_7/texts.h"

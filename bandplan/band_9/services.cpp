@@ -3,32 +3,6 @@
 
 namespace {
 
-
-// RUU70 calls RRF30 for the teleprinter, keyed in F1.
-void ruu70_callup()
-{
-    f1();
-    send(plus_blanks<"RRF30 RRF30 RRF30 DE RUU70 RUU70 ZHC? ZHC? K", 15>);
-    rtlx_stack("ryryry", 50);
-}
-
-void k8vr_callup()
-{
-    send("NX6G DE K8VR K");
-    wait(4);
-    send("QTC1 ZZC K");
-    wait(3);
-    rtlx_stack("RYRYRY", 50);
-}
-
-void vnj_callup()
-{
-    send("vvvv VLV de VNJ QRV F1 ?? KK");
-    rtlx_stack("ryryryry VNJ", 50);
-}
-
-void chinese_wx(const char* call) { wx_code(call, "HR WX", 255, china_obs_stn, 60); }
-
 constexpr band_row rows[] = {
     heading("telecom, press, cipher, weather and time-signal stations"),
     // telegraph offices: markers, chats and teleprinter call-ups
