@@ -3,22 +3,6 @@
 
 namespace {
 
-const char tkx_message[] =
-    "TKX = FHDAH GVZHV VDTHV MUHHO MZNQA STXIN ACIBG ECZDP BMZRS VPAQX RJKIS FYVQH SIYUS YJTRX VJCCT NVJXP "
-    "TJQDF + K";
-const char vkb_message[] =
-    "VKB = CZPCO RXQOU PSBPT AGUFI YZTLJ XOFXX SCJVA VYIDP ECGWJ QCAWJ AEXFZ CBVLV LFFXC SVBST HBKDT CSEWO "
-    "CLDOL FWXWV XUZKA  + K";
-const char bud_message[] =
-    "BUD = EZEXX AONYJ THTWK PVJAJ DHORO YFDWM WGEPH VMZUB TKJHQ YVCAJ CRQZX HHXHB PAUFJ CHTMF LLCPD MYBIS "
-    "DBTHX VHSZV EXUYA UUOZD + K";
-const char xgc_message[] =
-    "XGC = DVABM PGBWF KWJRR ACFHK QNAMQ ZYKIP VXTNI CSHKG KEWAA KOMOQ ZKNUN AXGPT IBSYT PQYCI ZQKQJ INZHT "
-    "OJNJL VFFUS  + K";
-const char lfv_message[] =
-    "LFV = XRALZ BEKJZ IXNNB YMQTS ORMDD UNNQQ YQREV SODFD GJVEW DUPVI AMBEB ZKUMF DDCNV EVIUF PBXVM ALGMG "
-    "SZYKW IALDR ZVHPG + K";
-
 constexpr band_row rows[] = {
     heading("cipher exchanges and the amateur band"),
     // cipher exchanges, once a month: the sender and, on another kHz, the receiver

@@ -3,9 +3,6 @@
 
 namespace {
 
-// Twelve blanks stand between the calls and the F run.
-const char npg_tape[] = "VVV VVV VVV V NPG NPG NPG" "            " "F   F   F ";
-
 constexpr band_row rows[] = {
     heading("coast stations"),
     // coast and naval coast stations, A9M to the PW.. naval stations

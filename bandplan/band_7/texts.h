@@ -32,3 +32,12 @@ extern const char d4jax_msg_05[];
 extern const char d4jax_msg_06[];
 extern const char d4jax_msg_07[];
 extern const char d4jax_msg_08[];
+
+// The cipher messages of the amateur-band exchanges, each closed with " + K".
+extern const char tkx_message[];
+extern const char vkb_message[];
+extern const char bud_message[];
+extern const char xgc_message[];
+extern const char lfv_message[];
+// NPG's tape: the calls, twelve blanks and the F run.
+extern const char npg_tape[];
