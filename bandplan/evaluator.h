@@ -40,11 +40,35 @@
 //   const band_plan band_1_plan(1, 4, rows);   // megahertz, marine_band, rows
 //   void band_1() { run_band_plan(band_1_plan); }
 //
-// A plan in several parts: each file holds `const band_rows band_4_coast(rows);`
+// A plan in several parts: each file holds `const band_rows band_4_coast_a_k(rows);`
 // (its rows checked there), and the plan lists the parts in order:
-//   const band_rows* const band_4_parts[] = {&band_4_coast, &band_4_navies, ...};
+//   const band_rows* const band_4_parts[] = {&band_4_coast_a_k, &band_4_coast_l_r, ...};
 //   const band_plan band_4_plan(4, 4, band_4_parts);
 // A section or an alternative never crosses from one part into the next.
+//
+// Every megahertz N has the same folder, bandplan/band_N/:
+//   plan.cpp         the list of its parts in the plan's order, band_N_plan and band_N()
+//   parts.h          the parts; brings in what rows name (plan_vocabulary.h, the
+//                    plan's texts and actions), the one include of a part
+//   texts.h, .cpp    its stored texts and tables
+//   actions.h, .cpp  its own helpers (one used by several megahertz is in plan_actions)
+//   KIND.cpp         a part: a stretch of the plan, named by its kind
+// The kinds of stretch, the same in every plan:
+//   coast        coast stations: the coast list (split: coast_a_k, coast_l_r, ...,
+//                the first and the last call's letters)
+//   navies       navies, naval stations and the ships' channels
+//   military     aeronautical and military stations, air force and military markers
+//   services     telecom, press, numbers, weather and time signals
+//   diplomatic   diplomatic, numbers and agent stations
+//   nets         military nets: call-up, cipher and army nets
+//   wartime      wartime and cold-war nets
+//   hist         the historical block (the HIST sections)
+//   exile        the exile-government network that ends the historical block
+//   amateur      the amateur band and the cipher exchanges beside it
+//   background   the background block (the BGND section)
+// A part that holds several stretches is named by the kind of most of its
+// rows; a kind that stands in two parts of a plan takes a word after it
+// (military_aero beside military, services_weather beside services_numbers).
 //
 // The second argument of at() and otherwise() is the call sign the row keys
 // (nothing where the row names no station): it plays no part in a pass, and

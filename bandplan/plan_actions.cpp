@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 
-#include "bandplan/band_3_texts.h"
-#include "bandplan/band_5_texts.h"
+#include "bandplan/band_3/texts.h"
+#include "bandplan/band_5/texts.h"
+#include "bandplan/band_6/texts.h"
+#include "bandplan/evaluator.h"
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/clock.h"
 #include "state/signal_params.h"
 #include "state/text_buffers.h"
+#include "stations/maritime/coast_working.h"
 #include "stations/maritime/dated_text.h"
 #include "stations/services/number_stations.h"
 #include "traffic/group_runs.h"
@@ -141,3 +144,28 @@ void vai_weather()
     send(str);
     send_stack(vai_wx);
 }
+
+void xsg_coast() { coast_station_ex(plus_blanks<"CQ CQ DE XSG XSG QRU? [", 14>, "XSG", "SHANGHAI"); }
+
+void lyl_coast_telex()
+{
+    coast_station_ex("CQ CQ CQ DE LYL LYL LYL QSX 16672.5/12423.5/8346.5/6292.5/2516 KHZ LYL SAT INTER TLX "
+                     "539/278121 LRC LT. FAX/3709/340085  K              ",
+                     "LYL", "KLAIPEDA");
+}
+
+void ofj_lotto()
+{
+    fill_dated(str, STR_SIZE, lotto_ofj);
+    send_stack(str);
+}
+
+void send_cond_dated(const dated_text& form)
+{
+    fill_dated(str, STR_SIZE, form);
+    send_cond(str);
+}
+
+int second_tenth() { return t.wSecond % 10 == 0; }
+
+int ms_third() { return t.wMilliseconds % 3 == 0; }

@@ -47,3 +47,17 @@ void ship_report(const dated_text& form, const char* close);
 
 // VAI's coastal weather (vai_wx) behind its header dated with the day and the hour.
 void vai_weather();
+
+// Coast calls and chances that the plans of several megahertz key alike.
+// XSG's call (4, 6 and 8 MHz).
+void xsg_coast();
+// LYL's call with its channels and its telex and fax numbers (3 and 8 MHz).
+void lyl_coast_telex();
+// The Finnish lottery result, numbered with the day of the month (6 and 8 MHz).
+void ofj_lotto();
+// A stored text filled from the clock, sent with the chance of send_cond.
+void send_cond_dated(const dated_text& form);
+// The second of the clock is a multiple of ten.
+int second_tenth();
+// The millisecond of the clock is a multiple of three: a coin of the clock.
+int ms_third();

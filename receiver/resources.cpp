@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "background/background.h"
-#include "bandplan/beacons.h"
+#include "bandplan/band_1/texts.h"
 #include "state/debug_log.h"
 #include "stations/maritime/fleet_broadcasts.h"
 #include "stations/maritime/naval_callups.h"

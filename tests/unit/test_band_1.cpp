@@ -12,7 +12,7 @@
 
 #include "band_test_fixture.h"
 #include "bandplan/bandplan.h"
-#include "bandplan/beacons.h"
+#include "bandplan/band_1/texts.h"
 #include "bandplan/evaluator.h"
 #include "engine/carrier.h"
 #include "engine/send_stack.h"

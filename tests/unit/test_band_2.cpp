@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bandplan/band_2_stations.h"
-#include "bandplan/band_2_texts.h"
+#include "bandplan/band_2/texts.h"
 #include "band_test_fixture.h"
 #include "bandplan/bandplan.h"
 #include "engine/send_stack.h"

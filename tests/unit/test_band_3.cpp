@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "bandplan/band_2_texts.h"
-#include "bandplan/band_3_texts.h"
+#include "bandplan/band_2/texts.h"
+#include "bandplan/band_3/texts.h"
 #include "band_test_fixture.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"

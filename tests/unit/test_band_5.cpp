@@ -9,7 +9,7 @@
 #include <string>
 
 #include "band_test_fixture.h"
-#include "bandplan/band_5_texts.h"
+#include "bandplan/band_5/texts.h"
 #include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
 #include "fixed_clock.h"

@@ -12,7 +12,7 @@
 
 #include "background/background.h"
 #include "band_test_fixture.h"
-#include "bandplan/band_6_texts.h"
+#include "bandplan/band_6/texts.h"
 #include "bandplan/bandplan.h"
 #include "engine/carrier.h"
 #include "engine/keyer.h"

@@ -13,7 +13,7 @@
 
 #include "background/background.h"
 #include "band_test_fixture.h"
-#include "bandplan/band_7_texts.h"
+#include "bandplan/band_7/texts.h"
 #include "bandplan/bandplan.h"
 #include "bandplan/evaluator.h"
 #include "engine/send_stack.h"

@@ -10,7 +10,7 @@
 
 #include "background/background.h"
 #include "band_test_fixture.h"
-#include "bandplan/band_8_texts.h"
+#include "bandplan/band_8/texts.h"
 #include "bandplan/bandplan.h"
 #include "engine/send_stack.h"
 #include "fixed_clock.h"

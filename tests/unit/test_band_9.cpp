@@ -11,7 +11,7 @@
 
 #include "background/background.h"
 #include "band_test_fixture.h"
-#include "bandplan/band_9_texts.h"
+#include "bandplan/band_9/texts.h"
 #include "bandplan/bandplan.h"
 #include "engine/carrier.h"
 #include "engine/keyer.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "bandplan/band_3_texts.h"
-#include "bandplan/band_4_texts.h"
-#include "bandplan/band_6_texts.h"
-#include "bandplan/band_7_texts.h"
+#include "bandplan/band_3/texts.h"
+#include "bandplan/band_4/texts.h"
+#include "bandplan/band_6/texts.h"
+#include "bandplan/band_7/texts.h"
 #include "fixed_clock.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/dated_text.h"

@@ -1,0 +1,99 @@
+// The stored texts of the 6 MHz band plan. gka_propagation, lotto_ofj and
+// qtc_204 are sent by later band plans too. National letters stand as the
+// signs that the Morse table keys for them (! for a-umlaut).
+#include "bandplan/band_6/texts.h"
+
+// Portishead's propagation guide: the best ship band per path, every two hours.
+const char gka_propagation[] =
+    "GKA GKA GKA DE GKA PORTISHEAD RADIO PROPAGATION GUIDE FOR SHIPS = OPTIMUM WORKING FREQUENCIES FROM "
+    "0000 TO 2400 GMT EVERY TWO HOURS AT 0000 0200 0400 0600 0800 1000 1200 1400 1600 1800 2000 2200 "
+    "2400 = FREQUENCIES IN MHZ ARE THE HIGHEST SHIP BANDS EXPECTED TO GIVE RELIABLE CONTACTS WITH GKA ON "
+    "THE PATH AT THE TIME STATED = X MEANS NO PREDICTION FOR THE PATH = PREDICTION INDEX 148 VALID FOR "
+    "THE CURRENT MONTH = ABIDJAN  8  6  6  6  8  12  16  16  16  12  12  8  8. ADEN  8  6  6  8  12  16  "
+    "16  16  12  12  8  8  8. ANCHORAGE  X  X  X  6  8  8  X  X  12  12  8  X  X. AUCKLAND  12  8  8  8  "
+    "12  16  12  12  8  8  12  16  12. BOMBAY  8  6  6  8  12  16  16  16  12  8  8  8  8. BUENOS AIRES  "
+    "12  8  8  6  8  12  16  16  16  16  16  12  12. CAPE TOWN  8  8  6  8  12  16  16  16  16  12  12  "
+    "8  8. COLOMBO  8  6  6  8  12  16  16  16  12  8  8  8  8. DAKAR  6  6  4  6  8  12  12  12  12  12 "
+    " 8  8  6. FREETOWN  8  6  6  6  8  12  16  16  12  12  8  8  8. GIBRALTAR  4  4  4  4  6  8  8  8  "
+    "8  8  6  6  4. HALIFAX  8  6  6  6  6  8  12  16  16  12  12  8  8. HONG KONG  12  8  8  12  16  16 "
+    " 16  12  12  8  8  12  12. KARACHI  8  6  6  8  12  16  16  12  12  8  8  8  8. LAGOS  8  6  6  6  "
+    "8  12  16  16  12  12  8  8  8. MONTEVIDEO  12  8  8  6  8  12  16  16  16  16  16  12  12. "
+    "MURMANSK  4  4  4  4  6  8  8  8  6  6  4  4  4. NEW YORK  8  6  6  6  6  8  12  16  16  16  12  12 "
+    " 8. PANAMA  12  8  8  6  6  8  12  16  16  16  16  12  12. PERTH  12  8  8  12  16  16  16  12  8  "
+    "8  8  12  12. RIO DE JANEIRO  12  8  8  6  8  12  16  16  16  16  12  12  12. SINGAPORE  12  8  8  "
+    "12  16  16  16  12  12  8  8  12  12. SYDNEY  12  12  8  8  12  16  12  8  8  8  12  16  12. "
+    "VANCOUVER  X  X  6  6  6  8  8  X  12  16  12  8  X. YOKOHAMA  12  8  8  12  16  16  12  12  8  8  "
+    "8  12  12. + DE GKA +";
+
+// The Finnish lottery result; the draw number is the day of the month.
+const dated_text lotto_ofj = {
+    "OFJ OFJ OFJ = SUOMEN LOTTO = LOTTOARVONNAN NRO %u TULOKSET = OIKEAT NUMEROT 4 11 17 23 28 33 39  II "
+    " II  4 11 17 23 28 33 39 = LIS!NUMEROT 6 20 35  II  II  6 20 35 = JOKERI 8 1 5 0 7 2 9  II  II  8 1 "
+    "5 0 7 2 9 = VOITTOLUOKAT JA VOITTOJEN M!!R!T ILMOITETAAN HUOMENNA RADIOSSA JA SANOMALEHDISS! = + DE "
+    "OFJ",
+    "D"};
+
+// An urgent telegram to a ship about an aviator's flight to an island.
+const char qtc_204[] =
+    "VJE18 LAE 12 0215 URGENT ARAWATTA = AVIATOR HOLLIS MARVELL LEFT LAE 0000 GMT TODAY DUE AT HOWLAND "
+    "ISLAND ABOUT 1800 GMT PLS KEEP WATCH";
+
+// RMP's navigational warning of the southern Baltic.
+const dated_text rmp_warning = {
+    "REO REO REO DE RMP RMP qtc 983 71 %u %02u00 = nawip 212 baltijskoe more karta 22096 = s 10 po 25 i@n! "
+    "artillerijskie strelxby w rajone 55-12.0s 018-40.0w 55-12.0s 019-10.0w 54-58.0s 019-10.0w 54-58.0s "
+    "018-40.0w = plawanie zapre$eno = wsem sudam sobl@datx ostorovnostx = nawip 208 otmenitx = + RMP",
+    "D h+3"};
+
+// The weather bulletin of Samsun Radio, dated twice.
+const dated_text ymb25_bulletin = {
+    "cq cq cq de ymb25 ymb25 ymb25 samsun radio qsw 6965 8694.5 khz = METEOROLOJI BULTENI %02u%02u00 = FROM "
+    "TURKISH STATE METEOROLOGICAL SERVICE FOR BLACK SEA %02u%02u00 UTC %s = PART ONE = GALE WARNING FOR "
+    "EASTERN BLACK SEA NORTHWEST 8 LOCALLY 9 = PART TWO = LOW 996 HPA OVER GEORGIA FILLING HIGH 1024 HPA "
+    "OVER UKRAINE MOVING EAST = + de ymb25",
+    "D h D h M"};
+
+// The polar exchange of RPX (Hooker Island) and WFA (the Antarctic
+// expedition), and RPX's chronicle in transliterated Russian (W for the
+// Russian V, V for ZH, $ CH, # SH, Q SHCH, X the soft sign, @ YU, ! YA).
+
+// WFA's reply: its camp, its weather and its plans.
+const char wfa_reply[] =
+    "RPX DE WFA R R TKS FB OM UR SIGS QSA 4 = HR RADIO OF ANTARCTIC EXPEDITION AT BASE CAMP LITTLE "
+    "AMERICA ON ROSS ICE BARRIER AT BAY OF WHALES LAT 78.34 S = CAMP IS 14 HUTS UNDER SNOW WITH 42 MEN 95"
+    " DOGS AND 3 PLANES = WX HR OVERCAST LIGHT SE WIND TEMP MINUS 41 DEG F BARO 28.94 = WINTER NIGHT TILL"
+    " AUGUST = WE PLAN A FLIGHT TO THE POLE IN NOVEMBER AND SLEDGE PARTIES TO THE MOUNTAINS = CHIEF OP "
+    "ELMER DANVERS SENDS BEST 73 TO ALL AT HOOKER ISLAND = HW? K";
+
+// RPX's reply: thanks, its schedule, a missing aircraft, its weather.
+const char rpx_reply[] =
+    "WFA DE RPX R R VY MANY TKS DR OM = WE ARE QRV DAILY 0600 1400 2000 GMT ON THIS WAVE = SAD NEWS HR "
+    "AIRCRAFT OF PILOT ARSENI VOLKOV WITH 2 CREW MISSING SINCE 9 DAYS NEAR CAPE FLIGELY SEARCH GOES ON = "
+    "WX HR SNOW NE 6 MINUS 27 C = K";
+
+// The station's chronicle, entry 12: the first contact (sent with its end as one signal).
+const char rpx_chronicle_12[] =
+    "HRONIKA POL!RNOJ STANCII BUHTA TIHA! NR 12 = 14 I@L! W 19 $AS 40 MIN PO GRINWI$U RADIST STANCII TOW "
+    "ERMO#IN NA WOLNE 43 METRA USLY#AL OTWET NA NA# OBQIJ WYZOW OT AMERIKANSKOJ STANCII WFA = ETO BYLA "
+    "RADIOSTANCI! ANTARKTI$ESKOJ EKSPEDICII NA LEDNIKE ROSSA = SLY#IMOSTX BYLA HORO#A! OKOLO 4 BALLOW "
+    "NESMOTR! NA POL!RNYJ DENX U NAS I POL!RNU@ NO$X U NIH = SW!ZX DLILASX 35 MINUT = MY SOOBQILI SWOI "
+    "KOORDINATY 80 GRAD 20 MIN SEWERNOJ #IROTY I POGODU = AMERIKANCY PEREDALI $TO IH LAGERX STOIT NA "
+    "BARXERE U BUHTY KITOW $TO ONI ZIMU@T W DOMIKAH POD SNEGOM I $TO U NIH MOROZ 41 GRADUS PO FARENGEJTU "
+    "= WESNOJ ONI GOTOW!T POLET NA @VNYJ POL@S I SANNYE POHODY K GORAM = NA$ALXNIK IH RADIOSLUVBY ELMER "
+    "DANWERS PEREDAL PRIWET WSEM ZIMOWQIKAM ZEMLI FRANCA IOSIFA = MY POBLAGODARILI I SOOBQILI O PROPAW#EM"
+    " SAMOLETE LET$IKA WOLKOWA = ETO PERWA! SW!ZX NA#EJ STANCII S ANTARKTIDOJ = NA$ALXNIK STANCII TOW P "
+    "KUZOWLEW OBX!WIL RADISTU BLAGODARNOSTX ";
+const char rpx_chronicle_12_end[] =
+    "= RADIOGRAMMU O SW!ZI PEREDALI W ARHANGELXSK DL! INSTITUTA I W GAZETU = USLOWILISX S WFA O NOWOJ "
+    "SW!ZI ZAWTRA W TO VE WREM! NA TOJ VE WOLNE 43 M = WAHTU NESLI RADISTY ERMO#IN I GOLUBCOW = ZAPISAL "
+    "RADIST ERMO#IN = KONEC HRONIKI NR 12 +";
+
+// Entry 13: the next day's contact.
+const char rpx_chronicle_13[] =
+    "HRONIKA POL!RNOJ STANCII BUHTA TIHA! NR 13 = 15 I@L! W 19 $AS 45 MIN SNOWA RABOTALI S AMERIKANSKOJ "
+    "STANCIEJ WFA W ANTARKTIDE = SLY#IMOSTX 3 BALLA SILXNYE ZAMIRANI! I TRESK = PRIN!LI OT NIH 2 $ASTNYE "
+    "RADIOGRAMMY DL! PEREDA$I W NX@ JORK $EREZ MOSKWU I IH METEOSWODKU ZA SUTKI = PEREDALI IM NA#U SWODKU"
+    " I IZWESTIE $TO POISKI SAMOLETA LET$IKA WOLKOWA IDUT S LEDOKOLA I S DWUH SAMOLETOW WDOLX OSTROWOW = "
+    "AMERIKANCY WYRAZILI SO$UWSTWIE I PREDLOVILI PEREDAWATX NA#I SWODKI W SWO@ SETX = DOGOWORILISX O "
+    "EVEDNEWNOJ SW!ZI W 20 $AS 30 PO GRINWI$U NA WOLNE 43 METRA = NA STANCII WSE ZDOROWY POGODA TIHA! "
+    "TEMPERATURA PL@S 2 GRADUSA WETRA NET LED W BUHTE STOIT = ZAPISAL RADIST ERMO#IN +";
