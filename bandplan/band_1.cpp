@@ -195,10 +195,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_plan band_1_plan(1, 4, rows);
+const band_plan band_1_plan = one_part_plan<rows, 1, 4>;
 
 void band_1() { run_band_plan(band_1_plan); }

@@ -909,10 +909,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_plan band_2_plan(2, 4, rows);
+const band_plan band_2_plan = one_part_plan<rows, 2, 4>;
 
 void band_2() { run_band_plan(band_2_plan); }

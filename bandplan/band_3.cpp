@@ -1075,10 +1075,8 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_plan band_3_plan(3, 4, rows);
+const band_plan band_3_plan = one_part_plan<rows, 3, 4>;
 
 void band_3() { run_band_plan(band_3_plan); }

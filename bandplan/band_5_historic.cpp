@@ -154,8 +154,7 @@ constexpr band_row rows[] = {
     step(stn),
 };
 
-static_assert(well_formed<rows, 5>());
 
 }  // namespace
 
-const band_rows band_5_historic(rows);
+const band_rows band_5_historic = plan_part<rows, 5>;

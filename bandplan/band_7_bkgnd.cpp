@@ -138,8 +138,7 @@ constexpr band_row rows[] = {
         at(7912).when(od).act(undef_qrm),
     end_section(),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_bkgnd(rows);
+const band_rows band_7_bkgnd = plan_part<rows, 7>;

@@ -186,8 +186,7 @@ constexpr band_row rows[] = {
     }),
     step(stn),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_telecom(rows);
+const band_rows band_9_telecom = plan_part<rows, 9>;
