@@ -36,15 +36,20 @@
 //               .act([] { n0n(900 + std::rand() % 300); }),
 //       end_section(),
 //   };
-//   static_assert(well_formed<rows, 1>());     // the form, checked by the compiler
-//   const band_plan band_1_plan(1, 4, rows);   // megahertz, marine_band, rows
+//   const band_plan band_1_plan = one_part_plan<rows, 1, 4>;  // rows, megahertz, marine_band
 //   void band_1() { run_band_plan(band_1_plan); }
 //
-// A plan in several parts: each file holds `const band_rows band_4_coast_a_k(rows);`
-// (its rows checked there), and the plan lists the parts in order:
+// A plan in several parts: each file holds `const band_rows band_4_coast_a_k = plan_part<rows, 4>;`
+// (rows, megahertz), and the plan lists the parts in order:
 //   const band_rows* const band_4_parts[] = {&band_4_coast_a_k, &band_4_coast_l_r, ...};
 //   const band_plan band_4_plan(4, 4, band_4_parts);
 // A section or an alternative never crosses from one part into the next.
+//
+// A table of rows becomes a part or a plan only through plan_part or
+// one_part_plan, and both check its form while compiling: a row that breaks
+// it stops the compiler, which names the reason, the row's index in its
+// table, its kHz and its call sign:
+//   In instantiation of 'struct broken_row<form_fault::orphan_alternative, at_row<37>, no_khz, fixed_text<4>{"A7D"}>'
 //
 // Every megahertz N has the same folder, bandplan/band_N/:
 //   plan.cpp         the list of its parts in the plan's order, band_N_plan and band_N()
@@ -400,14 +405,38 @@ constexpr band_row heading(const char* title)
 
 // ---- the form -----------------------------------------------------------
 
-// The first of rows[0..n-1] that breaks the form of a plan of megahertz mhz,
-// or -1: an alternative that follows no entry, a section head without its
-// test, an unbalanced section (n when one is left open), an entry without a
-// frequency test, a kHz outside the megahertz, an empty range, or a table
-// loop none of whose kHz lies in its range.
-constexpr int rows_fault(const band_row* rows, int n, int mhz)
+// How a row breaks the form of a plan.
+enum class form_fault : uint8_t {
+    none,
+    orphan_alternative,               // an otherwise() that follows no entry
+    section_head_without_test,        // section(nullptr)
+    end_without_section,              // an end_section() that closes no section
+    section_left_open,                // a section head whose end_section() is missing
+    entry_without_frequency_test,     // at() without a kHz
+    khz_outside_the_megahertz,
+    empty_range,                      // range(from, to) with to below from
+    empty_list,                       // a list of no kHz
+    table_loop_without_khz_in_range,  // none of the table's kHz lies in the loop's range
+};
+
+// The first fault of a table of rows: the reason, the row (its index in the
+// table, from 0), the kHz the fault is about (0: the row names none) and the
+// call sign the row keys.
+struct row_fault {
+    form_fault reason = form_fault::none;
+    int row = -1;
+    int khz = 0;
+    const char* call = "";
+};
+
+// The first fault of rows[0..n-1] in a plan of megahertz mhz (reason none:
+// the rows form a plan, or a part of one). Of a section left open, the row
+// is the last head that is still open.
+constexpr row_fault first_fault(const band_row* rows, int n, int mhz)
 {
     const int low = mhz * 1000, high = low + 999;
+    auto fault = [&](form_fault reason, int i, int khz = 0) { return row_fault{reason, i, khz, rows[i].key}; };
+    auto outside = [&](int f) { return f < low || f > high; };
     int depth = 0;
     bool after_entry = false;
     for (int i = 0; i < n; i++) {
@@ -415,91 +444,172 @@ constexpr int rows_fault(const band_row* rows, int n, int mhz)
         const freq_test& k = r.khz;
         switch (r.kind) {
         case row_kind::entry:
-            if (k.kind == khz_kind::any) return i;
+            if (k.kind == khz_kind::any) return fault(form_fault::entry_without_frequency_test, i);
             if (k.kind == khz_kind::list) {
-                if (k.count < 1) return i;
+                if (k.count < 1) return fault(form_fault::empty_list, i);
                 for (int j = 0; j < k.count; j++)
-                    if (k.values[j] < low || k.values[j] > high) return i;
+                    if (outside(k.values[j])) return fault(form_fault::khz_outside_the_megahertz, i, k.values[j]);
             } else {
-                if (k.lo < low || k.hi > high || k.lo > k.hi) return i;
+                if (outside(k.lo)) return fault(form_fault::khz_outside_the_megahertz, i, k.lo);
+                if (outside(k.hi)) return fault(form_fault::khz_outside_the_megahertz, i, k.hi);
+                if (k.lo > k.hi) return fault(form_fault::empty_range, i, k.lo);
                 if (k.kind == khz_kind::table) {
                     bool inside = false;
                     for (int j = 0; j < k.count; j++) inside = inside || (k.values[j] >= k.lo && k.values[j] <= k.hi);
-                    if (!inside) return i;
+                    if (!inside) return fault(form_fault::table_loop_without_khz_in_range, i, k.lo);
                 }
             }
             after_entry = true;
             break;
         case row_kind::otherwise:
-            if (!after_entry) return i;
+            if (!after_entry) return fault(form_fault::orphan_alternative, i);
             break;
         case row_kind::step:
         case row_kind::heading:
             after_entry = false;
             break;
         case row_kind::section:
-            if (!r.when_test) return i;
+            if (!r.when_test) return fault(form_fault::section_head_without_test, i);
             depth++;
             after_entry = false;
             break;
         case row_kind::end:
-            if (--depth < 0) return i;
+            if (--depth < 0) return fault(form_fault::end_without_section, i);
             after_entry = false;
             break;
         }
     }
-    return depth == 0 ? -1 : n;
+    for (int i = n - 1, closed = 0; depth > 0 && i >= 0; i--) {
+        if (rows[i].kind == row_kind::end) closed++;
+        else if (rows[i].kind == row_kind::section && closed-- == 0) return fault(form_fault::section_left_open, i);
+    }
+    return row_fault{};
 }
 
-namespace detail {
-// The compiler names the row in its message: "no_fault_at_row<37>".
-template <int Row>
-constexpr bool no_fault_at_row()
+// The first of rows[0..n-1] that breaks the form of a plan of megahertz mhz,
+// or -1 (n when a section is left open).
+constexpr int rows_fault(const band_row* rows, int n, int mhz)
 {
-    static_assert(Row < 0, "this row breaks the form of the band plan");
-    return true;
+    const row_fault f = first_fault(rows, n, mhz);
+    if (f.reason == form_fault::none) return -1;
+    return f.reason == form_fault::section_left_open ? n : f.row;
 }
-}  // namespace detail
 
-// static_assert(well_formed<rows, 4>()): the rows form a plan (or a part of
-// one) of megahertz 4.
-template <const auto& Rows, int Mhz>
-constexpr bool well_formed()
-{
-    return detail::no_fault_at_row<rows_fault(Rows, static_cast<int>(std::size(Rows)), Mhz)>();
-}
+// A row that breaks the form stops the compiler, which names it by this type:
+//   broken_row<form_fault::khz_outside_the_megahertz, at_row<37>, at_khz<5231>, fixed_text<4>{"A7D"}>
+// the reason, the row's index in its table (from 0), the kHz the fault is
+// about (no_khz: the row names none) and the call sign the row keys.
+template <int Index>
+struct at_row {};
+template <int Khz>
+struct at_khz {};
+struct no_khz {};
+template <form_fault Reason, class Row, class Khz, fixed_text Call>
+struct broken_row {
+    static_assert(Reason == form_fault::none,
+                  "a row breaks the form of the band plan: broken_row<reason, row, kHz, call> above names it");
+    static constexpr bool checked = true;
+};
 
 // ---- band plans ---------------------------------------------------------
 
-// A part of a plan: rows that follow one another.
+namespace detail {
+struct plan_form;
+}
+struct unchecked_plan;  // the tests' door to rows the compiler has not checked
+
+// A part of a plan: rows that follow one another, their form checked by the
+// compiler. Made only by plan_part<rows, mhz>.
 struct band_rows {
-    const band_row* rows;
-    int count;
+    const band_row* const rows;
+    const int count;
+
+    // A table of rows whose form no one checked is no part.
     template <std::size_t N>
-    constexpr band_rows(const band_row (&r)[N]) : rows(r), count(static_cast<int>(N)) {}
+    band_rows(const band_row (&)[N]) : rows(nullptr), count(0)
+    {
+        static_assert(N == 0, "a table of rows becomes a part only through plan_part<rows, mhz>, which checks its form");
+    }
+
+private:
     constexpr band_rows(const band_row* r, int n) : rows(r), count(n) {}
+    friend struct band_plan;
+    friend struct detail::plan_form;
+    friend struct unchecked_plan;
 };
 
 struct band_plan {
-    int mhz;     // 1..9
-    int marine;  // marine_band of the pass
-    const band_rows* const* parts;  // the parts in order (nullptr: only `own`)
-    int part_count;
-    band_rows own;
+    const int mhz;     // 1..9
+    const int marine;  // marine_band of the pass
+    const band_rows* const* const parts;  // the parts in order (nullptr: only `own`)
+    const int part_count;
+    const band_rows own;
 
-    // A plan of one part.
-    template <std::size_t N>
-    constexpr band_plan(int m, int marine_digit, const band_row (&r)[N])
-        : mhz(m), marine(marine_digit), parts(nullptr), part_count(1), own(r) {}
-    constexpr band_plan(int m, int marine_digit, const band_row* r, int n)
-        : mhz(m), marine(marine_digit), parts(nullptr), part_count(1), own(r, n) {}
     // A plan of several parts.
     template <std::size_t N>
     constexpr band_plan(int m, int marine_digit, const band_rows* const (&p)[N])
         : mhz(m), marine(marine_digit), parts(p), part_count(static_cast<int>(N)), own(nullptr, 0) {}
 
+    // A table of rows whose form no one checked is no plan.
+    template <std::size_t N>
+    band_plan(int, int, const band_row (&)[N]) : mhz(0), marine(0), parts(nullptr), part_count(0), own(nullptr, 0)
+    {
+        static_assert(N == 0, "a table of rows becomes a plan only through one_part_plan<rows, mhz, marine>, which checks its form");
+    }
+
     const band_rows& part(int i) const { return parts ? *parts[i] : own; }
+
+private:
+    // A plan of one part: made by one_part_plan<rows, mhz, marine>.
+    constexpr band_plan(int m, int marine_digit, const band_rows& r)
+        : mhz(m), marine(marine_digit), parts(nullptr), part_count(1), own(r) {}
+    friend struct detail::plan_form;
+    friend struct unchecked_plan;
 };
+
+namespace detail {
+consteval std::size_t text_size(const char* s)
+{
+    std::size_t n = 0;
+    while (s[n]) n++;
+    return n + 1;
+}
+template <std::size_t N>
+consteval fixed_text<N> text_of(const char* s)
+{
+    char a[N]{};
+    for (std::size_t i = 0; i + 1 < N; i++) a[i] = s[i];
+    return fixed_text<N>(a);
+}
+
+struct plan_form {
+    template <const auto& Rows, int Mhz>
+    static consteval band_rows part()
+    {
+        constexpr int n = static_cast<int>(std::size(Rows));
+        constexpr row_fault f = first_fault(Rows, n, Mhz);
+        using khz = std::conditional_t<f.khz == 0, no_khz, at_khz<f.khz>>;
+        static_assert(broken_row<f.reason, at_row<f.row>, khz, text_of<text_size(f.call)>(f.call)>::checked);
+        return band_rows(Rows, n);
+    }
+    template <const auto& Rows, int Mhz, int Marine>
+    static consteval band_plan plan()
+    {
+        return band_plan(Mhz, Marine, part<Rows, Mhz>());
+    }
+};
+}  // namespace detail
+
+// The rows of a table as a part of the plan of megahertz Mhz, their form
+// checked by the compiler:
+//   const band_rows band_4_coast = plan_part<rows, 4>;
+template <const auto& Rows, int Mhz>
+inline constexpr band_rows plan_part = detail::plan_form::part<Rows, Mhz>();
+
+// A plan of one table of rows, checked as plan_part:
+//   const band_plan band_1_plan = one_part_plan<rows, 1, 4>;  // megahertz, marine_band
+template <const auto& Rows, int Mhz, int Marine>
+inline constexpr band_plan one_part_plan = detail::plan_form::plan<Rows, Mhz, Marine>();
 
 // One pass: the start record, marine_band, every row, the end record.
 void run_band_plan(const band_plan& plan);

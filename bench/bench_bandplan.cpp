@@ -86,11 +86,13 @@ void BM_BandPlanSweep(benchmark::State& state)
 }
 BENCHMARK(BM_BandPlanSweep)->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}})->ArgNames({"mhz", "bgnd"});
 
-// The same sweep over a plan with no rows: the frame of a pass.
+// The same sweep over a plan of one heading, which a pass passes over: the
+// frame of a pass.
+constexpr band_row heading_only[] = {heading("nothing")};
+
 void BM_EmptyPlanSweep(benchmark::State& state)
 {
-    static const band_plan empty(5, 6, nullptr, 0);
-    sweep(state, 5, [] { pass(empty); });
+    sweep(state, 5, [] { pass(one_part_plan<heading_only, 5, 6>); });
 }
 BENCHMARK(BM_EmptyPlanSweep);
 

@@ -23,8 +23,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_rows band_1_background(rows);
+const band_rows band_1_background = plan_part<rows, 1>;

@@ -51,8 +51,6 @@ constexpr band_row rows[] = {
     at(1917).when(reg1rus_night).act(russian_navy_2ww),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_rows band_1_coast(rows);
+const band_rows band_1_coast = plan_part<rows, 1>;

@@ -36,8 +36,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_rows band_1_hist(rows);
+const band_rows band_1_hist = plan_part<rows, 1>;

@@ -41,8 +41,6 @@ constexpr band_row rows[] = {
     at(1971, "A8K").act([] { Air_Warning_Message("A8K"); }),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_rows band_1_military(rows);
+const band_rows band_1_military = plan_part<rows, 1>;

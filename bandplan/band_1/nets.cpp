@@ -12,8 +12,6 @@ constexpr band_row rows[] = {
     at(table_loop(ndb_khz, 1010, 1750)).act(beacon_loop),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_rows band_1_nets(rows);
+const band_rows band_1_nets = plan_part<rows, 1>;

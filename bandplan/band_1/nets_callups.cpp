@@ -20,8 +20,6 @@ constexpr band_row rows[] = {
     at(1951, "CLI").when([] { return t.wHour <= 8 || t.wHour == 23; }).act([] { send_vvv("CLI"); }),
 };
 
-static_assert(well_formed<rows, 1>());
-
 }  // namespace
 
-const band_rows band_1_nets_callups(rows);
+const band_rows band_1_nets_callups = plan_part<rows, 1>;

@@ -102,8 +102,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_background(rows);
+const band_rows band_2_background = plan_part<rows, 2>;

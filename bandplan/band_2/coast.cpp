@@ -193,8 +193,6 @@ constexpr band_row rows[] = {
     at(2182).when([] { return in_span(t.wMinute, 3, 29) || in_span(t.wMinute, 33, 59); }).act([] { fone_cond(0); }),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_coast(rows);
+const band_rows band_2_coast = plan_part<rows, 2>;

@@ -25,8 +25,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_hist(rows);
+const band_rows band_2_hist = plan_part<rows, 2>;

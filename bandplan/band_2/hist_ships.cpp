@@ -14,8 +14,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_hist_ships(rows);
+const band_rows band_2_hist_ships = plan_part<rows, 2>;

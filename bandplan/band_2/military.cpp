@@ -91,8 +91,6 @@ constexpr band_row rows[] = {
     at(one_of<2659, 2787>, "MUY").when(night).act([] { send_cond_bug("VVVV DE MUY MUY K"); }),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_military(rows);
+const band_rows band_2_military = plan_part<rows, 2>;

@@ -23,8 +23,6 @@ constexpr band_row rows[] = {
     at(2232).act(rus_acft_sos),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_navies(rows);
+const band_rows band_2_navies = plan_part<rows, 2>;

@@ -37,8 +37,6 @@ constexpr band_row rows[] = {
     at(2972, "BRZ").act([] { mil_low_level_2("BRZ"); }),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_nets(rows);
+const band_rows band_2_nets = plan_part<rows, 2>;

@@ -86,8 +86,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_nets_traffic(rows);
+const band_rows band_2_nets_traffic = plan_part<rows, 2>;

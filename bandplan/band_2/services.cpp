@@ -237,8 +237,6 @@ constexpr band_row rows[] = {
     at(2847).when([] { return hh(9) && ms10(15); }).act(chinese_ptt),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_services(rows);
+const band_rows band_2_services = plan_part<rows, 2>;

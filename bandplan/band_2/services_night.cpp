@@ -83,8 +83,6 @@ constexpr band_row rows[] = {
     at(2500, "MSF").set(KEEP, KEEP, 3).act([] { ts3("MSF"); }),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_services_night(rows);
+const band_rows band_2_services_night = plan_part<rows, 2>;

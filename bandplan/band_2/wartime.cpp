@@ -47,8 +47,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 2>());
-
 }  // namespace
 
-const band_rows band_2_wartime(rows);
+const band_rows band_2_wartime = plan_part<rows, 2>;

@@ -103,8 +103,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_amateur(rows);
+const band_rows band_3_amateur = plan_part<rows, 3>;

@@ -44,8 +44,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_background(rows);
+const band_rows band_3_background = plan_part<rows, 3>;

@@ -144,8 +144,6 @@ constexpr band_row rows[] = {
     at(3000).act([] { port_wave(3000); }),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_coast(rows);
+const band_rows band_3_coast = plan_part<rows, 3>;

@@ -118,8 +118,6 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_military(rows);
+const band_rows band_3_military = plan_part<rows, 3>;

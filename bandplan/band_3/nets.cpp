@@ -126,8 +126,6 @@ constexpr band_row rows[] = {
     at(one_of<3253, 3584>).when(reg1rus_night).act(rus_army_tng),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_nets(rows);
+const band_rows band_3_nets = plan_part<rows, 3>;

@@ -154,8 +154,6 @@ constexpr band_row rows[] = {
     at(3265, "HRF3").when(eh).set(KEEP, 1500, 2).act([] { send_cond_bug_f1("HRQ4 DE HRF3 K"); }),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_nets_callups(rows);
+const band_rows band_3_nets_callups = plan_part<rows, 3>;

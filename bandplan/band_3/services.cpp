@@ -134,8 +134,6 @@ constexpr band_row rows[] = {
     at(3235, "XFIG").when(od).act([] { send_cond_bug("vvvv XFIG XFIG radiogramma k"); }),
 };
 
-static_assert(well_formed<rows, 3>());
-
 }  // namespace
 
-const band_rows band_3_services(rows);
+const band_rows band_3_services = plan_part<rows, 3>;

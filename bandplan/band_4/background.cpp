@@ -104,8 +104,7 @@ constexpr band_row rows[] = {
         at(4990).when([] { return t.wHour % 3 == 0; }).act([] { n0n(1500); }),
     end_section(),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_background(rows);
+const band_rows band_4_background = plan_part<rows, 4>;

@@ -157,8 +157,7 @@ constexpr band_row rows[] = {
     at(4351, "KSM").when([] { return min_period(5, 45); }).set(26, 1444, 1)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE KSM KSM KSM K", 19>, "KSM", "BOLINAS"); }),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_coast_a_k(rows);
+const band_rows band_4_coast_a_k = plan_part<rows, 4>;

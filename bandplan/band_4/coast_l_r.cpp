@@ -171,8 +171,7 @@ constexpr band_row rows[] = {
     at(4266, "RUF9").when([] { return ms10(30); }).set(32, 1500, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE RUF9 RUF9 QSW 4266/6330 KGC K", 6>, "RUF9", "TEMRYUK"); }),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_coast_l_r(rows);
+const band_rows band_4_coast_l_r = plan_part<rows, 4>;

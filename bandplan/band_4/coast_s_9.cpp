@@ -208,8 +208,7 @@ constexpr band_row rows[] = {
     at(4322, "9VG").pre(24, 1100, 3).when([] { return eh_sked(35); }).act([] { tfc_list(1, 13, "9VG"); }),
     otherwise("9VG").when(reg3f_night).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE 9VG 9VG 9VG QSX 4 6 8 12 MHZ K", 12>, "9VG", "SINGAPORE"); }),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_coast_s_9(rows);
+const band_rows band_4_coast_s_9 = plan_part<rows, 4>;

@@ -231,8 +231,7 @@ constexpr band_row rows[] = {
         at(4109, "MD8").when([] { return cond(7); }).set(17, KEEP, 1).katokana(1).act([] { send("MD8 MD8 DE el1 el1 K"); send_stack(""); }),
     end_section(),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_hist(rows);
+const band_rows band_4_hist = plan_part<rows, 4>;

@@ -135,8 +135,7 @@ constexpr band_row rows[] = {
         .act([] { send_cond("BEB de LQD 17 0850 6 = AAZFD LKAWB RGXCP ZJADO HMUIK LKAWB = K"); }),
     at(4008, "PABA").when([] { return ct(800, 1600); }).set(20, 1000, 3).act([] { send_cond("PABB PABB PABB DE PABA PABA K"); }),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_military(rows);
+const band_rows band_4_military = plan_part<rows, 4>;

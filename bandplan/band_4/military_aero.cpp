@@ -47,8 +47,7 @@ constexpr band_row rows[] = {
     at(4988).act(faf),
     step(stn),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_military_aero(rows);
+const band_rows band_4_military_aero = plan_part<rows, 4>;

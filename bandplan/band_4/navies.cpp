@@ -97,8 +97,7 @@ constexpr band_row rows[] = {
     at(above_up_to(4202, 4221)).when([] { return t.wMilliseconds % 3 == 0; }).act(sitor),
     at(4161).set(300, KEEP, 0).f1(1).act([] { send_still("ZZZZZZZZZZZZZZZ"); }),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_navies(rows);
+const band_rows band_4_navies = plan_part<rows, 4>;

@@ -93,8 +93,7 @@ constexpr band_row rows[] = {
         at(4755, "RFFQ").when([] { return ms(15) || ms(45); }).set(KEEP, 1700).act([] { aero_wx("RFFQ"); }),
     end_section(),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_navies_signals(rows);
+const band_rows band_4_navies_signals = plan_part<rows, 4>;

@@ -67,8 +67,7 @@ constexpr band_row rows[] = {
     at(one_of<4697, 4501, 4547, 4650, 4675, 4721>).act(low_pwr_mil),
     at(one_of<4802, 4755, 4950, 4925, 4774, 4825, 4901, 4928>).act(low_pwr_mil),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_nets(rows);
+const band_rows band_4_nets = plan_part<rows, 4>;

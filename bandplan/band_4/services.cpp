@@ -125,8 +125,7 @@ constexpr band_row rows[] = {
     at(4856).when([] { return sked(1255) || sked(55) || sked(2055); }).set(KEEP, KEEP, 2).act(ts),
     at(4996, "RWM").set(18, 1000, 4).act([] { send(plus_blanks<"RWM RWM RWM RWM RWM", 6>); ts(); }),
 };
-static_assert(well_formed<rows, 4>());
 
 }  // namespace
 
-const band_rows band_4_services(rows);
+const band_rows band_4_services = plan_part<rows, 4>;

@@ -95,8 +95,7 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 5>());
 
 }  // namespace
 
-const band_rows band_5_background(rows);
+const band_rows band_5_background = plan_part<rows, 5>;

@@ -129,8 +129,6 @@ constexpr band_row rows[] = {
     at(5511).when(ed).act(_4xz),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_coast(rows);
+const band_rows band_5_coast = plan_part<rows, 5>;

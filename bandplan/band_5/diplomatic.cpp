@@ -137,8 +137,6 @@ constexpr band_row rows[] = {
     at(5310, "JPS").act([] { send_vvv("JPS"); }),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_diplomatic(rows);
+const band_rows band_5_diplomatic = plan_part<rows, 5>;

@@ -138,8 +138,6 @@ constexpr band_row rows[] = {
     step(stn),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_hist(rows);
+const band_rows band_5_hist = plan_part<rows, 5>;

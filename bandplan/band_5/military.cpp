@@ -114,8 +114,6 @@ constexpr band_row rows[] = {
     at(one_of<5881, 5737>, "ONY27").act([] { send_cond("DE ONY27 K"); }),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_military(rows);
+const band_rows band_5_military = plan_part<rows, 5>;

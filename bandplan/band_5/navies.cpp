@@ -123,8 +123,7 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 5>());
 
 }  // namespace
 
-const band_rows band_5_navies(rows);
+const band_rows band_5_navies = plan_part<rows, 5>;

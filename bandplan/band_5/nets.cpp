@@ -90,8 +90,6 @@ constexpr band_row rows[] = {
     at(one_of<5695, 5625, 5575, 5547, 5551, 5653, 5727, 5749, 5874, 5899, 5947, 5974>).act(low_pwr_mil),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_nets(rows);
+const band_rows band_5_nets = plan_part<rows, 5>;

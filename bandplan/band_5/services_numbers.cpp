@@ -126,8 +126,6 @@ constexpr band_row rows[] = {
     at(5044, "5W8").when([] { return cond(5); }).set(22, 900, 3).act([] { send_still(plus_blanks<"VVV 4V7 DE 5W8 QRU", 12>); }),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_services_numbers(rows);
+const band_rows band_5_services_numbers = plan_part<rows, 5>;

@@ -90,8 +90,6 @@ constexpr band_row rows[] = {
     at(5450, "ISG").when([] { return sked(2206); }).set(KEEP, 850, 3).act([] { ts2("ISG"); }),
 };
 
-static_assert(well_formed<rows, 5>());
-
 }  // namespace
 
-const band_rows band_5_services_weather(rows);
+const band_rows band_5_services_weather = plan_part<rows, 5>;

@@ -97,8 +97,7 @@ constexpr band_row rows[] = {
     end_section(),
 };
 
-static_assert(well_formed<rows, 5>());
 
 }  // namespace
 
-const band_rows band_5_wartime(rows);
+const band_rows band_5_wartime = plan_part<rows, 5>;

@@ -65,8 +65,7 @@ constexpr band_row rows[] = {
         at(6739).act(radar),
     end_section(),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_background(rows);
+const band_rows band_6_background = plan_part<rows, 6>;

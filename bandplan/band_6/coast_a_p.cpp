@@ -272,8 +272,7 @@ constexpr band_row rows[] = {
     at(6355, "PZN").when([] { return t.wHour % 4 == 1; }).set(22, 1050, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE PZN PZN PZN", 12>); }),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_coast_a_p(rows);
+const band_rows band_6_coast_a_p = plan_part<rows, 6>;

@@ -286,8 +286,7 @@ constexpr band_row rows[] = {
     otherwise("9VG").act([] { coast_station_ex(plus_blanks<"VVV VVV VVV CQ CQ DE 9VG 9VG QSX 6MHZ K", 15>, "9VG", "SINGAPORE"); }),
     at(6471, "9YL").when([] { return ct(2200, 500); }).set(20, 1500, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE 9YL 9YL 9YL", 12>); }),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_coast_r_9(rows);
+const band_rows band_6_coast_r_9 = plan_part<rows, 6>;

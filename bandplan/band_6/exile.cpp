@@ -96,8 +96,7 @@ constexpr band_row rows[] = {
         at(6859).when([] { return od() && ct(800, 1100); }).set(KEEP, KEEP, 1).qrh(2).act([] { bug(); qae_or_thanks(); }),
     end_section(),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_exile(rows);
+const band_rows band_6_exile = plan_part<rows, 6>;

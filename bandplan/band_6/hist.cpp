@@ -162,8 +162,7 @@ constexpr band_row rows[] = {
         at(6000).act(british_diplo_old),
     end_section(),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_hist(rows);
+const band_rows band_6_hist = plan_part<rows, 6>;

@@ -116,8 +116,7 @@ constexpr band_row rows[] = {
     at(6840).set(21, 1900, 1).act([] { send_still(plus_blanks<"VVV T4R T4R T4R DE K7M K7M", 6>); }),
     step(stn),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_military(rows);
+const band_rows band_6_military = plan_part<rows, 6>;

@@ -116,8 +116,7 @@ constexpr band_row rows[] = {
     at(6747).when([] { return t.wDayOfWeek == 5; }).act(taiwan_navy),
     at(6403).when([] { return night() && t.wDayOfWeek == 6; }).act(undef_naval_nato),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_navies(rows);
+const band_rows band_6_navies = plan_part<rows, 6>;

@@ -90,8 +90,7 @@ constexpr band_row rows[] = {
     at(6282).when([] { return em() && ct(600, 1200); }).act(olx),
     at(6250).when([] { return od() && ct(1200, 600); }).act(olx),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_nets(rows);
+const band_rows band_6_nets = plan_part<rows, 6>;

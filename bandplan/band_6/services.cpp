@@ -108,8 +108,7 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"VVV DE XBA", 12>); }),
     at(6977, "XBA").when([] { return sked(155) || sked(1355) || sked(1755); }).set(KEEP, KEEP, 2).act([] { ts2("XBA"); }),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_services(rows);
+const band_rows band_6_services = plan_part<rows, 6>;

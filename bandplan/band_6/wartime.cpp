@@ -116,8 +116,7 @@ constexpr band_row rows[] = {
     at(6703, "K").when(od).set(12, 1000).act([] { send_still(plus_blanks<"K", 16>); }),
     at(6806, "Q").when(ed).set(18, 1500).act([] { send_still(plus_blanks<"Q", 14>); }),
 };
-static_assert(well_formed<rows, 6>());
 
 }  // namespace
 
-const band_rows band_6_wartime(rows);
+const band_rows band_6_wartime = plan_part<rows, 6>;

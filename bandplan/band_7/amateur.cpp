@@ -67,8 +67,7 @@ constexpr band_row rows[] = {
     end_section(),
     step(stn),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_amateur(rows);
+const band_rows band_7_amateur = plan_part<rows, 7>;

@@ -120,8 +120,7 @@ constexpr band_row rows[] = {
         at(7912).when(od).act(undef_qrm),
     end_section(),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_background(rows);
+const band_rows band_7_background = plan_part<rows, 7>;

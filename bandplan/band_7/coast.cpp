@@ -86,8 +86,7 @@ constexpr band_row rows[] = {
     at(7964, "PWW55").when(eh).act([] { send_cond_bug("PWw22 PWw22 DE PWW55 PWW55 K"); }),
     at(7964, "PWY88").when(eh).act([] { send_cond_bug("PWW22 PWW22 PWW22 DE PWY88 PWY88 PWY88 K"); }),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_coast(rows);
+const band_rows band_7_coast = plan_part<rows, 7>;

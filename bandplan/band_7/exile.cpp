@@ -125,8 +125,7 @@ constexpr band_row rows[] = {
     at(7701, "FAT").when([] { return t.wHour == 12; }).set(KEEP, KEEP, 1).act([] { send_vvv("FAT"); }),
     end_section(),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_exile(rows);
+const band_rows band_7_exile = plan_part<rows, 7>;

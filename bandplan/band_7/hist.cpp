@@ -201,8 +201,7 @@ constexpr band_row rows[] = {
     at(7700).when([] { return ed() && cond(4); }).set(KEEP, KEEP, 1).qrh(2).act([] { bug(); qbv_call(); }),
     end_section(),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_hist(rows);
+const band_rows band_7_hist = plan_part<rows, 7>;

@@ -101,8 +101,7 @@ constexpr band_row rows[] = {
     at(7827, "ONY27").set(24, 1111, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE ONY27 ONY27 ONY27 K", 5>); }),
     at(7301, "MUY").when(night).act([] { send_cond("GXQ GXQ GXQ DE MUY MUY MUY K"); }),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_military(rows);
+const band_rows band_7_military = plan_part<rows, 7>;

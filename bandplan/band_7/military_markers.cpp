@@ -115,8 +115,7 @@ constexpr band_row rows[] = {
     at(7923, "ZRP").when([] { return t.wMinute % 2 != 0; }).act([] { qsa_exchange("ZRP", "VLV", 4); }),
     otherwise("VLV").act([] { qsa_exchange("VLV", "VNJ", 4); }),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_military_markers(rows);
+const band_rows band_7_military_markers = plan_part<rows, 7>;

@@ -68,8 +68,7 @@ constexpr band_row rows[] = {
     at(7642).when([] { return t.wDayOfWeek == 4; }).act(taiwan_navy),
     at(7841).when([] { return t.wDayOfWeek == 5; }).act(taiwan_navy),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_navies(rows);
+const band_rows band_7_navies = plan_part<rows, 7>;

@@ -171,8 +171,7 @@ constexpr band_row rows[] = {
     at(one_of<7500, 7335>).set(KEEP, KEEP, 1).act(ts),
     at(7600, "HD2IOA").when([] { return hh(12); }).set(13, 1000, 1).act(hd2ioa_time_signal),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_services(rows);
+const band_rows band_7_services = plan_part<rows, 7>;

@@ -54,8 +54,7 @@ constexpr band_row rows[] = {
     at(7543).when([] { return eh() && day(); }).act([] { duplex_fix_ncs(7, _12tank_div, 3); }),
     at(7461).when([] { return oh() && day(); }).act([] { duplex_fix_osn(7, _10tank_div); }),
 };
-static_assert(well_formed<rows, 7>());
 
 }  // namespace
 
-const band_rows band_7_wartime(rows);
+const band_rows band_7_wartime = plan_part<rows, 7>;

@@ -44,8 +44,7 @@ constexpr band_row rows[] = {
         at(8121).act(radar),
     end_section(),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_background(rows);
+const band_rows band_8_background = plan_part<rows, 8>;

@@ -248,8 +248,7 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE HZY HZY HZY HR WX *", 14>); }),
     otherwise("HZY").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE HZY HZY HZY +", 14>, "HZY", "RASTANNURAH"); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_coast_a_h(rows);
+const band_rows band_8_coast_a_h = plan_part<rows, 8>;

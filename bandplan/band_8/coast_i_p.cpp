@@ -283,8 +283,7 @@ constexpr band_row rows[] = {
     }),
     at(8653, "PZN").when([] { return ct(1000, 2200); }).set(22, 950, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE PZN PZN PZN QSX 8 MHZ K", 12>); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_coast_i_p(rows);
+const band_rows band_8_coast_i_p = plan_part<rows, 8>;

@@ -292,8 +292,7 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE WGG/WSC WGG/WSC PX *", 12>); }),
     at(8360, "WHD").when([] { return ct(1300, 2100); }).set(21, 1100, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE WHD WHD WHD", 12>); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_coast_r_w(rows);
+const band_rows band_8_coast_r_w = plan_part<rows, 8>;

@@ -241,8 +241,7 @@ constexpr band_row rows[] = {
         .act([] { tfc_list(1, 25, "9YL"); }),
     otherwise("9YL").act([] { coast_station_ex(plus_blanks<"VVV DE 9YL 9YL 9YL K", 15>, "9YL", "TRINIDAD"); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_coast_wkm_9(rows);
+const band_rows band_8_coast_wkm_9 = plan_part<rows, 8>;

@@ -131,8 +131,7 @@ constexpr band_row rows[] = {
         at(8621).act([] { nkvd_2(29); }),
     end_section(),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_hist(rows);
+const band_rows band_8_hist = plan_part<rows, 8>;

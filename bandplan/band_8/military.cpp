@@ -127,8 +127,7 @@ constexpr band_row rows[] = {
     at(8375, "BKG").when([] { return in_set(t.wHour, {1, 6, 13}); }).set(24, 1800, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV CQ CQ CQ DE BKG BKG BKG NW HR NW HR NW HR + +", 6>); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_military(rows);
+const band_rows band_8_military = plan_part<rows, 8>;

@@ -157,8 +157,7 @@ constexpr band_row rows[] = {
     at(above_up_to(8375, 8396)).act(sitor),
     at(above_up_to(8416, 8436)).act(sitor),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_navies(rows);
+const band_rows band_8_navies = plan_part<rows, 8>;

@@ -53,8 +53,7 @@ constexpr band_row rows[] = {
     at(8062).when([] { return t.wMinute % 3 == 0; }).act([] { simplex_qtc(3, 3); }),
     at(8067).when([] { return eh() && day(); }).act([] { duplex_fix_osn(7, _12tank_div); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_nets(rows);
+const band_rows band_8_nets = plan_part<rows, 8>;

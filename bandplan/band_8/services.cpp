@@ -133,8 +133,7 @@ constexpr band_row rows[] = {
     at(8720, "PPE").when([] { return ct(5, 10) || ct(1355, 1400); }).set(17, 900, 3)
         .act([] { send_times(plus_blanks<"VVV signaes horarios PPE", 12>, 25); ts(); }),
 };
-static_assert(well_formed<rows, 8>());
 
 }  // namespace
 
-const band_rows band_8_services(rows);
+const band_rows band_8_services = plan_part<rows, 8>;

@@ -132,8 +132,7 @@ constexpr band_row rows[] = {
         at(9890).when(od).act(undef_qrm),
     end_section(),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_background(rows);
+const band_rows band_9_background = plan_part<rows, 9>;

@@ -122,8 +122,7 @@ constexpr band_row rows[] = {
     at(9392).when([] { return t.wDayOfWeek == 6; }).act(taiwan_navy),
     at(9881).when([] { return t.wDayOfWeek == 0; }).act(taiwan_navy),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_coast(rows);
+const band_rows band_9_coast = plan_part<rows, 9>;

@@ -90,8 +90,7 @@ constexpr band_row rows[] = {
     at(9430, "3MA").when(reg3f_day).set(21, 1500, 3)
         .act([] { send_still(plus_blanks<"QRA QRA QRA DE 3MA 3MA 3MA QSW 9430/13766/14685/15878/19680/22850", 27>); }),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_diplomatic(rows);
+const band_rows band_9_diplomatic = plan_part<rows, 9>;

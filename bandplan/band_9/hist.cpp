@@ -141,8 +141,7 @@ constexpr band_row rows[] = {
         at(one_of<9859, 9861>, "EAQ").when([] { return cond(9); }).set(15, 1000, 4).act([] { send_stack("EAQ EAQ EAQ"); }),
     end_section(),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_hist(rows);
+const band_rows band_9_hist = plan_part<rows, 9>;

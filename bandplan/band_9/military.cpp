@@ -62,8 +62,7 @@ constexpr band_row rows[] = {
     at(9065, "MRQ").when(reg3m_day).act([] { send_vvv("MRQ"); }),
     step(stn),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_military(rows);
+const band_rows band_9_military = plan_part<rows, 9>;

@@ -42,8 +42,7 @@ constexpr band_row rows[] = {
     at(9847).act([] { qsl(call4l()); }),
     at(9827).act(peleng_network),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_nets(rows);
+const band_rows band_9_nets = plan_part<rows, 9>;

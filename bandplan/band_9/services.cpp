@@ -143,8 +143,7 @@ constexpr band_row rows[] = {
     }),
     step(stn),
 };
-static_assert(well_formed<rows, 9>());
 
 }  // namespace
 
-const band_rows band_9_services(rows);
+const band_rows band_9_services = plan_part<rows, 9>;

@@ -24,6 +24,7 @@
 #include "stations/maritime/coast_broadcasts.h"
 #include "engine_test_util.h"
 #include "traffic_test_util.h"
+#include "unchecked_plan.h"
 #include "wave_bytes.h"
 
 namespace {
@@ -65,7 +66,7 @@ protected:
         int rows = 1;
         while (i + rows < n && plan_row(band_1_plan, found[i + rows]).kind == row_kind::otherwise) rows++;
         freq = f;
-        run_band_plan(band_plan(1, 4, &plan_row(band_1_plan, found[i]), rows));
+        run_band_plan(unchecked_plan::of(1, 4, &plan_row(band_1_plan, found[i]), rows));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
 #include "traffic_test_util.h"
+#include "unchecked_plan.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ protected:
         hist = bkgnd = 1;
         fix_clock(nullptr);
     }
-    template <std::size_t N>
-    static void pass(const band_row (&rows)[N])
+    template <const auto& Rows>
+    static void pass()
     {
-        run_band_plan(band_plan(1, 4, rows));
+        run_band_plan(one_part_plan<Rows, 1, 4>);
     }
 };
 
@@ -72,7 +73,7 @@ TEST_F(Evaluator, EveryEntryThatHoldsQueuesInOrder)
         at(1618).when([] { return 0; }).act([] { send_stack("FAILED"); }),
         at(1618).set(21, 900, 2).act([] { send_stack("SECOND"); }),
     };
-    pass(rows);
+    pass<rows>();
     ASSERT_EQ(send_call, 2);
     EXPECT_NE(plain(slot(0)).find("FIRST"), std::string::npos);
     EXPECT_NE(plain(slot(1)).find("SECOND"), std::string::npos);
@@ -93,7 +94,7 @@ TEST_F(Evaluator, TestsStopAtTheFirstThatDecidesAndUnreachedCoinsDrawNothing)
     };
     uint32_t before = rand_seed;
     int spd_before = spd;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(rand_seed, before) << "a coin was drawn";
     EXPECT_EQ(spd, spd_before);
     EXPECT_EQ(calls[0] + calls[1], 0);
@@ -134,7 +135,7 @@ TEST_F(Evaluator, AlternativesRunAtMostOneBranch)
         for (int& k : calls) k = 0;
         stn();
         clear_send_stack();
-        pass(rows);
+        pass<rows>();
         ASSERT_EQ(send_call, 1) << c.text;
         EXPECT_EQ(plain(slot(0)).substr(0, 1), c.text);
         for (int k = 0; k < 3; k++) EXPECT_EQ(calls[k], c.tested[k]) << c.text << " branch " << k;
@@ -153,14 +154,14 @@ TEST_F(Evaluator, WithinIsTestedOnceAndGatesTheWholeEntry)
     inside = 0;
     stn();
     int keep = spd;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(within_calls, 1);
     EXPECT_EQ(calls[0], 0);
     EXPECT_EQ(spd, keep) << "pre-settings made although within failed";
 
     inside = 1;
     within_calls = 0;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(within_calls, 1);
     EXPECT_EQ(calls[0], 1);
     EXPECT_EQ(spd, 23);
@@ -181,7 +182,7 @@ TEST_F(Evaluator, SettingsBeforeTheScheduleStayAndSettingsPersistUntilAClose)
         // a branch setting on top of the pre-settings, and the .with function last
         at(1618).pre(27, 1100, 4).set(24).with([] { qsa += 1; }).act([] { send_stack("THREE"); }),
     };
-    pass(rows);
+    pass<rows>();
     ASSERT_EQ(send_call, 3);
     EXPECT_EQ(spd_table[0], 20);
     EXPECT_EQ(ton_table[0], 888);
@@ -201,7 +202,7 @@ TEST_F(Evaluator, ModesBelongToTheSettingsBeforeThem)
         at(1618).pre(14, 560, 1).hand(1).qrh(2).when([] { return 0; }),
         at(1618).set(15, 540, 2).sz(1).katokana(1).rto(20).f1(1).act([] { send_stack("X"); }),
     };
-    pass(rows);
+    pass<rows>();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(hand_table[0], 1);
     EXPECT_EQ(qrh_table[0], 2);
@@ -220,7 +221,7 @@ TEST_F(Evaluator, OpenTextIsClosedByALaterEntryOrLost)
         at(1618).act([] { send_stack("CLOSE"); }),
         at(1618).act([] { send("LOST"); }),
     };
-    pass(rows);
+    pass<rows>();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(plain(slot(0)).substr(0, 10), "OPEN CLOSE");
     EXPECT_EQ(plain(open_slot()), "LOST");
@@ -237,7 +238,7 @@ TEST_F(Evaluator, SevenSlotsAndTheLaterEntriesStillRun)
         }),
         at(1618).act([] { probe(1, 1); }),
     };
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(send_call, SEND_SLOTS);
     EXPECT_EQ(calls[0], 9);
     EXPECT_EQ(calls[1], 1);
@@ -252,11 +253,11 @@ TEST_F(Evaluator, StepsRunAtEveryKhz)
         step([] { probe(0, 1); }),
     };
     freq = 1234;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(calls[0], 1);
     EXPECT_EQ(send_call, 0);
     freq = 1700;
-    pass(rows);
+    pass<rows>();
     ASSERT_EQ(send_call, 1);
     EXPECT_EQ(spd_table[0], 19);
     EXPECT_EQ(ton_table[0], 1000);
@@ -295,7 +296,7 @@ TEST_F(Evaluator, SectionHeadsAreTestedOnceWhereTheyStand)
         fix_utc(2026, 12, 7, c.hour, 10);
         for (int& k : calls) k = 0;
         head_calls = 0;
-        pass(rows);
+        pass<rows>();
         for (int k = 0; k < 6; k++) EXPECT_EQ(calls[k], c.ran[k]) << "hist " << c.hist << " bkgnd " << c.bkgnd << " hour " << c.hour << " row " << k;
         EXPECT_EQ(head_calls, c.heads);
     }
@@ -314,18 +315,18 @@ TEST_F(Evaluator, CoinsAtSectionHeads)
     };
     // the group coin is drawn at every kHz; the hist coin only while HIST is on
     freq = 1999;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(calls[0], 1);
     EXPECT_EQ(calls[3], 1);
     hist = 0;
     freq = 1618;
     uint32_t before = rand_seed;
     for (int& k : calls) k = 0;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(rand_seed, before);
     EXPECT_EQ(calls[0] + calls[1] + calls[2] + calls[4], 0);
     hist = 1;
-    pass(rows);
+    pass<rows>();
     EXPECT_EQ(calls[0], 1) << "the head coin is drawn once for the section";
     EXPECT_EQ(calls[1] + calls[2], 2);
     EXPECT_EQ(calls[4], 0);
@@ -379,7 +380,7 @@ TEST_F(Evaluator, APassNeverReentersAndWritesItsFrame)
         }),
         at(1618).act([] { send_stack("DONE"); }),
     };
-    static const band_plan plan(1, 6, rows);
+    static const band_plan& plan = one_part_plan<rows, 1, 6>;
     self = &plan;
 
     char tmpl[] = "/tmp/zelvarin_evaluator_XXXXXX";
@@ -420,7 +421,7 @@ TEST(EvaluatorListing, RowsNamingAKhzAndTheFormCheck)
             at(1619).act([] {}),
         end_section(),
     };
-    const band_plan plan(1, 4, rows);
+    const band_plan& plan = one_part_plan<rows, 1, 4>;
     int found[8];
     ASSERT_EQ(rows_naming(plan, 1618, found, 8), 3);
     EXPECT_EQ(found[0], 0);
@@ -430,29 +431,83 @@ TEST(EvaluatorListing, RowsNamingAKhzAndTheFormCheck)
     EXPECT_EQ(plan_fault(plan), -1);
 
     static constexpr band_row stray[] = {step(stn), otherwise().act([] {})};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, stray)), 1);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, stray)), 1);
     static constexpr band_row outside[] = {at(2000).act([] {})};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, outside)), 0);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, outside)), 0);
     static constexpr band_row open[] = {bkgnd_section(), step(stn)};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, open)), 2);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, open)), 2);
     static constexpr band_row closing[] = {end_section()};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, closing)), 0);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, closing)), 0);
     // a table loop none of whose kHz lies in its range, an empty range
     static constexpr int table[] = {1005, 1999};
     static constexpr band_row loop[] = {at(table_loop(table, 1010, 1750)).act([] {})};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, loop)), 0);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, loop)), 0);
     static constexpr band_row empty[] = {heading("x"), at(range(1700, 1600)).act([] {})};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, empty)), 1);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, empty)), 1);
     // a heading ends an entry: no alternative follows it
     static constexpr band_row cut[] = {at(1618).act([] {}), heading("x"), otherwise().act([] {})};
-    EXPECT_EQ(plan_fault(band_plan(1, 4, cut)), 2);
+    EXPECT_EQ(plan_fault(unchecked_plan::of(1, 4, cut)), 2);
     // the same checks by the compiler
     static_assert(rows_fault(rows, 7, 1) == -1);
     static_assert(rows_fault(stray, 2, 1) == 1);
     static_assert(rows_fault(outside, 1, 1) == 0);
     static_assert(rows_fault(open, 2, 1) == 2);
     static_assert(rows_fault(loop, 1, 1) == 0);
-    static_assert(well_formed<rows, 1>());
+}
+
+// What the form check says of each fault: the reason, the row, the kHz it is
+// about and the row's call (the compiler prints these when a plan is built).
+TEST(EvaluatorListing, EachFaultNamesItsReasonRowKhzAndCall)
+{
+    static constexpr int far_table[] = {1005, 1999};
+    static constexpr band_row orphan[] = {at(1618, "GND").act([] {}), step(stn), otherwise("GND").act([] {})};
+    static constexpr band_row headless[] = {heading("x"), section(nullptr), end_section()};
+    static constexpr band_row stray_end[] = {hist_section(), end_section(), at(1618, "GND"), end_section()};
+    static constexpr band_row open_outer[] = {hist_section(), bkgnd_section(), end_section(), step(stn)};
+    static constexpr band_row open_inner[] = {hist_section(), end_section(), bkgnd_section(), step(stn)};
+    static constexpr band_row no_test[] = {at(1618), at(freq_test(), "DHJ59")};
+    static constexpr band_row list_outside[] = {at(one_of<1610, 2010>, "IAR")};
+    static constexpr band_row below[] = {at(range(990, 1010))};
+    static constexpr band_row above[] = {at(1618), at(range(1900, 2010), "GKA")};
+    static constexpr band_row one_outside[] = {at(999, "OST")};
+    static constexpr band_row reversed[] = {heading("x"), at(range(1700, 1600), "GKA")};
+    static constexpr band_row no_values[] = {at(freq_test(khz_kind::list, 0, 0, nullptr, 0), "IAR")};
+    static constexpr band_row far_loop[] = {at(table_loop(far_table, 1010, 1750))};
+    struct Case {
+        const char* name;
+        const band_row* rows;
+        int n;
+        form_fault reason;
+        int row, khz;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"orphan", orphan, 3, form_fault::orphan_alternative, 2, 0, "GND"},
+        {"headless", headless, 3, form_fault::section_head_without_test, 1, 0, ""},
+        {"stray end", stray_end, 4, form_fault::end_without_section, 3, 0, ""},
+        {"open outer", open_outer, 4, form_fault::section_left_open, 0, 0, ""},
+        {"open inner", open_inner, 4, form_fault::section_left_open, 2, 0, ""},
+        {"no test", no_test, 2, form_fault::entry_without_frequency_test, 1, 0, "DHJ59"},
+        {"list outside", list_outside, 1, form_fault::khz_outside_the_megahertz, 0, 2010, "IAR"},
+        {"below", below, 1, form_fault::khz_outside_the_megahertz, 0, 990, ""},
+        {"above", above, 2, form_fault::khz_outside_the_megahertz, 1, 2010, "GKA"},
+        {"one outside", one_outside, 1, form_fault::khz_outside_the_megahertz, 0, 999, "OST"},
+        {"reversed", reversed, 2, form_fault::empty_range, 1, 1700, "GKA"},
+        {"no values", no_values, 1, form_fault::empty_list, 0, 0, "IAR"},
+        {"far loop", far_loop, 1, form_fault::table_loop_without_khz_in_range, 0, 1010, ""},
+    };
+    for (const Case& c : cases) {
+        const row_fault f = first_fault(c.rows, c.n, 1);
+        EXPECT_EQ(f.reason, c.reason) << c.name;
+        EXPECT_EQ(f.row, c.row) << c.name;
+        EXPECT_EQ(f.khz, c.khz) << c.name;
+        EXPECT_STREQ(f.call, c.call) << c.name;
+        // the runtime check finds the same row (a section left open: past the last)
+        EXPECT_EQ(rows_fault(c.rows, c.n, 1), c.reason == form_fault::section_left_open ? c.n : c.row) << c.name;
+    }
+    static constexpr band_row sound[] = {hist_section(), at(1618, "GND"), otherwise("GND"), end_section()};
+    EXPECT_EQ(first_fault(sound, 4, 1).reason, form_fault::none);
+    EXPECT_EQ(first_fault(sound, 4, 2).reason, form_fault::khz_outside_the_megahertz);
 }
 
 // ---- the notation of the rows -------------------------------------------
@@ -484,8 +539,7 @@ constexpr band_row part_two[] = {
     heading("beacons"),
     at(table_loop(ndb_test_khz, 1010, 1750)).act([] {}),
 };
-static_assert(well_formed<part_one, 1>() && well_formed<part_two, 1>());
-const band_rows first_part(part_one), second_part(part_two);
+const band_rows first_part = plan_part<part_one, 1>, second_part = plan_part<part_two, 1>;
 const band_rows* const two_parts[] = {&first_part, &second_part};
 const band_plan two_part_plan(1, 4, two_parts);
 

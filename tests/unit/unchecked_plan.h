@@ -1,0 +1,18 @@
+// Tests only: a plan of rows whose form the compiler has not checked, to see
+// what plan_fault finds in broken rows, or to run a slice of a plan's rows.
+#pragma once
+#include <cstddef>
+
+#include "bandplan/evaluator.h"
+
+struct unchecked_plan {
+    static band_plan of(int mhz, int marine, const band_row* rows, int n)
+    {
+        return band_plan(mhz, marine, band_rows(rows, n));
+    }
+    template <std::size_t N>
+    static band_plan of(int mhz, int marine, const band_row (&rows)[N])
+    {
+        return of(mhz, marine, rows, static_cast<int>(N));
+    }
+};
