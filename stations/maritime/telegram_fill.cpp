@@ -56,11 +56,12 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
             continue;
         }
         // One conversion: flags, width, precision, then s, c, d, i or u.
-        char spec[16];
-        int sl = 0;
-        spec[sl++] = '%';
+        char conversion[16];
+        int conversion_len = 0;
+        conversion[conversion_len++] = '%';
         const char* q = p + 1;
-        while (*q && std::strchr("-+ #0123456789.", *q) && sl < 12) spec[sl++] = *q++;
+        while (*q && std::strchr("-+ #0123456789.", *q) && conversion_len < 12)
+            conversion[conversion_len++] = *q++;
         if (!*q) break;
         char conv = *q;
         p = q;
@@ -73,24 +74,24 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
         int room = size - n;
         int w;
         if (conv == 's') {
-            spec[sl++] = 's';
-            spec[sl] = 0;
+            conversion[conversion_len++] = 's';
+            conversion[conversion_len] = 0;
             if (v.text) {
-                w = std::snprintf(out + n, room, spec, v.text);
+                w = std::snprintf(out + n, room, conversion, v.text);
             } else {
                 w = std::snprintf(out + n, room, "%d", v.number);
             }
         } else if (conv == 'c') {
-            spec[sl++] = 'c';
-            spec[sl] = 0;
+            conversion[conversion_len++] = 'c';
+            conversion[conversion_len] = 0;
             if (v.text) w = std::snprintf(out + n, room, "%s", v.text);
-            else w = std::snprintf(out + n, room, spec, v.number);
+            else w = std::snprintf(out + n, room, conversion, v.number);
         } else {
-            spec[sl++] = conv == 'u' ? 'u' : 'd';
-            spec[sl] = 0;
+            conversion[conversion_len++] = conv == 'u' ? 'u' : 'd';
+            conversion[conversion_len] = 0;
             if (v.text) w = std::snprintf(out + n, room, "%s", v.text);
-            else if (conv == 'u') w = std::snprintf(out + n, room, spec, static_cast<unsigned>(v.number));
-            else w = std::snprintf(out + n, room, spec, v.number);
+            else if (conv == 'u') w = std::snprintf(out + n, room, conversion, static_cast<unsigned>(v.number));
+            else w = std::snprintf(out + n, room, conversion, v.number);
         }
         if (w < 0) w = 0;
         n += w < room ? w : room - 1;
