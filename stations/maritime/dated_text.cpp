@@ -7,7 +7,7 @@
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
 #include "stations/maritime/meteo_codes.h"
-#include "stations/maritime/radiotelegram.h"
+#include "stations/maritime/telegram_fill.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "stations/maritime/radiotelegram.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
+#include "stations/maritime/telegram_fill.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
 #include "traffic/toolkit.h"
@@ -30,29 +30,6 @@ void send_with_qsk(const char* line)
 }
 
 int next_month(int month) { return month % 12 + 1; }
-
-// A random field: m (myrand() %), a (myrand() &) or R (rand() %), a number K and +B.
-int random_field(const char* code, int len, fill_value* v)
-{
-    if (len < 2 || (code[0] != 'm' && code[0] != 'a' && code[0] != 'R') || code[1] < '0' ||
-        code[1] > '9')
-        return 0;
-    char buf[16];
-    if (len >= static_cast<int>(sizeof buf)) return 0;
-    std::memcpy(buf, code, len);
-    buf[len] = 0;
-    char* end = nullptr;
-    long k = std::strtol(buf + 1, &end, 10);
-    long base = *end == '+' ? std::strtol(end + 1, nullptr, 10) : 0;
-    if (k <= 0) return 0;
-    long x;
-    if (code[0] == 'm') x = static_cast<long>(myrand() % static_cast<uint32_t>(k));
-    else if (code[0] == 'a') x = static_cast<long>(myrand() & static_cast<uint32_t>(k));
-    else x = std::rand() % k;
-    v->text = nullptr;
-    v->number = static_cast<int>(x + base);
-    return 1;
-}
 
 // Values of the ship telegram being composed.
 struct ship_fill {
@@ -204,11 +181,6 @@ void ship_ending()
 
 }  // namespace
 
-int is_code(const char* code, int len, const char* want)
-{
-    return static_cast<int>(std::strlen(want)) == len && std::strncmp(code, want, len) == 0;
-}
-
 void arrival_date(int* d1, int* m1, int* d4, int* m4)
 {
     *d1 = t.wDay + 1;
@@ -224,65 +196,6 @@ void arrival_date(int* d1, int* m1, int* d4, int* m4)
         *d4 -= dim;
         *m4 = next_month(*m1);
     }
-}
-
-int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value)
-{
-    int n = 0;
-    const char* f = fields ? fields : "";
-    out[0] = 0;
-    for (const char* p = format; *p && n < size - 1; p++) {
-        if (*p != '%') {
-            out[n++] = *p;
-            continue;
-        }
-        if (p[1] == '%') {
-            out[n++] = '%';
-            p++;
-            continue;
-        }
-        // One conversion: flags, width, precision, then s, c, d, i or u.
-        char spec[16];
-        int sl = 0;
-        spec[sl++] = '%';
-        const char* q = p + 1;
-        while (*q && std::strchr("-+ #0123456789.", *q) && sl < 12) spec[sl++] = *q++;
-        if (!*q) break;
-        char conv = *q;
-        p = q;
-        while (*f == ' ') f++;
-        const char* code = f;
-        while (*f && *f != ' ') f++;
-        int len = static_cast<int>(f - code);
-        fill_value v{nullptr, 0};
-        if (len == 0 || !(random_field(code, len, &v) || value(code, len, &v))) continue;
-        int room = size - n;
-        int w;
-        if (conv == 's') {
-            spec[sl++] = 's';
-            spec[sl] = 0;
-            if (v.text) {
-                w = std::snprintf(out + n, room, spec, v.text);
-            } else {
-                w = std::snprintf(out + n, room, "%d", v.number);
-            }
-        } else if (conv == 'c') {
-            spec[sl++] = 'c';
-            spec[sl] = 0;
-            if (v.text) w = std::snprintf(out + n, room, "%s", v.text);
-            else w = std::snprintf(out + n, room, spec, v.number);
-        } else {
-            spec[sl++] = conv == 'u' ? 'u' : 'd';
-            spec[sl] = 0;
-            if (v.text) w = std::snprintf(out + n, room, "%s", v.text);
-            else if (conv == 'u') w = std::snprintf(out + n, room, spec, static_cast<unsigned>(v.number));
-            else w = std::snprintf(out + n, room, spec, v.number);
-        }
-        if (w < 0) w = 0;
-        n += w < room ? w : room - 1;
-    }
-    out[n] = 0;
-    return n;
 }
 
 void vsl_qtc(const char* coast)

@@ -44,21 +44,6 @@ extern const dated_text maritime_bye_table[MARITIME_BYE_COUNT];
 extern const int maritime_bye_repeat[MARITIME_BYE_COUNT];  // after a pause: 0 nothing, 1 "ee", 2 "e e"
 extern const char rcvg_words[16][8];
 
-// One value of a telegram field: a text, or the number when text is null.
-struct fill_value {
-    const char* text;
-    int number;
-};
-// Gives the value of the field code of `len` characters at `code`; 0 when unknown.
-typedef int (*fill_resolver)(const char* code, int len, fill_value* v);
-// Formats `format` into `out` (at most size - 1 characters), giving its fields the
-// values of the blank-separated codes of `fields` in turn. The random codes
-// mK+B, aK+B and RK+B are drawn here; the others come from `value`. A field
-// without a code prints nothing. Returns the length written.
-int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value);
-// True when the field code of `len` characters at `code` is `want` (for resolvers).
-int is_code(const char* code, int len, const char* want);
-
 // Arrival day and month of a ship telegram (tomorrow; after the 30th or the
 // month's last day the 1st of the next month) and the day four days after it,
 // both kept in the calendar.

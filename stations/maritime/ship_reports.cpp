@@ -6,8 +6,8 @@
 #include "engine/send_stack.h"
 #include "schedule/schedule.h"
 #include "state/text_buffers.h"
-#include "stations/maritime/radiotelegram.h"
 #include "stations/maritime/ship_working.h"
+#include "stations/maritime/telegram_fill.h"
 #include "stations/maritime/vessels.h"
 
 void obs_special_tfc_mf()

@@ -12,6 +12,7 @@
 #include "stations/maritime/dated_text.h"
 #include "stations/maritime/coast_working.h"
 #include "stations/maritime/radiotelegram.h"
+#include "stations/maritime/telegram_fill.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/procedures.h"
 

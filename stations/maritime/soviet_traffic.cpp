@@ -10,6 +10,7 @@
 #include "state/text_buffers.h"
 #include "stations/maritime/dated_text.h"
 #include "stations/maritime/radiotelegram.h"
+#include "stations/maritime/telegram_fill.h"
 #include "stations/maritime/soviet_names.h"
 #include "stations/maritime/vessels.h"
 

@@ -46,16 +46,16 @@ inline std::string khz_of(const freq_test& k, int mhz)
 }
 
 // The kHz of a key's item in the same form; "" when it cannot be read.
-inline std::string khz_of(const std::string& spec)
+inline std::string khz_of(const std::string& key_khz)
 {
-    if (spec.rfind("table ", 0) == 0) return spec;
+    if (key_khz.rfind("table ", 0) == 0) return key_khz;
     // a whole number of digits only, or -1
     auto number = [](const std::string& d) {
         if (d.empty() || d.size() > 5 || d.find_first_not_of("0123456789") != std::string::npos) return -1;
         return std::atoi(d.c_str());
     };
     std::vector<int> v;
-    std::stringstream parts(spec);
+    std::stringstream parts(key_khz);
     std::string part;
     while (std::getline(parts, part, '/')) {
         int step = 1;
@@ -99,14 +99,14 @@ inline key_count keys_of(const stretch_keys* keys, int n, std::vector<std::strin
         while (std::getline(items, item, ',')) {
             item = trim(item);
             if (item.empty()) continue;
-            std::string spec = item, call;
+            std::string key_khz = item, call;
             size_t blank = item.rfind(' ');
             bool table = item.rfind("table ", 0) == 0;
             if (blank != std::string::npos && !(table && item.find(' ', 6) == std::string::npos)) {
-                spec = trim(item.substr(0, blank));
+                key_khz = trim(item.substr(0, blank));
                 call = item.substr(blank + 1);
             }
-            std::string khz = khz_of(spec);
+            std::string khz = khz_of(key_khz);
             if (khz.empty()) {
                 bad.push_back(std::string(keys[s].heading) + ": cannot read the key \"" + item + "\"");
                 continue;

@@ -77,13 +77,10 @@ protected:
     static void pass(void (*plan)(), int f, uint32_t seed) { pass(plan, f, seed, seed); }
     static void pass(void (*plan)(), int f, uint32_t seed, unsigned lib_seed)
     {
-        rand_seed = seed;
-        std::srand(lib_seed);
         sndPlaySoundA(nullptr, 0);  // the tuning stops the carrier
         sound_record_clear();
         freq = f;
-        stn();
-        clear_send_stack();
+        fresh_draws(seed, lib_seed);
         plan();
     }
     // One pass of the plan under test at kHz f, the clock fixed at m.
@@ -193,8 +190,7 @@ protected:
     static int draws_per_stn(const moment& m)
     {
         fix_utc(m);
-        rand_seed = 7;
-        std::srand(7);
+        seed_draws(7, 7);
         stn();
         return draws_to(7, rand_seed);
     }
@@ -226,8 +222,7 @@ protected:
     // fixed clock; -1 when none of the first thousand do.
     static int draws_to(uint32_t seed, uint32_t to)
     {
-        rand_seed = seed;
-        std::srand(seed);
+        seed_draws(seed, seed);
         for (int n = 0; n < 1000; n++) {
             if (rand_seed == to) return n;
             myrand();

@@ -25,6 +25,7 @@
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
+#include "traffic_test_util.h"
 #include "wave_bytes.h"
 
 // Runs the test in its own temporary directory (tests run in parallel).
@@ -48,8 +49,7 @@ protected:
         tuning_flag = 0;
         write_failed = false;  // a test on a full disk leaves it set
         // The random sources as at start, whatever the tests before drew.
-        rand_seed = 52183;
-        std::srand(1);
+        seed_draws();
         init_wave_header();
         fix_utc(2026, 6, 17, 12, 0, 0, 501, 3);
     }

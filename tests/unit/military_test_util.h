@@ -32,17 +32,10 @@ protected:
     }
 
     // Fixes the random source, draws fresh parameters and empties the send stack.
-    static void fresh(int seed = 1)
-    {
-        reseed(seed);
-        stn();
-        clear_send_stack();
-    }
-    static void reseed(int seed)
-    {
-        rand_seed = 52183u + static_cast<uint32_t>(seed);
-        std::srand(static_cast<unsigned>(seed));
-    }
+    static void fresh(int seed = 1) { fresh_draws(myrand_seed(seed), static_cast<unsigned>(seed)); }
+    // Seeds both random sources only.
+    static void reseed(int seed) { seed_draws(myrand_seed(seed), static_cast<unsigned>(seed)); }
+    static uint32_t myrand_seed(int seed) { return 52183u + static_cast<uint32_t>(seed); }
 
     // The slot ends with its closing pauses: 5, or 45 when hand- or bug-keyed.
     static bool closed_whole(int k)

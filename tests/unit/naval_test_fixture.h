@@ -12,12 +12,12 @@ public:
     using QueuedSignalTest::matches;
     using QueuedSignalTest::reseed;
 
-    // Seed k of both random sources (seed 0 is the fixture's own).
-    static void seed(int k)
-    {
-        rand_seed = 52183u + 7919u * static_cast<uint32_t>(k);
-        std::srand(static_cast<unsigned>(k) + 1);
-    }
+    // Seed k of both random sources (seed 0 is the fixture's own), and seed k
+    // with fresh parameters and an empty send stack.
+    static void seed(int k) { seed_draws(myrand_seed(k), lib_seed(k)); }
+    static void fresh(int k) { fresh_draws(myrand_seed(k), lib_seed(k)); }
+    static uint32_t myrand_seed(int k) { return 52183u + 7919u * static_cast<uint32_t>(k); }
+    static unsigned lib_seed(int k) { return static_cast<unsigned>(k) + 1; }
 
     static std::string repeat(const std::string& s, int n)
     {
@@ -38,9 +38,7 @@ public:
     static std::string until_queued(F gen, int tries = 400, int first = 0)
     {
         for (int k = first; k < first + tries; k++) {
-            seed(k);
-            stn();
-            clear_send_stack();
+            fresh(k);
             gen();
             if (send_call > 0) return slot(0);
         }
@@ -53,9 +51,7 @@ public:
     {
         std::vector<std::string> out;
         for (int k = 0; k < runs; k++) {
-            seed(k);
-            stn();
-            clear_send_stack();
+            fresh(k);
             gen();
             out.push_back(send_call > 0 ? slot(0) : "");
         }

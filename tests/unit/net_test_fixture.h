@@ -26,13 +26,7 @@ protected:
     void TearDown() override { fix_clock(nullptr); }
 
     // Fixes the random source (seed), draws fresh parameters and empties the send stack.
-    static void fresh(unsigned seed = 52183)
-    {
-        rand_seed = seed;
-        std::srand(seed);
-        stn();
-        clear_send_stack();
-    }
+    static void fresh(unsigned seed = 52183) { fresh_draws(seed, seed); }
 
     // The slot text without its opening and closing pauses.
     static std::string body(int k) { return trim(text(k)); }

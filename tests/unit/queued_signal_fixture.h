@@ -26,13 +26,7 @@ protected:
     void TearDown() override { fix_clock(nullptr); }
 
     // Seeds both random sources, draws fresh parameters and empties the stack.
-    static void reseed(uint32_t seed = 52183)
-    {
-        rand_seed = seed;
-        std::srand(1);
-        stn();
-        clear_send_stack();
-    }
+    static void reseed(uint32_t seed = 52183) { fresh_draws(seed); }
 
     static bool matches(const std::string& s, const std::string& re) { return std::regex_match(s, std::regex(re)); }
     static size_t matches_in(const std::string& s, const std::string& re)

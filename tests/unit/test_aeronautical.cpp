@@ -34,11 +34,8 @@ class Aero : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::srand(5);
-        rand_seed = 52183;
         fix_utc(2026, 12, 7, 10, 20, 15, 500);
-        stn();
-        clear_send_stack();
+        fresh_draws(52183, 5);
     }
     void TearDown() override { fix_clock(nullptr); }
 };

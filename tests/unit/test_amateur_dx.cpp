@@ -51,12 +51,9 @@ class AmateurDx : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::srand(11);
-        rand_seed = 52183;
         freq = 3510;
         fix_utc(2026, 12, 7, 14, 22, 16, 4);
-        stn();
-        clear_send_stack();
+        fresh_draws(52183, 11);
     }
     void TearDown() override { fix_clock(nullptr); }
 };

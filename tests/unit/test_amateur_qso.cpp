@@ -42,12 +42,9 @@ class Amateur : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::srand(7);
-        rand_seed = 52183;
         freq = 3550;
         fix_utc(2026, 12, 7, 10, 21, 15, 501);
-        stn();
-        clear_send_stack();
+        fresh_draws(52183, 7);
     }
     void TearDown() override { fix_clock(nullptr); }
 };

@@ -287,8 +287,7 @@ TEST_F(Band1, BeaconsLoopTheirIdentifierInSecondsDivisibleByFive)
 template <class F>
 int rand_draws(uint32_t s, F fn)
 {
-    rand_seed = s;
-    std::srand(s);
+    seed_draws(s, s);
     fn();
     int next = std::rand();
     std::srand(s);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stations/maritime/radiotelegram.h"
+#include "stations/maritime/telegram_fill.h"
 #include "stations/maritime/vessels.h"
 #include "traffic/toolkit.h"
 

@@ -32,13 +32,7 @@ protected:
     }
 
     // Fixes the random source, draws fresh parameters and empties the send stack.
-    static void fresh()
-    {
-        rand_seed = 52183;
-        std::srand(1);
-        stn();
-        clear_send_stack();
-    }
+    static void fresh() { fresh_draws(); }
 
     // A line sent through the keying-error correction holds "II II" or the error sign.
     static bool corrected(const std::string& s) { return has(s, "II II") || has(s, "\""); }

@@ -14,10 +14,7 @@ protected:
     static void pass(int k, int hour = 12)
     {
         fix_utc(1985, 8, 9, hour, k % 60, (k * 7) % 60, (k * 11) % 1000);
-        rand_seed = 4242u + 104729u * static_cast<uint32_t>(k);
-        std::srand(static_cast<unsigned>(k));
-        stn();
-        clear_send_stack();
+        fresh_draws(4242u + 104729u * static_cast<uint32_t>(k), static_cast<unsigned>(k));
     }
 };
 

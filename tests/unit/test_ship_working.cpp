@@ -28,10 +28,7 @@ protected:
     static void pass(int k, int hour = 10, int day = 15, int month = 6)
     {
         fix_utc(1985, month, day, hour, k % 60, (k * 7) % 60, (k * 13) % 1000);
-        rand_seed = 1000u + 7919u * static_cast<uint32_t>(k);
-        std::srand(static_cast<unsigned>(k));
-        stn();
-        clear_send_stack();
+        fresh_draws(1000u + 7919u * static_cast<uint32_t>(k), static_cast<unsigned>(k));
     }
     static int coast_row(const char* call)
     {
@@ -250,7 +247,7 @@ TEST_F(ShipWorking, AmverReportKeepsTheDayInTheMonth)
         bool seen = false;
         for (int k = 0; k < 200 && !seen; k++) {
             fix_utc(1985, c.month, c.day, c.hour, 10, 20, 7);
-            rand_seed = 31u + 104729u * static_cast<uint32_t>(k);
+            seed_myrand(31u + 104729u * static_cast<uint32_t>(k));
             clear_send_stack();
             make_current(400);
             coast_nr = coast_row("OXZ");

@@ -123,7 +123,7 @@ TEST_F(SovietTraffic, RussianVslVariants)
     for (int k = 0; k < 400; k++) {
         fix_utc(1985, 6, 1 + k % 28, 9, k % 60, k % 60);
         fresh();
-        rand_seed = 1000u + static_cast<uint32_t>(k) * 7919u;
+        seed_myrand(1000u + static_cast<uint32_t>(k) * 7919u);
         std::strcpy(__vsl, "GBTT");
         russian_vsl();
         ASSERT_EQ(send_call, 1);
@@ -168,7 +168,7 @@ TEST_F(SovietTraffic, ServiceMessageArrivalDateStaysInTheCalendar)
         for (int k = 0; k < 300 && !seen; k++) {
             fix_utc(1985, c.month, c.day, 9, 5, k % 60);
             fresh();
-            rand_seed = 77u + static_cast<uint32_t>(k) * 104729u;
+            seed_myrand(77u + static_cast<uint32_t>(k) * 104729u);
             russian_vsl();
             std::string s = slot(0);
             if (!has(s, " SVC ")) continue;
@@ -185,7 +185,7 @@ TEST_F(SovietTraffic, BlindBroadcastStaysOpen)
     for (int k = 0; k < 300; k++) {
         fix_utc(1985, 6, 15, 17, 10, k % 60);
         fresh();
-        rand_seed = 5u + static_cast<uint32_t>(k) * 15485863u;
+        seed_myrand(5u + static_cast<uint32_t>(k) * 15485863u);
         send("CQ DE UCW4 ");
         rus_blind_tfc();
         ASSERT_EQ(send_call, 0);  // the caller ends the signal

@@ -25,10 +25,8 @@ class Telecom : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::srand(3);
-        rand_seed = 52183;
         fix_utc(2026, 12, 7, 10, 20, 15, 500);
-        fresh();
+        fresh_draws(52183, 3);
     }
     void TearDown() override { fix_clock(nullptr); }
     // Fresh parameters and an empty send stack.

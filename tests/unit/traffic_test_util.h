@@ -1,8 +1,10 @@
 // String helpers of the tests: reading the slot texts back and looking into
-// them. The clock is fixed with fix_utc (fixed_clock.h).
+// them; and the one reset of the random sources and the send stack. The clock
+// is fixed with fix_utc (fixed_clock.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,24 @@
 #include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
+
+// Restarts myrand's running sum at `seed`; the library's rand() goes on as it stands.
+inline void seed_myrand(uint32_t seed) { rand_seed = seed; }
+// Seeds both random sources: myrand's running sum and the library's rand()
+// (by default as the program starts).
+inline void seed_draws(uint32_t seed = 52183, unsigned lib_seed = 1)
+{
+    seed_myrand(seed);
+    std::srand(lib_seed);
+}
+// The fixture reset: both random sources seeded, fresh signal parameters (drawn
+// under the clock as fixed) and an empty send stack.
+inline void fresh_draws(uint32_t seed = 52183, unsigned lib_seed = 1)
+{
+    seed_draws(seed, lib_seed);
+    stn();
+    clear_send_stack();
+}
 
 namespace traffic_test {
 

@@ -34,13 +34,7 @@ protected:
         hist = 1;
     }
     // Fixes the random source, draws fresh parameters and empties the send stack.
-    static void fresh()
-    {
-        rand_seed = 52183;
-        std::srand(1);
-        stn();
-        clear_send_stack();
-    }
+    static void fresh() { fresh_draws(); }
     // The widest date values: two-figure days, hours, minutes and numbers, an
     // eight-letter weekday; the hour and minute pass every gate.
     static void at_widest() { fix_utc(2026, 12, 30, 20, 14, 59, 999, 3); fresh(); }
