@@ -10,7 +10,8 @@ constexpr band_row rows[] = {
     otherwise().act(contest_qso),
     at(1825).when([] { return cond(9); }).act(german_qso),
     at(1831).when([] { return cond(9); }).act(polish_qso),
-    at(1818, "K6XV").when([] { return eh() && night(); }).set(21, 1400, 1).act([] { send_still("QST QST QST DE K6XV K6XV K6XV *             "); }),
+    at(1818, "K6XV").when([] { return eh() && night(); }).set(21, 1400, 1)
+        .act([] { send_still("QST QST QST DE K6XV K6XV K6XV *             "); }),
 
     heading("background: teleprinter and voice"),
     bkgnd_section(),

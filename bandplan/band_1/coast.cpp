@@ -6,12 +6,18 @@ namespace {
 
 constexpr band_row rows[] = {
     heading("naval tape, one kHz a day"),
-    at(1679, "g23a").when([] { return t.wDayOfWeek == 1; }).set(27, 900, 3).act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),
-    at(1745, "g23a").when([] { return t.wDayOfWeek == 2; }).set(27, 900, 3).act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),
-    at(1830, "g23a").when([] { return t.wDayOfWeek == 3; }).set(27, 900, 3).act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),
-    at(1680, "g23b").when([] { return t.wDayOfWeek == 4; }).set(27, 800, 3).act([] { send_still("vvv vvv vvv g23b g23b dhj59 1/2                 "); }),
-    at(1830, "g23b").when([] { return t.wDayOfWeek == 5; }).set(27, 800, 3).act([] { send_still("vvv vvv vvv g23b g23b dhj59 1/2                 "); }),
-    at(1953, "g23b").when([] { return t.wDayOfWeek == 6; }).set(27, 800, 3).act([] { send_still("vvv vvv vvv g23b g23b dhj59 1/2                 "); }),
+    at(1679, "g23a").when([] { return t.wDayOfWeek == 1; }).set(27, 900, 3)
+        .act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),
+    at(1745, "g23a").when([] { return t.wDayOfWeek == 2; }).set(27, 900, 3)
+        .act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),
+    at(1830, "g23a").when([] { return t.wDayOfWeek == 3; }).set(27, 900, 3)
+        .act([] { send_still("vvv vvv vvv g23a g23a dhj58 1/2                 "); }),
+    at(1680, "g23b").when([] { return t.wDayOfWeek == 4; }).set(27, 800, 3)
+        .act([] { send_still("vvv vvv vvv g23b g23b dhj59 1/2                 "); }),
+    at(1830, "g23b").when([] { return t.wDayOfWeek == 5; }).set(27, 800, 3)
+        .act([] { send_still("vvv vvv vvv g23b g23b dhj59 1/2                 "); }),
+    at(1953, "g23b").when([] { return t.wDayOfWeek == 6; }).set(27, 800, 3)
+        .act([] { send_still("vvv vvv vvv g23b g23b dhj59 1/2                 "); }),
 
     heading("coast stations, ships and maritime procedures"),
     at(1618, "EJM").when([] { return eh() && cond(6); }).set(25, 1200, 2).act([] { rcvg_obs_msg("EJM"); }),
@@ -19,8 +25,10 @@ constexpr band_row rows[] = {
         .when([] { return in_set(t.wHour, {1, 3, 7, 9, 11, 13, 15, 17, 19, 21}) && in_span(t.wMinute, 47, 52); })
         .act([] { tfc_list(1, 10, "GND"); }),
     otherwise("GND").when(oh).act([] { coast_station_ex("CQ CQ CQ DE GND GND GND QSX 1613 QSS 2042 K           ", "GND", "STONEHAVEN"); }),
-    at(1615, "GKR").when([] { return h(0) || ct(900, 2300); }).set(21, 777, 4).act([] { send_cond("CQ CQ CQ DE GKR GKR GKR QSX 1623 and 2042 K             "); }),
-    at(1869, "GKZ").when([] { return t.wMinute % 2 == 1; }).set(19, 777, 4).act([] { coast_station_ex("CQ CQ CQ DE GKZ GKZ GKZ QSX 1792 K             ", "GKZ", "HUMBER"); }),
+    at(1615, "GKR").when([] { return h(0) || ct(900, 2300); }).set(21, 777, 4)
+        .act([] { send_cond("CQ CQ CQ DE GKR GKR GKR QSX 1623 and 2042 K             "); }),
+    at(1869, "GKZ").when([] { return t.wMinute % 2 == 1; }).set(19, 777, 4)
+        .act([] { coast_station_ex("CQ CQ CQ DE GKZ GKZ GKZ QSX 1792 K             ", "GKZ", "HUMBER"); }),
     at(1200, "GUH").set(16, 666, 3).act([] { bug(); send_spark("VVV VVV VVV V GUH GUH GUH K"); }),
     at(1364, "GZX").when([] { return cond(6); }).set(17, 888, 4).act([] { send_stack("VVV VVV VVV V GZX GZX GZX K"); }),
     at(1907, "HLY").set(27, 1800, 1).act([] { send_cq_anm_bug("HLY", "QRU? QSX 2T91 K"); }),
@@ -30,9 +38,11 @@ constexpr band_row rows[] = {
     at(1613, "OXZ").when([] { return ml(30); }).set(KEEP, KEEP, 4).act([] { sitor_marker(1000, 16, "OXZ"); }),
     at(1797, "SDJ").when([] { return h(17); }).set(21, 1300, 4).act([] { send_still("CQ CQ CQ DE SDJ SDJ SDJ WX *          "); }),
     at(1608, "SPA").set(KEEP, KEEP, 4).act([] { sitor_marker(900, 17, "SPA"); }),
-    at(1630, "VAF").when([] { return (h(5) || h(17)) && ml(30); }).set(19, 1300, 1).act([] { send_still("CQ CQ CQ DE VAF VAF VAF WX *          "); }),
+    at(1630, "VAF").when([] { return (h(5) || h(17)) && ml(30); }).set(19, 1300, 1)
+        .act([] { send_still("CQ CQ CQ DE VAF VAF VAF WX *          "); }),
     at(1630, "VAF").when([] { return (h(15) || h(19) || h(0) || h(6)) && cond(8); }).set(19, 1300, 1)
-        .act([] { send_cq_anm("VAF", " = alert bay/vaf gd hr wx on request for cape lazo  merry island  and alert bay  ans w/t on 500 kcs and fone on 1650 kcs + k"); }),
+        .act([] { send_cq_anm("VAF", " = alert bay/vaf gd hr wx on request for cape lazo  merry island  and alert bay  ans w/t on 500 kcs "
+            "and fone on 1650 kcs + k"); }),
     at(1630, "VAC").when([] { return (h(1) && in_span(t.wMinute, 0, 29)) || (in_set(t.wHour, {4, 16, 18}) && in_span(t.wMinute, 0, 19)) ||
                               (h(20) && in_span(t.wMinute, 50, 59)); })
         .set(19, 1300, 1).act([] { send_still("CQ CQ CQ DE VAC VAC VAC WX *          "); }),

@@ -80,7 +80,8 @@ constexpr band_row rows[] = {
         at(2122).when([] { return h(5) || h(12) || h(18) || h(19) || h(0) || h(6) || h(22); }).act([] { fax(120, 576); }),
         step().set(KEEP, KEEP, 1),
         at(one_of<2320, 2340, 2437>).when(night).act([] { n0n(1700); }),
-        at(one_of<2330, 2350, 2370, 2390, 2420, 2430, 2440, 2460, 2480, 2490>).when([] { return ct(2200, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(one_of<2330, 2350, 2370, 2390, 2420, 2430, 2440, 2460, 2480, 2490>).when([] { return ct(2200, 1600); }).set(KEEP, KEEP, 0)
+            .act([] { n0n(1800); }),
         at(2376).when([] { return h(12); }).act([] { n0n(1900); }),
         at(one_of<2430, 2490, 2850>).when(night).set(KEEP, KEEP, 1).act([] { n0n(1500); }),
         at(2450).when([] { return h(11); }).act([] { n0n(1800); }),
@@ -89,7 +90,8 @@ constexpr band_row rows[] = {
         at(2410).when([] { return h(12); }).set(KEEP, KEEP, 0).act([] { n0n(1600); }),
         at(2485).when([] { return h(12); }).set(KEEP, KEEP, 0).act([] { n0n(1600); }),
         // a marker, a beacon and the drift-net buoys
-        at(2160, "NU").when([] { return t.wMinute % 5 == 0; }).set(16, 1500, 1).act([] { send_stack("NU  MO MO MO MO MO MO MO MO MO MO MO MO MO NU +"); }),
+        at(2160, "NU").when([] { return t.wMinute % 5 == 0; }).set(16, 1500, 1)
+            .act([] { send_stack("NU  MO MO MO MO MO MO MO MO MO MO MO MO MO NU +"); }),
         at(2331, "P").set(12, 900, 3).act([] { send_still("P       "); }),
         at(2037, "XO3").act([] { drift_net_buoys("XO3"); }),
         at(2043, "P8").act([] { drift_net_buoys("P8"); }),

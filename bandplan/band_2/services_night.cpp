@@ -73,10 +73,13 @@ constexpr band_row rows[] = {
         at(2552, "QT").act([] { send_cond_bug("QT5 QT5 DE QT QT K"); }),
     end_section(),
     heading("weather calls"),
-    at(2422, "LOK").when([] { return ct(1625, 1645); }).set(19, 900, 1).act([] { send_still("CQ CQ CQ DE LOK LOK LOK  NAV WNG AND WX *        "); }),
-    at(2636, "CAN6D").when([] { return t.wHour % 3 == 0 || !ml(30); }).set(23, 2222, 1).act([] { send_still("CQ CQ CQ DE CAN6D CAN6D CAN6D WX *            "); }),
+    at(2422, "LOK").when([] { return ct(1625, 1645); }).set(19, 900, 1)
+        .act([] { send_still("CQ CQ CQ DE LOK LOK LOK  NAV WNG AND WX *        "); }),
+    at(2636, "CAN6D").when([] { return t.wHour % 3 == 0 || !ml(30); }).set(23, 2222, 1)
+        .act([] { send_still("CQ CQ CQ DE CAN6D CAN6D CAN6D WX *            "); }),
     at(2895).when([] { return t.wHour % 4 == 0; }).act(meteo_warszawa),
-    at(2954, "7XR").when([] { return t.wHour % 4 == 0 && ml(30); }).set(21, 1600, 2).act([] { send_still("CQ CQ CQ DE 7XR 7XR 7XR WX *            "); }),
+    at(2954, "7XR").when([] { return t.wHour % 4 == 0 && ml(30); }).set(21, 1600, 2)
+        .act([] { send_still("CQ CQ CQ DE 7XR 7XR 7XR WX *            "); }),
     heading("the time signal station at 2500 kHz"),
     at(2500).set(KEEP, KEEP, 2).act([] { n0n(1500); }),
     at(2500, "OMA").set(14, 800, 4).act([] { send_still("OMA   "); }),

@@ -42,18 +42,24 @@ constexpr band_row rows[] = {
     at(3148, "KZU").act([] { send_vvv("KZU"); }),
     // weather call-ups and bulletins
     at(3156, "HMA").when([] { return t.wHour % 6 == 0; }).set(21, 1800, 1).act([] { send_still("VVV VVV CP DE HMA HMA HMA            "); }),
-    at(3160, "FQN").when([] { return t.wHour % 4 == 0 && t.wMinute <= 14; }).set(27, 1800, 1).act([] { send_still("CQ CQ CQ DE FQN FQN FQN METEO *          "); }),
-    at(3232, "CNO").when([] { return ct(1935, 1955); }).set(17, 1400, 2).act([] { send_still("CQ CQ CQ DE CNO CNO CNO METEO            "); }),
-    at(3247, "ZKLF").when([] { return t.wHour % 4 == 0; }).set(21, 1700, 1).act([] { send_still("CQ CQ CQ DE ZKLF ZKLF ZKLF WX *          "); }),
+    at(3160, "FQN").when([] { return t.wHour % 4 == 0 && t.wMinute <= 14; }).set(27, 1800, 1)
+        .act([] { send_still("CQ CQ CQ DE FQN FQN FQN METEO *          "); }),
+    at(3232, "CNO").when([] { return ct(1935, 1955); }).set(17, 1400, 2)
+        .act([] { send_still("CQ CQ CQ DE CNO CNO CNO METEO            "); }),
+    at(3247, "ZKLF").when([] { return t.wHour % 4 == 0; }).set(21, 1700, 1)
+        .act([] { send_still("CQ CQ CQ DE ZKLF ZKLF ZKLF WX *          "); }),
     at(3636).when([] { return in_set(t.wHour, {7, 19, 21}) && ml(30); }).set(21, 800, 3).act(tah_weather),
     at(3641).when([] { return t.wHour % 6 == 4; }).set(24, 1900, 2).act(bmb_wx),
     otherwise("BMB").act([] { send_still("VVV VVV VVV DE BMB BMB BMB QSW 3641/5909/8117/13560 KHZ HR WX *                    "); }),
     at(3770, "RTK2").act([] { send_vvv("RTK2"); }),
-    at(3823, "IMA").when([] { return t.wHour % 6 == 0; }).set(24, 1200, 4).act([] { send_still("CQ CQ CQ DE IMA IMA IMA WX *             "); }),
+    at(3823, "IMA").when([] { return t.wHour % 6 == 0; }).set(24, 1200, 4)
+        .act([] { send_still("CQ CQ CQ DE IMA IMA IMA WX *             "); }),
     at(3826).when([] { return t.wHour % 6 == 0; }).act(meteo_warszawa),
-    at(3890, "HCQ").when([] { return in_set(t.wHour, {13, 19}); }).set(20, 1200, 2).act([] { send_still("CQ CQ CQ DE HCQ HCQ HCQ WX *             "); }),
+    at(3890, "HCQ").when([] { return in_set(t.wHour, {13, 19}); }).set(20, 1200, 2)
+        .act([] { send_still("CQ CQ CQ DE HCQ HCQ HCQ WX *             "); }),
     at(3220, "LSV/2/4/5").set(18, 1200, 2).act([] { send_still("VVV VVV VVV DE LSV/2/4/5 LSV/2/4/5 LSV/2/4/5            "); }),
-    at(3218, "JMB/2/3").when([] { return t.wHour == 10; }).set(24, 1240, 2).act([] { send_still("CQ CQ CQ DE JMB/2/3 JMB/2/3 JMB/2/3 WX *               "); }),
+    at(3218, "JMB/2/3").when([] { return t.wHour == 10; }).set(24, 1240, 2)
+        .act([] { send_still("CQ CQ CQ DE JMB/2/3 JMB/2/3 JMB/2/3 WX *               "); }),
     at(3730, "VSZ").when([] { return ct(1140, 1145); }).set(19, 1800, 0).act([] { wx_transmit("VSZ", "ZJU26", 0); }),
     at(3730, "VSZ").when([] { return ct(1145, 1200); }).set(19, 1800, 0).act([] { wx_transmit("VSZ", "ZIT25", 0); }),
     at(3745, "VSZ").when([] { return ct(1145, 1200); }).set(19, 1800, 0).act([] { wx_transmit("VSZ", "VQK", 0); }),
@@ -78,18 +84,26 @@ constexpr band_row rows[] = {
     at(range(3511, 3549)).when([] { return t.wDayOfWeek == 4 && ct(1500, 1700); }).act(spk),
     at(one_of<3517, 3523, 3529>).act(contest_qso),
     section(odd_minute),
-        at(3520, "Q7QQQQ").when([] { return not_3r5_test() && cond(3); }).set(40, KEEP, 4).act([] { send_still("CQ CQ CQ DE Q7QQQQ Q7QQQQ Q7QQQQ K            "); }),
-        at(3544, "SQ4ZXJ/QRPP").when([] { return not_3r5_test() && cond(6); }).set(18, 2000, 0).act([] { send_still("CQ CQ CQ DE SQ4ZXJ/QRPP SQ4ZXJ/QRPP SQ4ZXJ/QRPP K                         "); }),
-        at(3569, "SO5KZW").when([] { return night() && cond(4); }).set(50, KEEP, 4).act([] { send_stack("SN2QXT  SN2QXT  SN2QXT  DE  SO5KZW  SO5KZW  SO5KZW  K"); }),
-        at(3570, "UR8XZ").when([] { return night() && cond(6); }).set(30, KEEP, 3).act([] { send_still("CQ CQ CQ DE UR8XZ UR8XZ PSE K                 "); }),
-        at(3575, "UA1QZX").when([] { return night() && cond(4); }).set(22, KEEP, 3).act([] { send_cond_bug("CQ QUA CQ QUA CQ QUA DE UA1QZX UA1QZX UA1QZX PSE K"); }),
-        at(3597, "UA4XJQ").when([] { return night() && cond(8); }).set(23).act([] { send_still("CQ CQ CQ DE UA4XJQ UA4XJQ UA4XJQ PSE K            "); }),
-        at(3722, "YU8QZ").when([] { return night() && cond(9); }).set(22).act([] { send_still("CQ CQ CQ DE YU8QZ YU8QZ YU8QZ K            "); }),
+        at(3520, "Q7QQQQ").when([] { return not_3r5_test() && cond(3); }).set(40, KEEP, 4)
+            .act([] { send_still("CQ CQ CQ DE Q7QQQQ Q7QQQQ Q7QQQQ K            "); }),
+        at(3544, "SQ4ZXJ/QRPP").when([] { return not_3r5_test() && cond(6); }).set(18, 2000, 0)
+            .act([] { send_still("CQ CQ CQ DE SQ4ZXJ/QRPP SQ4ZXJ/QRPP SQ4ZXJ/QRPP K                         "); }),
+        at(3569, "SO5KZW").when([] { return night() && cond(4); }).set(50, KEEP, 4)
+            .act([] { send_stack("SN2QXT  SN2QXT  SN2QXT  DE  SO5KZW  SO5KZW  SO5KZW  K"); }),
+        at(3570, "UR8XZ").when([] { return night() && cond(6); }).set(30, KEEP, 3)
+            .act([] { send_still("CQ CQ CQ DE UR8XZ UR8XZ PSE K                 "); }),
+        at(3575, "UA1QZX").when([] { return night() && cond(4); }).set(22, KEEP, 3)
+            .act([] { send_cond_bug("CQ QUA CQ QUA CQ QUA DE UA1QZX UA1QZX UA1QZX PSE K"); }),
+        at(3597, "UA4XJQ").when([] { return night() && cond(8); }).set(23)
+            .act([] { send_still("CQ CQ CQ DE UA4XJQ UA4XJQ UA4XJQ PSE K            "); }),
+        at(3722, "YU8QZ").when([] { return night() && cond(9); }).set(22)
+            .act([] { send_still("CQ CQ CQ DE YU8QZ YU8QZ YU8QZ K            "); }),
     end_section(),
     at(3555).when([] { return cond(5); }).act(german_qso),
     at(3519).when([] { return not_3r5_test() && cond(5); }).act(polish_qso),
     at(3579).when([] { return ct(620, 800) || ct(1500, 1800); }).act(propagation_info),
-    at(3581, "K6XV").when([] { return night() && eh(); }).set(21, 1400, 1).act([] { send_still("QST QST QST DE K6XV K6XV K6XV *             "); }),
+    at(3581, "K6XV").when([] { return night() && eh(); }).set(21, 1400, 1)
+        .act([] { send_still("QST QST QST DE K6XV K6XV K6XV *             "); }),
     at(3643).when([] { return ml(30) && (h(12) || h(15)); }).set(24, 1300, 1).act([] { send_stack(tcn_opening); }),
     at(3844, "TIFI").when([] { return hist && sked(223); }).act([] { send_cq_anm("TIFI", " K"); }),
 

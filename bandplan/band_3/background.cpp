@@ -33,7 +33,8 @@ constexpr band_row rows[] = {
         at(one_of<3205, 3223, 3232, 3305, 3935>).when([] { return ct(2200, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
         at(one_of<3241, 3259>).when([] { return ct(200, 500) || ct(900, 1500) || hh(20); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
         at(3214).when([] { return ct(2100, 1500); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
-        at(one_of<3250, 3295, 3355, 3375>).when([] { return ct(2200, 100) || ct(300, 600) || ct(1000, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
+        at(one_of<3250, 3295, 3355, 3375>).when([] { return ct(2200, 100) || ct(300, 600) || ct(1000, 1600); }).set(KEEP, KEEP, 0)
+            .act([] { n0n(1800); }),
         at(3277).when([] { return ct(2200, 100) || ct(300, 500) || ct(1000, 1600); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
         at(3325).when([] { return ct(2200, 900); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),
         at(3395).when([] { return ct(2300, 1700); }).set(KEEP, KEEP, 0).act([] { n0n(1800); }),

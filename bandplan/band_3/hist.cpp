@@ -28,8 +28,10 @@ constexpr band_row rows[] = {
             at(3335, "CIH").when(oh).act([] { clg_cond("CIH", "VEK", 200); }),
             at(3335, "CIH").when([] { return !oh(); }).act([] { clg_cond("CIH", "CIW", 200); }),
         end_section(),
-        at(3435, "BAF").when([] { return in_span(t.wHour, 21, 22); }).set(17, 2666).act([] { qsy_call("VVV VVV BAF BAF BAF QSA? K", "BAF QSA 5 K", "BAF  R QSY 08 ]"); }),
-        at(3320, "UGJ").when([] { return in_span(t.wHour, 21, 22); }).set(20, 1000).act([] { qsy_call("UGJ UGJ UGJ QSA3 K", "UGJ QSY 08 K", "UGJ ]"); }),
+        at(3435, "BAF").when([] { return in_span(t.wHour, 21, 22); }).set(17, 2666)
+            .act([] { qsy_call("VVV VVV BAF BAF BAF QSA? K", "BAF QSA 5 K", "BAF  R QSY 08 ]"); }),
+        at(3320, "UGJ").when([] { return in_span(t.wHour, 21, 22); }).set(20, 1000)
+            .act([] { qsy_call("UGJ UGJ UGJ QSA3 K", "UGJ QSY 08 K", "UGJ ]"); }),
         at(3080, "BSK").when(ed).act([] { send_vvv("BSK"); }),
         at(3456).when([] { return ct(815, 830); }).act([] { pol_gov_ldn_net_wrk(10); }),
         at(3456).when([] { return ct(940, 1000); }).act([] { pol_gov_ldn_net_wrk(11); }),
@@ -119,11 +121,13 @@ constexpr band_row rows[] = {
         at(3260, "Y98").when(od).act([] { send_vvv("Y98"); }),
         otherwise("85A").act([] { send_vvv("85A"); }),
         at(3243).act(us_mil_tng_tfc),
-        at(3585, "NXZ").when([] { return in_span(t.wHour, 10, 17); }).set(21, 1850, 1).act([] { send_still("VVV VVV VVV LOTE LOTE V NXZ NXZ                "); }),
+        at(3585, "NXZ").when([] { return in_span(t.wHour, 10, 17); }).set(21, 1850, 1)
+            .act([] { send_still("VVV VVV VVV LOTE LOTE V NXZ NXZ                "); }),
         at(3195, "NCO").when([] { return cond(7); }).set(16, 1850, 1).act([] {
             send("NZW NZW V NCO NCO  Z  K");
             wait(5);
-            send_stack("NZW V NCO  NR1/NSS  F  NR977 ii Z ii 0F2 1830 0F3 0F4 1F0 ii O ii = AIR RAID ON PEARL HARBOR  X THIS IS NOT DRILL + K");
+            send_stack("NZW V NCO  NR1/NSS  F  NR977 ii Z ii 0F2 1830 0F3 0F4 1F0 ii O ii = AIR RAID ON PEARL HARBOR  X THIS IS NOT DRILL "
+                "+ K");
         }),
         at(3200, "DYN").when(night).act([] { polish_army_old("DYN", "JEZ"); }),
         at(3748, "OBL").act([] { polish_army_old("OBL", "WAD"); }),

@@ -27,13 +27,15 @@ constexpr band_row rows[] = {
     at(3985, "OXS").act([] { aero_qte(2, "OXS"); }),
     at(3995, "A9C").act([] { aero_qte(2, "A9C"); }),
     // weather call-ups
-    at(3195, "SAW/SMA3/SMA7").when([] { return ct(848, 900) || ct(1148, 1200) || ct(2048, 2100); }).set(22, 1000, 3).act([] { send_still("QRA QRA QRA DE SAW/SMA3/SMA7 QSW 86/6 3195 7732/5            "); }),
+    at(3195, "SAW/SMA3/SMA7").when([] { return ct(848, 900) || ct(1148, 1200) || ct(2048, 2100); }).set(22, 1000, 3)
+        .act([] { send_still("QRA QRA QRA DE SAW/SMA3/SMA7 QSW 86/6 3195 7732/5            "); }),
     at(3340, "9GC").when([] { return ms10(5); }).set(22, 1400, 2).act([] { send_still("CQ CQ CQ DE 9GC 9GC 9GC WX            "); }),
     at(3703, "3XM").when([] {
         return ct(20, 30) || ct(330, 340) || ct(630, 640) || ct(745, 755) || ct(930, 940) || ct(1245, 1255) ||
                ct(1540, 1550) || ct(1840, 1850) || ct(2120, 2130);
     }).set(21, 1400, 1).act([] { send_still("CQ CQ CQ DE 3XM 3XM 3XM WX            "); }),
-    at(3630, "5TN").when([] { return ms10(20) && (h(0) || h(3) || h(6) || h(21)); }).set(20, 1500, 1).act([] { send_still("CQ CQ CQ DE 5TN 5TN 5TN WX            "); }),
+    at(3630, "5TN").when([] { return ms10(20) && (h(0) || h(3) || h(6) || h(21)); }).set(20, 1500, 1)
+        .act([] { send_still("CQ CQ CQ DE 5TN 5TN 5TN WX            "); }),
     at(3822, "TSE").when([] {
         return ct(1825, 1835) || ct(1855, 1905) || ct(2125, 2135) || ct(2155, 2205) || ct(25, 35) || ct(55, 105) ||
                ct(130, 140) || ct(325, 335) || ct(355, 405);

@@ -7,15 +7,18 @@ constexpr band_row rows[] = {
     heading("naval odds and the night call-up groups"),
     // a search for an aircraft
     at(3105).when([] { return hist; }).set(17).act(bug),
-    at(3105, "A").when([] { return hist && cond(6); }).act([] { send_stack("A A A A A A A A A A A A A A A A A A   NRUI  NRUI  NRUI  KK"); }),
-    at(3105, "NRUI").when([] { return hist && cond(7); }).act([] { send_stack("KHAQQ DE NRUI WE CAN HEAR U GOOD ON 3105 SO PSE GVE US YOUR PSN ES GA ON 3105 + KKK"); }),
+    at(3105, "A").when([] { return hist && cond(6); })
+        .act([] { send_stack("A A A A A A A A A A A A A A A A A A   NRUI  NRUI  NRUI  KK"); }),
+    at(3105, "NRUI").when([] { return hist && cond(7); })
+        .act([] { send_stack("KHAQQ DE NRUI WE CAN HEAR U GOOD ON 3105 SO PSE GVE US YOUR PSN ES GA ON 3105 + KKK"); }),
     // cut numbers and naval stations
     at(one_of<3142, 3530, 3733, 3774, 3777, 3878>).when([] { return cond(5); }).set(21, 1800, 1).act(cut_message),
     at(3132, "RFFN").when([] { return cond(4); }).set(23, 900, 4).act([] { dialog1("RFFP RFFP RFFP DE RFFN RFFN RFFN K"); }),
     at(3753).act(algerian_navy),
     at(3936).when([] { return t.wMinute % 4 == 0; }).act([] { duplex_osn(3, 3); }),
     at(3282).when([] { return t.wMinute % 4 == 0; }).act([] { duplex_radiocheck(3, 3); }),
-    at(3590, "UMS").pre(22, 940, 4).when([] { return cond(9); }).act([] { send_stack("UMS UMS UMS 25614 16319 25614 16319 25614 16319 "); }),
+    at(3590, "UMS").pre(22, 940, 4).when([] { return cond(9); })
+        .act([] { send_stack("UMS UMS UMS 25614 16319 25614 16319 25614 16319 "); }),
     otherwise("P").act([] { send_still("P        "); }),
     at(one_of<3081, 3842>).when([] { return reg1rus_night() && cond(7); }).act(russian_navy_2ww_nf_bf),
     at(3003).when(night).act(old_polish_navy),
@@ -51,14 +54,20 @@ constexpr band_row rows[] = {
 
     // Russian night: aerodrome weather call-ups, aviation calls, V runs
     section(reg1rus_night),
-        at(3407, "UIJ5").when([] { return ms(5) || ms(35); }).set(30, 1600).act([] { send_still("CQ CQ CQ DE UIJ5 UIJ5 UIJ5 TAF *            "); }),
-        at(3407, "UUB").when([] { return ms(15) || ms(45); }).set(30, 2000).act([] { send_still("CQ CQ CQ DE UUB UUB UUB TAF *            "); }),
-        at(3407, "RDFG").when([] { return ms(20) || ms(50); }).set(30, 1800).act([] { send_still("CQ CQ CQ DE RDFG RDFG RDFG TAF *            "); }),
+        at(3407, "UIJ5").when([] { return ms(5) || ms(35); }).set(30, 1600)
+            .act([] { send_still("CQ CQ CQ DE UIJ5 UIJ5 UIJ5 TAF *            "); }),
+        at(3407, "UUB").when([] { return ms(15) || ms(45); }).set(30, 2000)
+            .act([] { send_still("CQ CQ CQ DE UUB UUB UUB TAF *            "); }),
+        at(3407, "RDFG").when([] { return ms(20) || ms(50); }).set(30, 1800)
+            .act([] { send_still("CQ CQ CQ DE RDFG RDFG RDFG TAF *            "); }),
         at(3422, "ROMW").act([] { clg_cond("ROMW", "RNIG", 3); }),
         at(3422, "RNIG").act([] { clg_cond("RNIG", "ROFN", 3); }),
-        at(3815, "RFFQ").when([] { return ms(10) || ms(40); }).set(30, 1600).act([] { send_still("CQ CQ CQ DE RFFQ RFFQ RFFQ TAF *            "); }),
-        at(3815, "UYJ").when([] { return ms(15) || ms(45); }).set(30, 1200).act([] { send_still("CQ CQ CQ DE UYJ UYJ UYJ TAF *            "); }),
-        at(3815, "UBB2").when([] { return ms(25) || ms(55); }).set(30, 1400).act([] { send_still("CQ CQ CQ DE UBB2 UBB2 UBB2 TAF *            "); }),
+        at(3815, "RFFQ").when([] { return ms(10) || ms(40); }).set(30, 1600)
+            .act([] { send_still("CQ CQ CQ DE RFFQ RFFQ RFFQ TAF *            "); }),
+        at(3815, "UYJ").when([] { return ms(15) || ms(45); }).set(30, 1200)
+            .act([] { send_still("CQ CQ CQ DE UYJ UYJ UYJ TAF *            "); }),
+        at(3815, "UBB2").when([] { return ms(25) || ms(55); }).set(30, 1400)
+            .act([] { send_still("CQ CQ CQ DE UBB2 UBB2 UBB2 TAF *            "); }),
         at(3815, "RFNG").when([] { return ms(0); }).act([] { clg_cond("RFNG", "UCIJ", 3); }),
         at(3815, "RFNG").when([] { return ms(5); }).act([] { clg_cond("RFNG", "UHI", 3); }),
         at(3815, "RFNG").when([] { return ms(20); }).act([] { clg_cond("RFNG", "RTW7", 3); }),

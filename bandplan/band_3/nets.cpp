@@ -16,7 +16,8 @@ constexpr band_row rows[] = {
     at(3236, "VMOW").when([] { return cond(4); }).act(vmow_qtc),
     at(3221).when(night).act(pol_mil_qtc5l),
     at(3918).when(eh).act(pol_mil_qtc5l),
-    at(3219, "RPR1").when([] { return night() && cond(4); }).set(KEEP, KEEP, 4).act([] { send("RPR1 DE "); send(call4l()); send_stack("K"); }),
+    at(3219, "RPR1").when([] { return night() && cond(4); }).set(KEEP, KEEP, 4)
+        .act([] { send("RPR1 DE "); send(call4l()); send_stack("K"); }),
     // night radio checks, NATO exchanges, kana, direction finding
     at(3234).when([] { return night() && eh_sked(0); }).act([] { army_short_rc(2); }),
     at(3751).when([] { return night() && eh_sked(0); }).act([] { army_short_rc(2); }),
@@ -28,7 +29,8 @@ constexpr band_row rows[] = {
     at(3921).when([] { return t.wMinute % 4 == 0 && oh(); }).act(nato_qso),
     at(3184).act(nato_radio_silence),
     at(3351).when([] { return in_span(t.wHour, 12, 19); }).act([] { katokana_qtc(4, 100); }),
-    at(3919, "8Ya").when([] { return cond(8); }).set(17, KEEP, 1).katokana(1).act([] { send("f!2 f!2 f!2 DE 8Ya 8Ya 8Ya K"); send_stack(""); }),
+    at(3919, "8Ya").when([] { return cond(8); }).set(17, KEEP, 1).katokana(1)
+        .act([] { send("f!2 f!2 f!2 DE 8Ya 8Ya 8Ya K"); send_stack(""); }),
     at(3087).when(night).act(peleng_network),
     // cipher stations with four-letter calls: one coin for the five
     section([] { return cond(3); }),
@@ -50,7 +52,8 @@ constexpr band_row rows[] = {
     at(3241).act([] { duplex_radiocheck(5, 1); }),
     at(3538).act([] { duplex_radiocheck(8, 1); }),
     at(3826).act([] { duplex_radiocheck(4, 2); }),
-    at(3246, "DE").when([] { return cond(4); }).set(16, 500, 4).spacing(7).act([] { send(call4l()); send("DE "); send(call4l()); send_stack("QRK ? QSA ? QRI ? K"); }),
+    at(3246, "DE").when([] { return cond(4); }).set(16, 500, 4).spacing(7)
+        .act([] { send(call4l()); send("DE "); send(call4l()); send_stack("QRK ? QSA ? QRI ? K"); }),
     at(3278).when([] { return oh_sked(0); }).act([] { duplex_fix_ncs(7, hungarian_army_9inf_div, 1); }),
     // linear calls
     at(3236, "AUX").when([] { return t.wMinute % 4 == 0; }).act([] { linear_call("AUX"); }),

@@ -20,13 +20,16 @@ constexpr band_row rows[] = {
     otherwise().act(cut_message),
     at(3330, "2SLC").when([] { return t.wMinute % 3 != 0; }).act([] { send_still("V MW3D MW3D MW3D DE 2SLC 2SLC     "); }),
     otherwise().act(cut_message),
-    at(3820, "NR").act([] { send_cond("NR 72 2130 RMKS 3892 TO 3326/3842 = COMM/215/LZ229A2/3897/3326 AGN  NR 72 2130 RMKS 3892 TO 3326/3842 = COMM/215/LZ229A2/3897/3326 AR"); }),
+    at(3820, "NR")
+        .act([] { send_cond("NR 72 2130 RMKS 3892 TO 3326/3842 = COMM/215/LZ229A2/3897/3326 AGN  NR 72 2130 RMKS 3892 TO 3326/3842 = "
+            "COMM/215/LZ229A2/3897/3326 AR"); }),
     // night: the exchange net of clandestine stations, two tapes, the Czech army nets
     section(night),
         step().set(22, 1300, 3),
         at(3485, "J7XD").set(18, 1500).act([] { send_still("J7XD J7XD J7XD = D3QK D3QK D3QK +  "); }),
         at(3808, "S8BD").when([] { return ms(40); }).act([] { send_stack("C6CP C6CP C6CP de S8BD S8BD XXX OMYL 601  OMYL 601 K"); }),
-        at(3843, "U4NP").when([] { return ms10(10); }).set(KEEP, 800).act([] { send_stack("HRT6 HRT6 HRT6 de U4NP U4NP XXX MOSAZ 432  MOSAZ 432 K"); }),
+        at(3843, "U4NP").when([] { return ms10(10); }).set(KEEP, 800)
+            .act([] { send_stack("HRT6 HRT6 HRT6 de U4NP U4NP XXX MOSAZ 432  MOSAZ 432 K"); }),
         at(3388, "F2TM").when([] { return ms10(10); }).act([] {
             dialog1("F2TM CFM MOSAZ 432 K");
             wait(4);
@@ -38,9 +41,11 @@ constexpr band_row rows[] = {
         at(3232, "CH8N").when([] { return ms(0); }).act([] { qsa_rk("JG8F JG8F JG8F DE CH8N CH8N QSA? K", "CH8N OK QSA4 K"); }),
         at(3895, "A4PK").when([] { return ms(55); }).act([] { call_rk("CH8N DE A4PK QSA4 K", 4); }),
         at(3803, "CH8N").when([] { return ms10(15); }).act([] { send_stack("TR2F TR2F TR2F de CH8N CH8N XXX PERLA 517  PERLA 517 K"); }),
-        at(3337, "S8BD").when([] { return ms10(30); }).act([] { qsa_rk("U5NR U5NR U5NR DE S8BD S8BD S8BD QSA? K", "S8BD OK QSA4 K"); wait(4); }),
+        at(3337, "S8BD").when([] { return ms10(30); })
+            .act([] { qsa_rk("U5NR U5NR U5NR DE S8BD S8BD S8BD QSA? K", "S8BD OK QSA4 K"); wait(4); }),
         at(3849, "U5NR").when([] { return ms10(30); }).act([] { call_rk("S8BD DE U5NR QSA4 QSA? K", 6); }),
-        at(3397, "S8BD").when([] { return ms10(45); }).act([] { qsa_rk("I4N5 I4N5 I4N5 DE S8BD S8BD S8BD QSA? K", "S8BD OK QSA4 K"); wait(4); }),
+        at(3397, "S8BD").when([] { return ms10(45); })
+            .act([] { qsa_rk("I4N5 I4N5 I4N5 DE S8BD S8BD S8BD QSA? K", "S8BD OK QSA4 K"); wait(4); }),
         at(3158, "S8BD").when([] { return ms(55); }).act([] { send_stack("C6CP C6CP C6CP de S8BD S8BD XXX NOCLEH 578  NOCLEH 578 K"); }),
         at(3273, "U4NP").when([] { return ms10(0); }).act([] { qsa_rk("F2TM F2TM F2TM DE U4NP U4NP QSA? K", "U4NP OK QSA4 K"); }),
         at(3334, "U4NP").when([] { return ms10(20); }).act([] { qsa_rk("M5DT M5DT M5DT DE U4NP U4NP QSA? K", "U4NP OK QSA4 K"); }),
@@ -48,8 +53,10 @@ constexpr band_row rows[] = {
         at(3247).when([] { return ms(30); }).act([] { send_stack(ch8n_message); }),
         at(3381, "H").set(18, 950, 3).act([] { send_still_f1("H K V H H K V H H K V H = N V K L N V K L N V K L + "); }),
         at(3487, "F").set(18, 950, 3).act([] { send_still_f1("F C Q R F C Q R F C Q R = A 7 K G A 7 K G A 7 K G + "); }),
-        at(one_of<3848, 3935, 3972>).when([] { return t.wMinute % 4 == 0 && od(); }).act([] { simplex_fix_radiocheck(czech_army_net1, 5, 21); }),
-        at(one_of<3737, 3876, 3953>).when([] { return t.wMinute % 4 == 0 && ed(); }).act([] { simplex_fix_radiocheck(czech_army_net1, 5, 21); }),
+        at(one_of<3848, 3935, 3972>).when([] { return t.wMinute % 4 == 0 && od(); })
+            .act([] { simplex_fix_radiocheck(czech_army_net1, 5, 21); }),
+        at(one_of<3737, 3876, 3953>).when([] { return t.wMinute % 4 == 0 && ed(); })
+            .act([] { simplex_fix_radiocheck(czech_army_net1, 5, 21); }),
         at(3169).when([] { return t.wMinute % 4 == 0 && od() && eh(); }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 21); }),
         at(3398).when([] { return t.wMinute % 4 == 0 && od() && oh(); }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 21); }),
         at(3214).when([] { return t.wMinute % 4 == 0 && ed() && eh(); }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 21); }),
@@ -113,7 +120,8 @@ constexpr band_row rows[] = {
     step(stn),
     at(3174).act([] { simplex_fix_radiocheck(zhp_net_, 6, 80); }),
     at(one_of<3157, 3175>, "YNJ").act([] { send_vvv("YNJ"); }),
-    at(3186, "KWS78").set(12, 1000, 5).act([] { send_still("QRA QRA QRA DE KWS78 KWS78 KWS78 QSX 3/4/7/10/14 K                                         "); }),
+    at(3186, "KWS78").set(12, 1000, 5)
+        .act([] { send_still("QRA QRA QRA DE KWS78 KWS78 KWS78 QSX 3/4/7/10/14 K                                         "); }),
     at(3310, "KRH50").set(12, 1200, 4).act([] { send_still("QRA QRA QRA DE KRH50 KRH50 KRH50 QSX 5/7/13 K                            "); }),
     at(one_of<3275, 3299, 3372>).when([] { return t.wDay % 5 == 0; }).act([] { simplex_fix_radiocheck(wogl_net, 5, 25); }),
     at(3170, "OLB5").set(15, 700, 5).act([] { send_still("OLB5  "); }),
@@ -123,7 +131,8 @@ constexpr band_row rows[] = {
     at(3314, "hep3").set(32, 1000, 3).act([] { send_still("vvv vvv vvv de hep3 hep3 hep3 +                                       "); }),
     at(one_of<3332, 3869>).when([] { return ct(500, 1100); }).act([] { simplex_fix_radiocheck(oer_moi_net, 9, 12); }),
     at(3326, "LKS2").when([] { return t.wHour % 3 == 0; }).set(21, 800, 3).act([] { send_still("VVV DE LKS2 LKS2 LKS2         "); }),
-    at(3319, "CKR2").when([] { return t.wMinute % 6 == 0; }).set(21, 800, 2).act([] { send_still("VVV VVV VVV DE CKR2 CKR2 CKR2        "); }),
+    at(3319, "CKR2").when([] { return t.wMinute % 6 == 0; }).set(21, 800, 2)
+        .act([] { send_still("VVV VVV VVV DE CKR2 CKR2 CKR2        "); }),
     at(3815, "PGB11").when(od).set(22, 800, 4).act([] { send_still("VVV VVV VVV DE PGB11 PGB11 PGB11 K               "); }),
     at(3801, "DEK23").when([] { return night() && oh(); }).act([] { clg_cond(" DEK23 ", " DEK32 ", 4); }),
     at(3801, "ONC88").when([] { return night() && eh(); }).act([] { clg_cond("ONC88", "PGA88", 4); }),
@@ -133,7 +142,8 @@ constexpr band_row rows[] = {
     at(3389).when([] { return od() && eh() && reg2_night(); }).act(cuban_cut_numbers),
     at(3926).when([] { return od() && oh() && reg2_night(); }).act(cuban_cut_numbers),
     at(3803).act(time_strings),
-    at(3326, "U34D").when([] { return in_span(t.wMinute, 20, 29) || in_span(t.wMinute, 50, 59); }).set(21, 800).act([] { send_still("U34D         "); }),
+    at(3326, "U34D").when([] { return in_span(t.wMinute, 20, 29) || in_span(t.wMinute, 50, 59); }).set(21, 800)
+        .act([] { send_still("U34D         "); }),
     at(3515, "322").when([] { return t.wHour % 10 == 0; }).set(18, 1000).act([] { send_stack("322 322 307304 307304"); }),
     at(3848, "FIT37").when([] { return cond(4); }).act([] { clg_cond("FIT37", "FIT75", 4); }),
     at(3628, "PLXW").act([] { send_cond("PZAK PZAK PZAK DE PLXW PLXW K"); }),

@@ -42,7 +42,8 @@ constexpr band_row rows[] = {
         at(4950, "KGWH").act([] { prewi_local2("KGWH", 1); }),
         at(4975, "KGWC").act([] { prewi_local2("KGWC", 1); }),
         at(4765, "KAW").act([] { clg_cond_bug("KBO", "KAW", 2); }),
-        at(4157, "SOZ").within(eh).pre(20, KEEP, 2).when([] { return t.wMinute == 6; }).act([] { send_stack("SOZ  SOZ  DE  SOW  SOW  K"); }),
+        at(4157, "SOZ").within(eh).pre(20, KEEP, 2).when([] { return t.wMinute == 6; })
+            .act([] { send_stack("SOZ  SOZ  DE  SOW  SOW  K"); }),
         otherwise("SOZ").when([] { return t.wMinute == 10; }).act([] { send_stack("SOW DE SOZ K"); }),
         otherwise("SOZ").when([] { return t.wMinute == 12; }).act([] { send_stack("SOZ SOZ SOZ DE SOG SOG SOG K"); }),
         otherwise("SOZ").when([] { return t.wMinute == 14; }).act([] { send_stack("SOG DE SOZ K"); }),
@@ -71,7 +72,8 @@ constexpr band_row rows[] = {
             .act([] { bug(); qsy_call("VVV VVV QPI QPI QPI QSA? K", "QPI QSA 5 K", "QPI  R QSY 16 ]"); }),
         otherwise("YGO").when([] { return h(17); }).set(20, 666, 1)
             .act([] { bug(); qsy_call("VVV VVV YGO YGO YGO QSA? K", "YGO QSA 5 K", "YGO  R QSY 82 ]"); }),
-        at(4276, "MHX").when([] { return h(17); }).set(20, 1000, 4).act([] { bug(); qsy_call("MHX MHX MHX QSA3 K", "MHX QSY 82 K", "MHX ]"); }),
+        at(4276, "MHX").when([] { return h(17); }).set(20, 1000, 4)
+            .act([] { bug(); qsy_call("MHX MHX MHX QSA3 K", "MHX QSY 82 K", "MHX ]"); }),
         // the agents, with the call of the day
         at(4075, "LGD").when([] { return t.wDay == 5 && t.wHour == 15 && t.wMinute >= 30; }).set(17, 1700, 1).hand(1)
             .act([] { agent_message({"LGD LGD LGD LGD LGD DE %s %s QTC1 QSA? K", "S S"}, 17, intel_qtc_464); }),
@@ -114,8 +116,10 @@ constexpr band_row rows[] = {
         otherwise("ARX").act([] { stn(); spd -= 3; dialog1("ARX ARX de LRI LRI K"); send_stack(""); }),
         at(4449).when([] { return t.wMinute % 8 == 0; }).set(17, KEEP, 1).hand(1)
             .act([] { send_stack("DEV REPORTING FROM LIJA = STRUMICA FALLEN PREPARE IMMEDIATE RETURN + K"); }),
-        at(4720, "KNI").when([] { return night() && cond(8); }).set(17, 1200, 1).hand(1).act([] { send_stack("RNO RNO RNO de KNI KNI KNI k"); }),
-        at(4780, "RNO").when([] { return night() && cond(8); }).set(18, 1200, 1).hand(1).act([] { send_stack("KNI KNI KNI de RNO RNO RNO k"); }),
+        at(4720, "KNI").when([] { return night() && cond(8); }).set(17, 1200, 1).hand(1)
+            .act([] { send_stack("RNO RNO RNO de KNI KNI KNI k"); }),
+        at(4780, "RNO").when([] { return night() && cond(8); }).set(18, 1200, 1).hand(1)
+            .act([] { send_stack("KNI KNI KNI de RNO RNO RNO k"); }),
         // the Polish state police
         at(4157, "SQZ").when([] { return t.wMinute <= 4; }).with([] { spd -= 3; }).act([] {
             send("SQA DE SQZ QRV K");
@@ -144,7 +148,8 @@ constexpr band_row rows[] = {
         at(4600).when([] { return om() && t.wDayOfWeek == 2 && (ct(925, 1025) || ct(1455, 1625)); }).act([] { pol_gov_ldn_net_wrk(71); }),
         at(4600).when([] { return om() && t.wDayOfWeek == 5 && (ct(1040, 1400) || ct(1410, 1455)); }).act([] { pol_gov_ldn_net_wrk(70); }),
         at(4410, "NBT").act([] { usn_fixed_net(usn_northwestern_net, 6); }),
-        at(4975, "NXZ").when([] { return in_span(t.wHour, 6, 18); }).set(21, 1850, 1).act([] { send_still(plus_blanks<"VVV VVV VVV LOTE LOTE V NXZ NXZ", 16>); }),
+        at(4975, "NXZ").when([] { return in_span(t.wHour, 6, 18); }).set(21, 1850, 1)
+            .act([] { send_still(plus_blanks<"VVV VVV VVV LOTE LOTE V NXZ NXZ", 16>); }),
     end_section(),
     // the dated exchange of VCL and UMU, whatever HIST says
     at(4099, "VCL").when([] { return t.wDay == 17 && t.wHour == 21; }).set(21, 1900, 1).act([] {

@@ -73,13 +73,19 @@ constexpr band_row rows[] = {
     at(4625).act(buzzer),
     // the ten-minute rota of S8BD, U4NP and CH8N
     at(4929, "S8BD").when([] { return ms10(0); }).set(24, 950)
-        .act([] { send_cond("AJV5 AJV5 AJV5 DE S8BD S8BD QSA? K                              OK QSA4 K         AJV5 de S8BD 904 008 102 171 409 138 657 003 k"); }),
-    at(4462, "S8BD").when([] { return ms10(10); }).set(24, 950).act([] { send_cond("C6CP C6CP C6CP de S8BD S8BD XXX ROZPUK 485  ROZPUK 485 K"); }),
-    at(4940, "S8BD").when([] { return ms10(20); }).set(24, 950).act([] { send_cond("C6CP C6CP C6CP de S8BD S8BD XXX HUMR 465  HUMR 465 k"); }),
-    at(4993, "U4NP").when([] { return ms10(30); }).set(24, 950).act([] { send_cond("V2LG V2LG V2LG DE U4NP U4NP QSA? K                   OK QSA4 K    RK"); }),
+        .act([] { send_cond("AJV5 AJV5 AJV5 DE S8BD S8BD QSA? K                              OK QSA4 K         AJV5 de S8BD 904 008 102 "
+            "171 409 138 657 003 k"); }),
+    at(4462, "S8BD").when([] { return ms10(10); }).set(24, 950)
+        .act([] { send_cond("C6CP C6CP C6CP de S8BD S8BD XXX ROZPUK 485  ROZPUK 485 K"); }),
+    at(4940, "S8BD").when([] { return ms10(20); }).set(24, 950)
+        .act([] { send_cond("C6CP C6CP C6CP de S8BD S8BD XXX HUMR 465  HUMR 465 k"); }),
+    at(4993, "U4NP").when([] { return ms10(30); }).set(24, 950)
+        .act([] { send_cond("V2LG V2LG V2LG DE U4NP U4NP QSA? K                   OK QSA4 K    RK"); }),
     at(4751, "U4NP").when([] { return ms10(40); }).set(24, 950).act([] { send_cond("HRT6 de U4NP XXX NOCLEH 578  NOCLEH 578 K"); }),
-    at(4632, "CH8N").when([] { return ms(50); }).set(24, 950).act([] { send_cond("A8B5 A8B5 A8B5 DE CH8N CH8N QSA? K                   OK QSA4 K    RK"); }),
-    at(4886, "CH8N").when([] { return ms(55); }).set(24, 950).act([] { send_cond("A4PK A4PK A4PK DE CH8N CH8N QSA? K                   OK QSA4 K    RK"); }),
+    at(4632, "CH8N").when([] { return ms(50); }).set(24, 950)
+        .act([] { send_cond("A8B5 A8B5 A8B5 DE CH8N CH8N QSA? K                   OK QSA4 K    RK"); }),
+    at(4886, "CH8N").when([] { return ms(55); }).set(24, 950)
+        .act([] { send_cond("A4PK A4PK A4PK DE CH8N CH8N QSA? K                   OK QSA4 K    RK"); }),
     // the Czechoslovak army net, one kHz a month
     at(4025, "VLDR").when([] { return t.wMonth == 1 && cond(4); }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 21); }),
     at(4443, "VLDR").when([] { return t.wMonth == 2 && cond(4); }).act([] { simplex_fix_radiocheck(czech_army_net2, 5, 21); }),

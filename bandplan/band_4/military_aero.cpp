@@ -22,7 +22,8 @@ constexpr band_row rows[] = {
     // air-force markers, by the month, at the settings of this step
     step().set(19, 1000, 4),
     at(4559, "FDG5").when(em).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG5 FDG5 FDG5 AR", 15>); }),
-    at(4612, "FDG5").when([] { return in_span(t.wMonth, 1, 4); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG5 FDG5 FDG5 AR", 15>); }),
+    at(4612, "FDG5").when([] { return in_span(t.wMonth, 1, 4); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG5 FDG5 FDG5 AR", 15>); }),
     at(4595, "FDE").when(om).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE FDE FDE AR", 15>); }),
     at(4280, "FDE14").when(em).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE14 FDE14 FDE14 AR", 15>); }),
     at(4450, "FDG").when([] { return in_span(t.wMonth, 1, 2); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
@@ -30,18 +31,30 @@ constexpr band_row rows[] = {
     at(4788, "FDG").when([] { return in_span(t.wMonth, 5, 6); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
     at(4596, "FDG").when([] { return in_span(t.wMonth, 7, 8); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
     at(4620, "FDG").when([] { return in_span(t.wMonth, 9, 10); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
-    at(4922, "FDG").when([] { return in_span(t.wMonth, 11, 12); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
-    at(4468, "FDI7").when([] { return in_span(t.wMonth, 1, 4); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI7 FDI7 FDI7 AR", 15>); }),
-    at(4617, "FDI7").when([] { return in_span(t.wMonth, 5, 8); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI7 FDI7 FDI7 AR", 15>); }),
-    at(4843, "FDI7").when([] { return in_span(t.wMonth, 9, 12); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI7 FDI7 FDI7 AR", 15>); }),
-    at(4582, "FDI8").when([] { return in_span(t.wMonth, 1, 4); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 15>); }),
-    at(4612, "FDI8").when([] { return in_span(t.wMonth, 5, 8); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 15>); }),
-    at(4941, "FDI8").when([] { return in_span(t.wMonth, 9, 12); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 15>); }),
-    at(4598, "FDC23").when([] { return in_span(t.wMonth, 1, 4); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDC23 FDC23 FDC23 AR", 16>); }),
-    at(4638, "FDC23").when([] { return in_span(t.wMonth, 5, 8); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDC23 FDC23 FDC23 AR", 16>); }),
-    at(4910, "FDC23").when([] { return in_span(t.wMonth, 9, 12); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDC23 FDC23 FDC23 AR", 16>); }),
-    at(4753, "FDE2").when([] { return in_span(t.wMonth, 1, 6); }).set(KEEP, 888).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
-    at(4882, "FDE2").when([] { return in_span(t.wMonth, 7, 12); }).set(KEEP, 888).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
+    at(4922, "FDG").when([] { return in_span(t.wMonth, 11, 12); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
+    at(4468, "FDI7").when([] { return in_span(t.wMonth, 1, 4); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI7 FDI7 FDI7 AR", 15>); }),
+    at(4617, "FDI7").when([] { return in_span(t.wMonth, 5, 8); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI7 FDI7 FDI7 AR", 15>); }),
+    at(4843, "FDI7").when([] { return in_span(t.wMonth, 9, 12); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI7 FDI7 FDI7 AR", 15>); }),
+    at(4582, "FDI8").when([] { return in_span(t.wMonth, 1, 4); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 15>); }),
+    at(4612, "FDI8").when([] { return in_span(t.wMonth, 5, 8); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 15>); }),
+    at(4941, "FDI8").when([] { return in_span(t.wMonth, 9, 12); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 15>); }),
+    at(4598, "FDC23").when([] { return in_span(t.wMonth, 1, 4); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDC23 FDC23 FDC23 AR", 16>); }),
+    at(4638, "FDC23").when([] { return in_span(t.wMonth, 5, 8); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDC23 FDC23 FDC23 AR", 16>); }),
+    at(4910, "FDC23").when([] { return in_span(t.wMonth, 9, 12); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDC23 FDC23 FDC23 AR", 16>); }),
+    at(4753, "FDE2").when([] { return in_span(t.wMonth, 1, 6); }).set(KEEP, 888)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
+    at(4882, "FDE2").when([] { return in_span(t.wMonth, 7, 12); }).set(KEEP, 888)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
     at(4856, "FDY").when([] { return in_span(t.wMonth, 1, 6); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
     at(4411, "FDY").when([] { return in_span(t.wMonth, 7, 12); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
     at(4988).act(faf),

@@ -45,7 +45,8 @@ constexpr band_row rows[] = {
         wait(5);
         send_stack("QSY 79134 K");
     }),
-    at(4761, "WKZK").when([] { return min_period(10, 15); }).act([] { clg_cond("2R2M", "WKZK", 3); wait(12); send_cond("2R2M DE WKZK QSY 45809 K"); }),
+    at(4761, "WKZK").when([] { return min_period(10, 15); })
+        .act([] { clg_cond("2R2M", "WKZK", 3); wait(12); send_cond("2R2M DE WKZK QSY 45809 K"); }),
     at(4278, "AJU").when([] { return ms(25); }).set(20, 1100, 3).act([] { send_still(plus_blanks<"VVV VVV DE AJU AJU AJU", 8>); }),
     at(4945, "SXN8").when([] { return ms(40); }).set(19, 1000, 4).act([] { send_still(plus_blanks<"SXN8 SXN8 SXN8 DE SXN SXN QTC", 8>); }),
     // utility stations
@@ -68,7 +69,8 @@ constexpr band_row rows[] = {
         wait(8);
         rtlx_stack("RYRYRY", 50);
     }),
-    at(4632, "OEQ/ONA20/7XA20").act([] { qsa_exchange("GMP", "OEQ", 4); qsa_exchange("FSB", "ONA20", 2); qsa_exchange("CNT", "7XA20", 2); }),
+    at(4632, "OEQ/ONA20/7XA20")
+        .act([] { qsa_exchange("GMP", "OEQ", 4); qsa_exchange("FSB", "ONA20", 2); qsa_exchange("CNT", "7XA20", 2); }),
     at(4223, "NPX").when(night).act([] { qsa_exchange("NPX", "NPG", 3); }),
     at(4040, "VLV").when(day).act([] { qsa_exchange("VLV", "VLW", 3); }),
     at(4550, "RKB").set(25, 800, 4).act([] { send_cond_f1("UAKG UAKG UAKG DE RKB RKB K"); }),
@@ -80,13 +82,15 @@ constexpr band_row rows[] = {
     at(4868, "3NA").when([] { return t.wMinute % 5 == 0; }).set(22, KEEP, 3).act([] { send_still(plus_blanks<"1FR DE 3NA K", 12>); }),
     at(one_of<4169, 4551, 4765>).when(em).act(wpc),
     at(one_of<4555, 4154, 4455>).when(om).act(wpc),
-    at(4274, "DFS").when([] { return mh(54) && t.wDay % 3 == 0; }).set(28, 800, 4).act([] { send_still(plus_blanks<"VVV  VVV  VVV  DFS  DFS  DFS", 6>); }),
+    at(4274, "DFS").when([] { return mh(54) && t.wDay % 3 == 0; }).set(28, 800, 4)
+        .act([] { send_still(plus_blanks<"VVV  VVV  VVV  DFS  DFS  DFS", 6>); }),
     at(4281, "RKPB").when([] { return t.wMinute >= 40; }).act([] { send_vvv("RKPB"); }),
     at(4281, "RVKG").when([] { return t.wMinute <= 19; }).act([] { send_vvv("RVKG"); }),
     at(4900, "RJO").when(night).act([] { send_vvv("RJO"); }),
     at(4380, "RQG").when(oh).act([] { send_vvv("RQG"); }),
     at(4805, "5GV8").act([] { send_vvv("5GV8"); }),
-    at(4460, "4MO").when([] { return od() && mh(29); }).set(19, 1800, 2).act([] { send_stack(plus_blanks<"VVV VVV VVV DE 4MO 4MO 4MO", 12>); }),
+    at(4460, "4MO").when([] { return od() && mh(29); }).set(19, 1800, 2)
+        .act([] { send_stack(plus_blanks<"VVV VVV VVV DE 4MO 4MO 4MO", 12>); }),
     at(4022, "WHY912").when([] { return cond(10); }).set(20, KEEP, 2)
         .act([] { send("VVV DE WHY912 WHY912 QTC"); wait(2); figure_groups({"< < %d %d %02d %02d%02d = ", "NR NR2 D h mi"}, "  +"); }),
     at(4779, "WGY912").when([] { return cond(10); }).set(20, KEEP, 2)
@@ -100,12 +104,16 @@ constexpr band_row rows[] = {
     at(4016, "LZC3").when([] { return ct(2100, 0); }).set(KEEP, 1200, 3).act([] { telecom_opchat_dx("", "LZC3", ""); }),
     at(4414, "VSZ").when([] { return ct(745, 800); }).set(KEEP, 1800, 0).act([] { telecom_opchat_dx("VKT", "VSZ", ""); }),
     // weather broadcasts and their markers
-    at(one_of<4002, 4045>, "YRR").when([] { return t.wHour % 3 == 0; }).set(21, 1100, 3).act([] { send_still(plus_blanks<"VVV DE YRR YRR YRR WX *", 8>); }),
+    at(one_of<4002, 4045>, "YRR").when([] { return t.wHour % 3 == 0; }).set(21, 1100, 3)
+        .act([] { send_still(plus_blanks<"VVV DE YRR YRR YRR WX *", 8>); }),
     at(4016).act(gfa),
     at(4497).when([] { return t.wHour % 4 == 0; }).act(meteo_warszawa),
-    at(4285, "OHU").when([] { return t.wHour == 19 && t.wMinute >= 50; }).set(20, 1000, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE OHU OHU OHU WX *", 41>); }),
-    at(4580, "YTN").when([] { return t.wHour % 6 == 3; }).set(21, 1300, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE YTN YTN YTN WX *", 12>); }),
-    at(4081, "FLE").when([] { return t.wHour % 11 == 9; }).set(23, 1500, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE FLE FLE FLE METEO NORD ATLANTIQUE *", 11>); }),
+    at(4285, "OHU").when([] { return t.wHour == 19 && t.wMinute >= 50; }).set(20, 1000, 4)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE OHU OHU OHU WX *", 41>); }),
+    at(4580, "YTN").when([] { return t.wHour % 6 == 3; }).set(21, 1300, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE YTN YTN YTN WX *", 12>); }),
+    at(4081, "FLE").when([] { return t.wHour % 11 == 9; }).set(23, 1500, 4)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE FLE FLE FLE METEO NORD ATLANTIQUE *", 11>); }),
     at(4545, "IDA").when([] { return sked(355) || sked(655) || sked(1255) || sked(1555) || sked(1755); }).set(17, 850, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE IDA IDA IDA  METEO", 12>); }),
     at(4545, "IRN").when([] { return sked(705) || sked(1305) || sked(1605) || sked(1805); }).set(17, 850, 3)
@@ -114,13 +122,16 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE XDP XDP XDP WX *", 12>); }),
     at(4200, "RMGI").when([] { return ct(100, 130) || ct(700, 730) || ct(1300, 1330); }).set(24, 1400, 1)
         .act([] { send_still(plus_blanks<"CQ CQ DE RMGI/RGA RMGI/RGA WX *", 12>); }),
-    at(4885, "YIW21").when([] { return ct(1000, 1030); }).set(18, 1200, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE YIW21 YIW21 WX *", 12>); }),
+    at(4885, "YIW21").when([] { return ct(1000, 1030); }).set(18, 1200, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE YIW21 YIW21 WX *", 12>); }),
     at(4414, "ZQD").when([] { return ct(1200, 1215); }).set(19, 1800, 0).act([] { wx_collect("ZQD", "VSZ", 0); }),
     // time signals
     at(4500).set(KEEP, KEEP, 2).act(ts),
     at(4525).set(KEEP, KEEP, 4).act(ts),
-    at(4797, "W9XAM").when([] { return sked(1555) || sked(1755) || sked(1355) || sked(1955); }).set(KEEP, 1500, 2).act([] { ts2("W9XAM"); }),
-    at(4800, "XDP").when([] { return ct(154, 155) || ct(1354, 1355) || ct(1754, 1755); }).set(21, 1000, 2).act([] { send_still(plus_blanks<"VVV DE XDP", 12>); }),
+    at(4797, "W9XAM").when([] { return sked(1555) || sked(1755) || sked(1355) || sked(1955); }).set(KEEP, 1500, 2)
+        .act([] { ts2("W9XAM"); }),
+    at(4800, "XDP").when([] { return ct(154, 155) || ct(1354, 1355) || ct(1754, 1755); }).set(21, 1000, 2)
+        .act([] { send_still(plus_blanks<"VVV DE XDP", 12>); }),
     at(4800, "XDP").when([] { return sked(1555) || sked(1755) || sked(1355) || sked(155); }).set(KEEP, 1800, 2).act([] { ts2("XDP"); }),
     at(4856).when([] { return sked(1255) || sked(55) || sked(2055); }).set(KEEP, KEEP, 2).act(ts),
     at(4996, "RWM").set(18, 1000, 4).act([] { send(plus_blanks<"RWM RWM RWM RWM RWM", 6>); ts(); }),

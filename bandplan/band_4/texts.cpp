@@ -31,7 +31,8 @@ const dated_text rbe99_report = {
 
 const char bml_message[] =
     "jvg jvg jvg de bml bml qsa? qsa4 qtc 935 k            qtc nr 935 1t4t 25t7 t3t8 4t11 174 229 = 3t521 74t96 t8813 5t274 913t6 4452t"
-    " 7t139 2t68t 61t47 8t325      abv qtc nr 935 1t4t 25t7 t3t8 4t11 174 229 = 3t521 74t96 t8813 5t274 913t6 4452t 7t139 2t68t 61t47 8t325 ] ]";
+    " 7t139 2t68t 61t47 8t325      abv qtc nr 935 1t4t 25t7 t3t8 4t11 174 229 = 3t521 74t96 t8813 5t274 913t6 4452t 7t139 2t68t 61t47 "
+        "8t325 ] ]";
 
 const char intel_qtc_464[] =
     "IFRTH HZIRF KQDNJ YQZOZ QPBZM USFCQ CPUAA YXVGF QHGPX MAXMV QDLHK UWHEI YSRQH ASXUA SJQJA HGQTK SRYO"

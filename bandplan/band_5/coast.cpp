@@ -94,7 +94,8 @@ constexpr band_row rows[] = {
     at(5392, "RCC").when([] { return cond(7); }).act([] { russian_navy_coast("RCC", rus_navy_rcc, 21); }),
     at(5174, "RCV").when(od).act([] { russian_navy_coast("RCV", rus_navy_rcv, 33); }),
     at(5312, "RCV").when(ed).act([] { russian_navy_coast("RCV", rus_navy_rcv, 33); }),
-    at(5343, "RIT").when([] { return reg1rus_night() && in_span(t.wDayOfWeek, 1, 3); }).act([] { russian_navy_coast("RIT", rus_navy_rit, 26); }),
+    at(5343, "RIT").when([] { return reg1rus_night() && in_span(t.wDayOfWeek, 1, 3); })
+        .act([] { russian_navy_coast("RIT", rus_navy_rit, 26); }),
     at(5745, "RIT").when([] { return in_span(t.wMonth, 4, 9); }).act([] { russian_navy_coast("RIT", rus_navy_rit, 26); }),
     // RIW by the weekday at night
     at(5342, "RIW").when([] { return reg1rus_night() && t.wDayOfWeek == 1; }).act([] { russian_navy_coast("RIW", rus_navy_riw, 25); }),
@@ -124,7 +125,8 @@ constexpr band_row rows[] = {
     at(5175, "ZBI").when([] { return hist && ct(2000, 800); }).set(18, 1200, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV FT FT FT V ZBI ZBI ZBI", 12>); }),
     at(5064, "9MB").set(22, 1600, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE 9MB 1/2/3", 2>); }),
-    at(5370, "9MB").when([] { return t.wHour >= 13; }).set(22, 1600, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE 9MB 9MB 9MB K", 14>); }),
+    at(5370, "9MB").when([] { return t.wHour >= 13; }).set(22, 1600, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE 9MB 9MB 9MB K", 14>); }),
     at(5104).when(od).act(_4xz),
     at(5511).when(ed).act(_4xz),
 };

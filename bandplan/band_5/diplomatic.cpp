@@ -60,7 +60,8 @@ constexpr band_row rows[] = {
     at(5085, "FIT35").when(day).act([] { send_cond("FIT75 FIT75 FIT75 DE FIT35 FIT35 FIT35 K"); }),
     at(5302, "FIT75").when(day).act([] { send_cond("FIT37 FIT37 FIT37 DE FIT75 FIT75 FIT75 K"); }),
     at(5302, "CAN6D").when([] { return ct(600, 1000); }).act([] { send_cond_bug("CBV CBV CBV DE CAN6D CAN6D CAN6D QSA? K"); }),
-    at(5779, "FSB").when([] { return hh(11) && ml(30); }).set(21, 1200, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE FSB FSB FSB", 8>); }),
+    at(5779, "FSB").when([] { return hh(11) && ml(30); }).set(21, 1200, 4)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE FSB FSB FSB", 8>); }),
     // numbers: cut numbers, five-figure messages and the month rota
     at(5116).when([] { return eh() && ed(); }).act(cuban_cut_numbers),
     at(5134).when([] { return ed() && oh(); }).act(cuban_cut_numbers),
@@ -124,7 +125,8 @@ constexpr band_row rows[] = {
     at(5885, "UKS").act([] { send_cond("ULV ULV ULV DE UKS UKS K"); }),
     at(5299, "5J45/59").when(od).set(20, 1400, 1).act([] { send_still(plus_blanks<"V V DE 5J45/59", 12>); }),
     at(5114, "JMW9").when(od).set(20, 1400, 1).act([] { send_still(plus_blanks<"AQH4 DE JMW9", 12>); }),
-    at(5905, "LCJ").when([] { return h(21) || h(9); }).set(24, 1300, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE LCJ/5905 LCJ/9980", 14>); }),
+    at(5905, "LCJ").when([] { return h(21) || h(9); }).set(24, 1300, 4)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE LCJ/5905 LCJ/9980", 14>); }),
     // hand-keyed VVV calls
     at(5263, "FZS").when(reg3f_night).act([] { send_vvv("FZS"); }),
     at(5435, "HSM5").act([] { send_vvv("HSM5"); }),

@@ -16,9 +16,12 @@ constexpr band_row rows[] = {
     at(5465, "FDE14").act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE14 FDE14 FDE14 AR", 15>); }),
     at(5701, "FDE14").when(om).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE14 FDE14 FDE14 AR", 15>); }),
     at(5860, "FDE14").when(em).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE14 FDE14 FDE14 AR", 15>); }),
-    at(5021, "FDE2").when([] { return in_months(1, 3); }).set(KEEP, 888).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
-    at(5257, "FDE2").when([] { return in_months(5, 6); }).set(KEEP, 888).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
-    at(5350, "FDE2").when([] { return in_months(7, 9); }).set(KEEP, 888).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
+    at(5021, "FDE2").when([] { return in_months(1, 3); }).set(KEEP, 888)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
+    at(5257, "FDE2").when([] { return in_months(5, 6); }).set(KEEP, 888)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
+    at(5350, "FDE2").when([] { return in_months(7, 9); }).set(KEEP, 888)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
     at(5810, "FDE2").when([] { return in_months(10, 12); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDE2 FDE2 FDE2 AR", 16>); }),
     at(5123, "FDG").when([] { return t.wMonth == 1; }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
     at(5716, "FDG").when([] { return t.wMonth == 2; }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
@@ -85,7 +88,8 @@ constexpr band_row rows[] = {
         send_cond("ZGEA  722 195 97 44 9975 16 9 1617T TT TT18 T3  RPT    722 195 97 44 9975 16 9 1617T TT TT18 T3 RPT ABV K");
     }),
     at(5740, "JV3T").set(26).act([] {
-        send_cond("VVV JV3T JV3T +             JV3T WZD 64T1 631 4328 718T 33  ABV   64T1 631 4328 718T 33               WZD 722 511 64T1 8TT 34 +");
+        send_cond("VVV JV3T JV3T +             JV3T WZD 64T1 631 4328 718T 33  ABV   64T1 631 4328 718T 33               WZD 722 511 64T1 "
+            "8TT 34 +");
     }),
     at(5793).when([] { return cond(6) && t.wHour <= 20; }).set(20).sz(1).act(gm1a_message),
     at(one_of<5375, 5316>).when(ed).act(chinese_air_def),

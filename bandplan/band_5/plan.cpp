@@ -5,7 +5,18 @@
 
 namespace {
 
-const band_rows* const band_5_parts[] = {&band_5_coast, &band_5_navies, &band_5_military, &band_5_services_numbers, &band_5_diplomatic, &band_5_services_weather, &band_5_hist, &band_5_wartime, &band_5_nets, &band_5_background};
+const band_rows* const band_5_parts[] = {
+    &band_5_coast,
+    &band_5_navies,
+    &band_5_military,
+    &band_5_services_numbers,
+    &band_5_diplomatic,
+    &band_5_services_weather,
+    &band_5_hist,
+    &band_5_wartime,
+    &band_5_nets,
+    &band_5_background,
+};
 
 }  // namespace
 

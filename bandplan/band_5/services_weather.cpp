@@ -17,8 +17,10 @@ constexpr band_row rows[] = {
     at(5662, "ICJ").pre(22, 1777, 3).when([] { return sked(1940) && summer_half(); })
         .act([] { italian_naval_code("ICJ", derna_obs_stn, 7); }),
     otherwise("ICJ").when([] { return sked(1800) && winter_half(); }).act([] { italian_naval_code("ICJ", derna_obs_stn, 7); }),
-    at(5085, "RFN").when([] { return ct(700, 730); }).set(23, 880, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE RFN RFN RFN METEO", 12>); }),
-    at(5127, "5YE").when([] { return t.wHour % 4 == 0; }).set(23, 1400, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE 5YE 5YE 5YE WX *", 12>); }),
+    at(5085, "RFN").when([] { return ct(700, 730); }).set(23, 880, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE RFN RFN RFN METEO", 12>); }),
+    at(5127, "5YE").when([] { return t.wHour % 4 == 0; }).set(23, 1400, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE 5YE 5YE 5YE WX *", 12>); }),
     at(one_of<5172, 5975>, "RKM/RKR").when([] { return t.wMinute >= 30 && (t.wHour == 15 || t.wHour == 9 || t.wHour == 3); })
         .set(24, 1600, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE RKM/RKR RKM/RKR RKM/RKR WX QSW 5172/5975 +", 12>); }),
     at(5234).when([] { return t.wHour % 4 == 0; }).act(meteo_warszawa),
@@ -32,35 +34,45 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE FSQ FSQ FSQ METEO *", 12>); }),
     at(5340, "HCQ").when([] { return in_set(t.wHour, {13, 19}); }).set(20, 1200, 2)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE HCQ HCQ HCQ WX *", 13>); }),
-    at(5495, "OHU").when([] { return ct(1950, 2020); }).set(20, 1000, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE OHU OHU OHU WX *", 41>); }),
-    at(5575, "YRA").when([] { return t.wHour % 4 == 0; }).set(23, 1400, 3).act([] { send_still(plus_blanks<"VVV DE YRA YRA YRA WX *", 8>); }),
+    at(5495, "OHU").when([] { return ct(1950, 2020); }).set(20, 1000, 4)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE OHU OHU OHU WX *", 41>); }),
+    at(5575, "YRA").when([] { return t.wHour % 4 == 0; }).set(23, 1400, 3)
+        .act([] { send_still(plus_blanks<"VVV DE YRA YRA YRA WX *", 8>); }),
     at(5597, "CHS25").act([] { send_cond_bug("VFR4 VFR4 VFR4 DE CHS25 CHS25 CHS25 K"); }),
-    at(5638, "YRA").when([] { return t.wHour % 4 == 0; }).set(23, 1100, 3).act([] { send_still(plus_blanks<"VVV VVV DE YRA YRA = AR", 12>); }),
-    at(5660, "YRR").when([] { return t.wHour % 4 == 0; }).set(23, 1600, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE YRR YRR YRR WX *", 12>); }),
+    at(5638, "YRA").when([] { return t.wHour % 4 == 0; }).set(23, 1100, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV DE YRA YRA = AR", 12>); }),
+    at(5660, "YRR").when([] { return t.wHour % 4 == 0; }).set(23, 1600, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE YRR YRR YRR WX *", 12>); }),
     at(5735, "RTK50").when([] { return ct(2000, 800); }).act([] { simplex_fix_radiocheck(rtk_net, 8, 25); }),
     at(5761, "RAZ/RKE").when([] { return ct(2200, 2300); }).set(24, 1088, 4).act([] { wx_code("RAZ/RKE", "MSK", 11, rus_obs_stn, 39); }),
     at(5769, "FGH").when([] { return t.wMinute >= 20 && (t.wHour == 11 || t.wHour == 8 || t.wHour == 5); }).set(22, 1777, 2)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE FGH FGH FGH METEO *", 12>); }),
     at(5785, "IMB").set(18, 1777, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE IMB IMB IMB METEO", 12>); }),
     at(5793).act(gfa),
-    at(5806, "ZKLF").when([] { return t.wHour % 4 == 0; }).set(21, 1900, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE ZKLF ZKLF ZKLF WX *", 10>); }),
+    at(5806, "ZKLF").when([] { return t.wHour % 4 == 0; }).set(21, 1900, 1)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE ZKLF ZKLF ZKLF WX *", 10>); }),
     at(5810, "HLL2/3").when([] { return ml(30) && t.wHour % 6 == 0; }).set(26, 1500, 2)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE HLL2/3 HLL2/3 HLL2/3", 12>); }),
     // the Italian regional series
-    at(5825, "IND").when([] { return sked(105) || sked(235) || sked(405) || sked(535) || sked(705) || sked(835) || sked(1005) || sked(1135) || sked(1305) || sked(1605) || sked(1805); })
+    at(5825, "IND").when([] { return sked(105) || sked(235) || sked(405) || sked(535) || sked(705) || sked(835) || sked(1005) ||
+            sked(1135) || sked(1305) || sked(1605) || sked(1805); })
         .set(17, 700, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DA IND IND IND meteo circoscrizione est *", 12>); }),
-    at(5825, "INB").when([] { return sked(110) || sked(240) || sked(410) || sked(540) || sked(710) || sked(840) || sked(1010) || sked(1140) || sked(1310) || sked(1610) || sked(1810); })
+    at(5825, "INB").when([] { return sked(110) || sked(240) || sked(410) || sked(540) || sked(710) || sked(840) || sked(1010) ||
+            sked(1140) || sked(1310) || sked(1610) || sked(1810); })
         .set(16, 750, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DA INB INB INB meteo circoscrizione ouest *", 12>); }),
-    at(5825, "INA").when([] { return sked(120) || sked(250) || sked(420) || sked(550) || sked(720) || sked(850) || sked(1020) || sked(1150) || sked(1320) || sked(1620) || sked(1820); })
+    at(5825, "INA").when([] { return sked(120) || sked(250) || sked(420) || sked(550) || sked(720) || sked(850) || sked(1020) ||
+            sked(1150) || sked(1320) || sked(1620) || sked(1820); })
         .set(17, 850, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DA INA INA INA meteo circoscrizione nord *", 12>); }),
-    at(5825, "INM").when([] { return sked(730) || sked(900) || sked(130) || sked(300) || sked(430) || sked(600) || sked(1030) || sked(1200) || sked(1330) || sked(1630) || sked(1830); })
+    at(5825, "INM").when([] { return sked(730) || sked(900) || sked(130) || sked(300) || sked(430) || sked(600) || sked(1030) ||
+            sked(1200) || sked(1330) || sked(1630) || sked(1830); })
         .set(17, 600, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DA INM INM INM meteo circoscrizione sud *", 12>); }),
     at(5849, "OXT").when([] { return eh() && t.wMinute >= 50; }).set(18, 1300, 3).act([] { send_still_f1(plus_blanks<"OXT  T", 2>); }),
     at(5849, "OXT").when([] { return t.wHour % 4 == 0 && t.wMinute <= 49; }).set(18, 1300, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE OXT OXT OXT METEO", 12>); }),
     at(5909, "BMB").pre(24, 1800, 2).when([] { return t.wHour % 6 == 4; }).act(bmb_wx),
     otherwise("BMB").act([] { send_still(plus_blanks<"VVV VVV VVV DE BMB BMB BMB QSW 3641/5909/8117/13560 KHZ HR WX *", 20>); }),
-    at(5915, "ZLZ20").when([] { return t.wHour % 4 == 0; }).set(24, 1900, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE ZLZ20 ZLZ20 ZLZ20 WX *", 19>); }),
+    at(5915, "ZLZ20").when([] { return t.wHour % 4 == 0; }).set(24, 1900, 1)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE ZLZ20 ZLZ20 ZLZ20 WX *", 19>); }),
     at(5941, "LMO").when([] { return ct(750, 815) || ct(1350, 1405) || ct(1850, 1905); }).set(22, 880, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE LMO LMO LMO  M|T|O NORV|GIEN", 12>); }),
     at(5907, "LSV").set(18, 1200, 1).act([] { send_still(plus_blanks<"VVV VVV VVV DE LSV/2/4/5 LSV/2/4/5 LSV/2/4/5", 12>); }),

@@ -142,7 +142,8 @@ constexpr band_row rows[] = {
     at(6493, "VAI").when([] { return ct(1030, 1100) || ct(1830, 1900) || ct(2330, 0); }).set(24, 740, 3).act(vai_weather),
     otherwise("VAI").when([] { return mh(29) && oh_sked(30); }).set(24, 1333, 2).act([] { tfc_list(1, 15, "VAI"); }),
     otherwise("VAI").when([] { return mh(29); }).set(24, 1333, 2).act([] {
-        send_still(plus_blanks<"CQ CQ CQ DE VAI VAI VAI QSX 4/6/8/12/16 MHZ CH7/CH8 CH3/CH4 22 MHZ ON REQUEST OBS/AMVER/QRJ? VAI SITOR SELCALL 1.00581 QRU? K", 13>);
+        send_still(plus_blanks<"CQ CQ CQ DE VAI VAI VAI QSX 4/6/8/12/16 MHZ CH7/CH8 CH3/CH4 22 MHZ ON REQUEST OBS/AMVER/QRJ? VAI SITOR "
+            "SELCALL 1.00581 QRU? K", 13>);
     }),
     at(6493, "VFF").when([] { return ct(200, 215) || ct(1400, 1415); }).set(20, 740, 2).act([] { wx_anm("VFF"); }),
     at(6491, "VCS").when([] { return ct(130, 200) || ct(930, 1000) || ct(2030, 2100) || ct(1530, 1600); }).set(21, 800, 3)
@@ -151,7 +152,8 @@ constexpr band_row rows[] = {
     otherwise("VCS").set(21, 800, 4)
         .act([] { coast_station_ex(plus_blanks<"VVV VVV VVV CQ DE VCS QSX 6 MHZ CH5/6/11 AMVER OBS?", 16>, "VCS", "HALIFAX"); }),
     at(6329, "VCT").set(KEEP, KEEP, 2).act([] { sitor_marker(1600, 17, "VCT"); }),
-    at(6351, "VFA").when([] { return ct(0, 600); }).set(20, 900, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE VFA VFA VFA WX *", 12>); }),
+    at(6351, "VFA").when([] { return ct(0, 600); }).set(20, 900, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE VFA VFA VFA WX *", 12>); }),
     at(6335, "VFF").when([] { return ct(1700, 1715); }).set(20, 740, 2).act(vff_tape),
     at(6335, "VFF").when([] { return ct(100, 115); }).set(20, 740, 2).act(vff_tape),
     at(6394, "VHI").when(night).set(22, 1300, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE VHI VHI VHI", 14>); }),
@@ -174,7 +176,8 @@ constexpr band_row rows[] = {
     at(6369, "VTK").when([] { return in_span(t.wHour, 8, 21) && ml(30); }).set(21, 600, 2)
         .act([] { send_still("VVV VVV VVV DE VTK 1/4/5 VTK 1/4/5 + "); }),
     at(6419, "VTP").when(night).set(21, 650, 2).act([] { send_still("VVV VVV VVV DE VTP VTP + "); }),
-    at(6379, "VPO").when([] { return ct(300, 1100); }).set(19, 1600, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE VPO VPO VPO", 10>); }),
+    at(6379, "VPO").when([] { return ct(300, 1100); }).set(19, 1600, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE VPO VPO VPO", 10>); }),
     // United States
     at(6390, "WAX").when([] { return oh() && ms10(35); }).set(30, 800, 1).act([] { small_coast_station("WAX", 1); }),
     at(6376, "WCC").pre(26, 1600, 2).when([] { return oh_sked(0); }).act([] { tfc_list(3, 21, "WCC"); }),
@@ -192,7 +195,8 @@ constexpr band_row rows[] = {
     // Mexico and China
     at(6414, "XFA").when([] { return ct(100, 500); }).set(14, 1500, 1)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ DE XFA XFA XFA QRU? 4/6 K", 12>, "XFA", "ACAPULCO"); }),
-    at(6390, "XFC").when([] { return ct(300, 600); }).set(15, 1600, 1).act([] { send_still(plus_blanks<"CQ CQ DE XFC XFC XFC QRU? K", 12>); }),
+    at(6390, "XFC").when([] { return ct(300, 600); }).set(15, 1600, 1)
+        .act([] { send_still(plus_blanks<"CQ CQ DE XFC XFC XFC QRU? K", 12>); }),
     at(6442, "XFL").when([] { return ct(1200, 1500); }).set(15, 1500, 1).act([] { send_still(plus_blanks<"CQ CQ DE XFL XFL XFL K", 12>); }),
     at(6354, "XFM").when([] { return ct(100, 300); }).set(16, 1700, 1).act([] { send_still(plus_blanks<"CQ CQ DE XFM XFM XFM K", 12>); }),
     at(6358, "XFN").when(night).set(14, 1400, 1).act([] { send_still(plus_blanks<"CQ CQ DE XFN XFN XFN QRU? K", 12>); }),
@@ -249,12 +253,15 @@ constexpr band_row rows[] = {
         .act([] { wx_code("ZPO", "ASUNCION", 11, parag_obs_stn, 9); }),
     at(6397, "ZPK").when([] { return in_span(t.wMinute, 30, 34); }).set(17, 2300, 1)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE ZPK ZPK ZPK qsx 6 mhz k", 14>); }),
-    at(6505, "ZRH").when([] { return ct(1600, 1800); }).set(20, 1000, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE ZRH ZRH ZRH WX *", 12>); }),
+    at(6505, "ZRH").when([] { return ct(1600, 1800); }).set(20, 1000, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE ZRH ZRH ZRH WX *", 12>); }),
     at(6386, "ZSJ3").when(em).set(22, 850, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE ZSJ3 ZSJ3 ZSJ3", 10>); }),
-    at(6703, "3SY").when([] { return t.wHour == 16; }).set(24, 1800, 2).act([] { send_stack(plus_blanks<"VVV VVV VVV DE 3SY 3SY 3SY +", 8>); }),
+    at(6703, "3SY").when([] { return t.wHour == 16; }).set(24, 1800, 2)
+        .act([] { send_stack(plus_blanks<"VVV VVV VVV DE 3SY 3SY 3SY +", 8>); }),
     at(6383, "3XC2").when([] { return t.wMinute % 3 == 0; }).set(24, 1800, 0)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE 3XC2 3XC2 3XC2 K", 8>); }),
-    at(6395, "4PB").when([] { return ct(1300, 1600); }).set(20, 1300, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE 4PB 4PB 4PB K", 10>); }),
+    at(6395, "4PB").when([] { return ct(1300, 1600); }).set(20, 1300, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE 4PB 4PB 4PB K", 10>); }),
     at(6607).act(_4xz),
     at(6379).when(od).act(_4xz),
     at(6223).when(ed).act(_4xz),
@@ -284,7 +291,8 @@ constexpr band_row rows[] = {
     }),
     at(6504, "9VG").pre(24, 1222, 2).when([] { return oh_sked(25); }).act([] { tfc_list(1, 9, "9VG"); }),
     otherwise("9VG").act([] { coast_station_ex(plus_blanks<"VVV VVV VVV CQ CQ DE 9VG 9VG QSX 6MHZ K", 15>, "9VG", "SINGAPORE"); }),
-    at(6471, "9YL").when([] { return ct(2200, 500); }).set(20, 1500, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE 9YL 9YL 9YL", 12>); }),
+    at(6471, "9YL").when([] { return ct(2200, 500); }).set(20, 1500, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE 9YL 9YL 9YL", 12>); }),
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr band_row rows[] = {
         at(6740, "FIU").when([] { return minutes(30, 34); }).act([] { send_vvv("FIU"); }),
         at(6000, "FIX1/FIZ1").act([] { qsa_exchange("FIX1", "FIZ1", 4); }),
         at(6000, "FQN").act([] { send_vvv("FQN"); }),
-        at(6741, "FLD").when([] { return cond(6) && hours(7, 19); }).set(20, 1250, 2).act([] { send_cond_bug("CQ CQ CQ DE FLD FLD FLD K"); }),
+        at(6741, "FLD").when([] { return cond(6) && hours(7, 19); }).set(20, 1250, 2)
+            .act([] { send_cond_bug("CQ CQ CQ DE FLD FLD FLD K"); }),
         at(6800, "FYM").act([] { french_ptt("", "FYM"); }),
         at(6800, "HJW").when([] { return ct(1240, 140); }).act([] { ufc("", "HJW"); }),
         // press stations: a call in part of the hour, the tape in the rest
@@ -61,7 +62,8 @@ constexpr band_row rows[] = {
         otherwise().act([] { auto_morse(80); }),
         // KUP's press markers by the hour
         at(6440, "KUP").when([] { return h(5) && mh(29); }).set(35, 1500, 4)
-            .act([] { send_still(plus_blanks<"VVV VVV VVV DE KUP KUP KUP PX ADDRESSED TO PAID SUBSCRIBERS, U. S. NAVY AND ARMY TRANSPORT SVC", 16>); }),
+            .act([] { send_still(plus_blanks<"VVV VVV VVV DE KUP KUP KUP PX ADDRESSED TO PAID SUBSCRIBERS, U. S. NAVY AND ARMY TRANSPORT "
+                "SVC", 16>); }),
         at(6440, "KUP").when([] { return mh(29) && h(0); }).set(21, 1500, 4)
             .act([] { send_still("VVV VVV VVV DE KUP KUP KUP FINANCIAL SURVEY QSW 6440/11370/16640 KCS"); }),
         at(6440, "KUP").when([] { return h(9) || h(21) || h(3) || h(15); }).set(21, 1500, 4)
@@ -107,9 +109,13 @@ constexpr band_row rows[] = {
         otherwise().act([] { auto_morse(60); }),
         // five-figure broadcasts
         at(6770, "902").when([] { return t.wHour == 19 && minutes(16, 59); })
-            .act([] { figures_broadcast("VVV 902  VVV 902  VVV 902  72 K", {"VVV 9%d2 = NUMBER %02d GR %02d  ", "NR NR2 NR3"}, " + 73 K"); }),
+            .act([] {
+                figures_broadcast("VVV 902  VVV 902  VVV 902  72 K", {"VVV 9%d2 = NUMBER %02d GR %02d  ", "NR NR2 NR3"}, " + 73 K");
+            }),
         at(6920, "701").when([] { return in_set(t.wHour, {19, 22}); })
-            .act([] { figures_broadcast("VVV 701  VVV 701  VVV 701  72 K", {"VVV 7%d1 = NUMBER %02d GR %02d  ", "NR NR2 NR3"}, " + 73 73? K"); }),
+            .act([] {
+                figures_broadcast("VVV 701  VVV 701  VVV 701  72 K", {"VVV 7%d1 = NUMBER %02d GR %02d  ", "NR NR2 NR3"}, " + 73 73? K");
+            }),
         // calls of the wartime services
         at(6666, "7AW").set(12, KEEP, 1).act([] { send_cond("H7H H7H H7H V 7AW 7AW 7AW K"); }),
         at(6975, "BAN").when([] { return cond(9); }).set(21, 1500, 2).act([] { send_cond_bug("JUG JUG JUG DE BAN BAN BAN K"); }),

@@ -55,7 +55,8 @@ constexpr band_row rows[] = {
     at(one_of<6858, 6884>, "ZAF").when(oh).act([] { send_cond("ZAE ZAE DE ZAF ZAF QRV K"); }),
     at(6343, "PWZW").when([] { return t.wDay % 5 == 0; }).set(24, KEEP, 4).act([] { send_still("= PWZW = T34175261961TT3"); }),
     at(6921, "PWZW").when([] { return t.wDay % 4 == 0; }).set(24, KEEP, 4).act([] { send_still(plus_blanks<"VVV PWZW PWZW =", 13>); }),
-    at(6987, "DBV").when([] { return t.wHour % 6 == 4; }).set(20, 1000, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE DBV DBV DBV", 10>); }),
+    at(6987, "DBV").when([] { return t.wHour % 6 == 4; }).set(20, 1000, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE DBV DBV DBV", 10>); }),
     at(6905, "RQO61").when([] { return t.wDay % 7 == 0; }).act([] { simplex_fix_radiocheck(rqo61_net, 7, 27); }),
     at(6886, "SJY23/SJV23").when([] { return night() && cond(5); }).act([] { qsa_exchange("SJY23", "SJV23", 2); }),
     at(6475).when([] { return ct(2300, 300); }).act(japanese_msg),

@@ -15,7 +15,8 @@ constexpr band_row rows[] = {
     at(6738, "AEB30").when(ed).set(24, 1400, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE AEB30 AEB30 AEB30", 12>); }),
     at(6998, "DEK23/DEK88").when([] { return h(15); }).act([] { qsa_exchange("DEK23", "DEK88", 2); }),
     at(6998, "DEK88/ONC88").when([] { return h(21); }).act([] { qsa_exchange("DEK88", "ONC88", 2); }),
-    at(6998, "HWK7").when([] { return t.wHour % 4 == 2; }).set(22, 1600, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE HWK7 HWK7", 14>); }),
+    at(6998, "HWK7").when([] { return t.wHour % 4 == 2; }).set(22, 1600, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE HWK7 HWK7", 14>); }),
     at(6945, "HBX76").when(od).set(25, 1300, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE HBX76 HBX76", 12>); }),
     at(6785).when([] { return ed() && eh(); }).act(cuban_cut_numbers),
     at(6826).when([] { return ed() && oh(); }).act(cuban_cut_numbers),
@@ -55,7 +56,8 @@ constexpr band_row rows[] = {
     at(one_of<6785, 6885>, "HSM5").when([] { return in_span(t.wHour, 18, 20); }).act([] { send_vvv("HSM5"); }),
     at(6785, "WFB/WFC").when([] { return t.wHour == 0; }).set(21, 1500, 4)
         .act([] { send_still(plus_blanks<"KUFC KUFC KUFC DE WFB/WFC WFB/WFC WFB/WFC PX *", 12>); }),
-    at(6650, "IAC").when([] { return in_span(t.wHour, 6, 18); }).set(20, 1000, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE IAC IAC IAC WX *", 12>); }),
+    at(6650, "IAC").when([] { return in_span(t.wHour, 6, 18); }).set(20, 1000, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE IAC IAC IAC WX *", 12>); }),
     at(6893, "XXI30").when(night).set(23, 1500, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE XXI30 XXI30 XXI30", 10>); }),
     at(6883, "PPX").within(reg2_night).pre(25, 700, 2).when([] { return t.wMilliseconds % 3 == 0; })
         .act([] { bug(); telecom_opchat_dx("", "PPX", ""); }),
@@ -80,16 +82,22 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE XPN XPN XPN WX *", 15>); }),
     at(6250, "XPZ").when([] { return sked(2300) || sked(745); }).set(19, 1640, 2)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE XPZ XPZ XPZ WX *", 15>); }),
-    at(6454, "LOK").when([] { return sked(1030) || sked(2230); }).set(20, 1200, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE LOK LOK LOK WX *", 12>); }),
-    at(6520, "XPI").when([] { return sked(0) || sked(1200); }).set(19, 1800, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE XPI XPI XPI WX *", 15>); }),
-    at(6662, "7XR").when([] { return in_span(t.wHour, 7, 9); }).set(21, 1100, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE 7XR 7XR 7XR METEO *", 12>); }),
-    at(6740, "FGK").when([] { return t.wHour % 6 == 0; }).set(24, 1300, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE FGK FGK FGK METEO", 10>); }),
+    at(6454, "LOK").when([] { return sked(1030) || sked(2230); }).set(20, 1200, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE LOK LOK LOK WX *", 12>); }),
+    at(6520, "XPI").when([] { return sked(0) || sked(1200); }).set(19, 1800, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE XPI XPI XPI WX *", 15>); }),
+    at(6662, "7XR").when([] { return in_span(t.wHour, 7, 9); }).set(21, 1100, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE 7XR 7XR 7XR METEO *", 12>); }),
+    at(6740, "FGK").when([] { return t.wHour % 6 == 0; }).set(24, 1300, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FGK FGK FGK METEO", 10>); }),
     at(6779, "HMA").when(oh).set(22, 900, 2).act([] { send_still(plus_blanks<"QRA QRA DE HMA HMA HMA", 12>); }),
     at(6783, "HMA").when(eh).set(22, 900, 2).act([] { send_still(plus_blanks<"QRA QRA DE HMA HMA HMA", 12>); }),
     at(6796, "OHU").when(day).set(24, 1500, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE OHU OHU OHU", 12>); }),
     at(6965, "YMB25").when([] { return ml(30) && in_set(t.wHour, {7, 19, 21}); }).set(21, 750, 4).act(ymb25_weather),
-    at(6975, "PPM2").when([] { return sked(900) || sked(2100); }).set(20, 1400, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE PPM2 PPM2 PPM2 WX *", 12>); }),
-    at(6977, "LMB").when([] { return sked(720) || sked(835) || sked(1000) || sked(1010) || sked(1330) || sked(1435) || sked(1830) || sked(1935) || sked(2010); })
+    at(6975, "PPM2").when([] { return sked(900) || sked(2100); }).set(20, 1400, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PPM2 PPM2 PPM2 WX *", 12>); }),
+    at(6977, "LMB").when([] { return sked(720) || sked(835) || sked(1000) || sked(1010) || sked(1330) || sked(1435) || sked(1830) ||
+            sked(1935) || sked(2010); })
         .set(22, 1350, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE LMB LMB LMB WX *", 12>); }),
     at(6987, "ZJU26").when([] { return ct(1140, 1145); }).set(19, 1800, 0).act([] { wx_collect("ZJU26", "VSZ", 0); }),
     at(6987, "VQK").within([] { return ct(1145, 1200); }).pre(19, 1800, 0).when([] { return cond(2); })
@@ -99,8 +107,10 @@ constexpr band_row rows[] = {
     at(6987, "ZJU").when([] { return sked(2100) || sked(2105); }).act([] { wx_collect("ZJU", "VSZ", 0); }),
     at(6987, "VSZ31").when([] { return sked(2350); }).act([] { wx_collect("VSZ31", "VSZ", 0); }),
     at(6987, "VSZ32").when([] { return sked(2355); }).act([] { wx_collect("VSZ32", "VSZ", 0); }),
-    at(6977, "FGL").when([] { return ct(1500, 1530); }).set(23, 1000, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE FGL FGL FGL", 10>); }),
-    at(6977, "FGP").when([] { return ct(1600, 1630); }).set(23, 1100, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE FGP FGP FGP", 10>); }),
+    at(6977, "FGL").when([] { return ct(1500, 1530); }).set(23, 1000, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FGL FGL FGL", 10>); }),
+    at(6977, "FGP").when([] { return ct(1600, 1630); }).set(23, 1100, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FGP FGP FGP", 10>); }),
     // time signals
     at(6100).set(KEEP, 850, 2).act(ts),
     at(6680, "DGK").when([] { return sked(2355); }).set(KEEP, 850, 4).act([] { ts2("DGK"); }),

@@ -41,7 +41,8 @@ constexpr band_row rows[] = {
     at(7026, "60").when([] { return ct(1010, 1200) || ct(1210, 1410); }).act([] { pol_gov_ldn_net_wrk(60); }),
     at(7026, "63").when([] { return ct(825, 840); }).act([] { pol_gov_ldn_net_wrk(63); }),
     at(7030, "71").when([] { return em() && t.wDayOfWeek == 5 && (ct(925, 1025) || ct(1455, 1625)); }).act([] { pol_gov_ldn_net_wrk(71); }),
-    at(7030, "70").when([] { return om() && t.wDayOfWeek == 4 && (ct(1040, 1400) || ct(1410, 1455)); }).act([] { pol_gov_ldn_net_wrk(70); }),
+    at(7030, "70").when([] { return om() && t.wDayOfWeek == 4 && (ct(1040, 1400) || ct(1410, 1455)); })
+        .act([] { pol_gov_ldn_net_wrk(70); }),
     at(7038, "40").when([] { return ct(735, 750) || ct(1200, 1400); }).act([] { pol_gov_ldn_net_wrk(40); }),
     at(7038, "41").when([] { return ct(610, 630) || ct(720, 730); }).act([] { pol_gov_ldn_net_wrk(41); }),
     at(7038, "42").when([] { return ct(840, 930); }).act([] { pol_gov_ldn_net_wrk(42); }),
@@ -75,7 +76,8 @@ constexpr band_row rows[] = {
     at(7076, "21").when([] { return em() && t.wDayOfWeek == 3 && (ct(925, 1025) || ct(1455, 1625)); }).act([] { pol_gov_ldn_net_wrk(21); }),
     at(7076, "22").when([] { return ct(1340, 1445); }).act([] { pol_gov_ldn_net_wrk(22); }),
     at(7101, "71").when([] { return om() && t.wDayOfWeek == 5 && (ct(925, 1025) || ct(1455, 1625)); }).act([] { pol_gov_ldn_net_wrk(71); }),
-    at(7101, "70").when([] { return om() && t.wDayOfWeek == 2 && (ct(1040, 1400) || ct(1410, 1455)); }).act([] { pol_gov_ldn_net_wrk(70); }),
+    at(7101, "70").when([] { return om() && t.wDayOfWeek == 2 && (ct(1040, 1400) || ct(1410, 1455)); })
+        .act([] { pol_gov_ldn_net_wrk(70); }),
     at(7102, "13").act([] { pol_gov_ldn_net_clg(600, 13); }),
     at(7102, "10").act([] { pol_gov_ldn_net_clg(810, 10); }),
     at(7102, "13").act([] { pol_gov_ldn_net_clg(930, 13); }),

@@ -63,10 +63,12 @@ constexpr band_row rows[] = {
     at(7281, "FRH").when([] { return ct(700, 1100); }).act([] { clg_cond("FRA", "FRH", 4); }),
     // FRK3 and FRK9 on their daily plan
     at(7936, "FRK3")
-        .when([] { return in_set(t.wHour, {4, 8}) || (t.wHour == 10 && in_span(t.wMinute, 20, 59)) || (t.wHour == 1 && in_span(t.wMinute, 20, 59)); })
+        .when([] { return in_set(t.wHour, {4, 8}) || (t.wHour == 10 && in_span(t.wMinute, 20, 59)) ||
+                (t.wHour == 1 && in_span(t.wMinute, 20, 59)); })
         .set(27, 1900, 2).act([] { send_still(plus_blanks<"VVV  VVV  VVV  DE  FRK3  FRK3  FRK3  METEO  *", 12>); }),
     at(7936, "FRK3")
-        .when([] { return in_set(t.wHour, {7, 9}) || (t.wHour == 23 && in_span(t.wMinute, 0, 19)) || (t.wHour == 3 && in_span(t.wMinute, 0, 19)); })
+        .when([] { return in_set(t.wHour, {7, 9}) || (t.wHour == 23 && in_span(t.wMinute, 0, 19)) ||
+                (t.wHour == 3 && in_span(t.wMinute, 0, 19)); })
         .set(27, 1900, 2).act([] { send_stack("^ de FRK3 qrv k"); }),
     at(7936, "FRK9")
         .when([] {
@@ -78,7 +80,8 @@ constexpr band_row rows[] = {
     at(7590, "GOQ").when([] { return t.wMilliseconds % 3 == 0; }).set(18, 700, 5)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE GOQ GOQ GOQ", 12>); }),
     otherwise().set(18, 700, 5).act([] { auto_morse(80); }),
-    at(7555, "HVJ").within(oh).when([] { return cond(3); }).set(24, 1333, 3).act([] { send_still(plus_blanks<"QRA QRA QRA DE HVJ HVJ HVJ", 12>); }),
+    at(7555, "HVJ").within(oh).when([] { return cond(3); }).set(24, 1333, 3)
+        .act([] { send_still(plus_blanks<"QRA QRA QRA DE HVJ HVJ HVJ", 12>); }),
     otherwise("HVJ").set(24, 1333, 3).act([] { telecom_opchat_dx("", "HVJ", ""); }),
     // Japanese and American PTT
     at(7320, "JAU").when(reg3f_night).set(KEEP, 1444, 2).act([] { telecom_opchat_dx("", "JAU", ""); }),
@@ -100,9 +103,11 @@ constexpr band_row rows[] = {
     at(7415, "KKH").within([] { return in_span(t.wHour, 0, 11); }).when([] { return t.wMilliseconds % 3 == 0; }).set(27, 700, 2)
         .act([] { send_still("QRA QRA QRA DE KKH KKH KKH "); }),
     otherwise().set(27, 700, 2).act([] { auto_morse(200); }),
-    at(7370, "KEB").when([] { return t.wMilliseconds % 2 != 0; }).set(27, 1600, 2).act([] { send_still("QTT QTT QTT DE KEB KEB KEB ZHC? "); }),
+    at(7370, "KEB").when([] { return t.wMilliseconds % 2 != 0; }).set(27, 1600, 2)
+        .act([] { send_still("QTT QTT QTT DE KEB KEB KEB ZHC? "); }),
     otherwise().set(27, 1600, 2).act([] { auto_morse(200); }),
-    at(7720, "KEE").when([] { return t.wMilliseconds % 2 != 0; }).set(27, 1600, 2).act([] { send_still("QTT QTT QTT DE KEE KEE KEE ZHC? "); }),
+    at(7720, "KEE").when([] { return t.wMilliseconds % 2 != 0; }).set(27, 1600, 2)
+        .act([] { send_still("QTT QTT QTT DE KEE KEE KEE ZHC? "); }),
     otherwise().set(27, 1600, 2).act([] { auto_morse(200); }),
     at(7370, "KDG").within([] { return in_span(t.wHour, 0, 13); }).when([] { return t.wMilliseconds % 4 == 0; }).set(24, 1850, 2)
         .act([] { send_still(plus_blanks<"QTT QTT QTT DE KDG KDG KDG K", 12>); }),
@@ -124,7 +129,8 @@ constexpr band_row rows[] = {
         .act([] { send_stack("KOQ DE KDG LSN 7340 ZOK ZSR ZOH? ZTA K"); }),
     otherwise().set(40, 1666, 2).act([] { auto_morse(60); }),
     at(7604, "KTZ").act([] { clg_cond("KFU", "KTZ", 2); }),
-    at(7460, "LZB").when([] { return t.wHour % 6 == 1; }).set(16, 1666, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE LZB LZB LZB WX *", 11>); }),
+    at(7460, "LZB").when([] { return t.wHour % 6 == 1; }).set(16, 1666, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE LZB LZB LZB WX *", 11>); }),
     otherwise("LZB").when([] { return eh() && t.wHour % 6 != 1; }).set(24, 1666, 3).act([] { telecom_opchat_dx("", "LZB", ""); }),
     at(7980, "KTP").set(KEEP, 1544, 1).act([] { telecom_opchat_dx("", "KTP", ""); }),
     at(7980, "RWW").when([] { return mh(29) && (h(7) || h(13) || h(1) || h(19)); }).act([] { russian_ptt("RFG", "RWW", 1); }),
@@ -134,7 +140,8 @@ constexpr band_row rows[] = {
     at(7725, "SPC").when(night).set(KEEP, 800, 4).act([] { telecom_opchat_dx("", "SPC", ""); }),
     at(7330, "RHE/RNZ").when([] { return ct(30, 100) || ct(630, 700) || ct(1230, 1300); }).set(24, 1666, 1)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE RHE/RNZ RHE/RNZ RHE/RNZ PX *", 12>); }),
-    at(7435, "SDA").when([] { return t.wHour % 3 == 0; }).set(25, 1333, 4).act([] { send_still(plus_blanks<"VVV VVV VVV DE SDA SDA SDA", 12>); }),
+    at(7435, "SDA").when([] { return t.wHour % 3 == 0; }).set(25, 1333, 4)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE SDA SDA SDA", 12>); }),
     at(7130, "SUS2").when([] { return in_span(t.wMinute, 0, 14); }).set(18, 1400, 4)
         .act([] { send_still(plus_blanks<"QRA QRA QRA DE SUS2 SUS2 SUS2", 12>); }),
     otherwise().when([] { return in_span(t.wMinute, 15, 59); }).set(18, 1400, 4).act([] { auto_morse(80); }),
@@ -149,14 +156,16 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE WCX/WPU WCX/WPU WCX/WPU PX *", 12>); }),
     at(7850, "WAFH/WCX").when([] { return ct(1200, 1300); }).set(24, 700, 4)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE WAFH/WCX WAFH/WCX WAFH/WCX PX *", 12>); }),
-    at(7850, "WCX").when([] { return ct(2200, 2300); }).set(24, 700, 4).act([] { send_still(plus_blanks<"CQ CQ CQ DE WCX WCX WCX PX *", 12>); }),
+    at(7850, "WCX").when([] { return ct(2200, 2300); }).set(24, 700, 4)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE WCX WCX WCX PX *", 12>); }),
     at(7850, "WJS").within([] { return ct(2300, 1200); }).when([] { return t.wMilliseconds % 3 == 0; }).set(24, 700, 4)
         .act([] { send_still(plus_blanks<"QTT QTT QTT DE WJS WJS WJS", 12>); }),
     otherwise().set(24, 700, 4).act([] { auto_morse(60); }),
     at(7640, "WJO").within([] { return in_span(t.wHour, 0, 9); }).when([] { return t.wMilliseconds % 3 == 0; }).set(24, 700, 4)
         .act([] { send_still(plus_blanks<"QTT QTT QTT DE WJO WJO WJO", 12>); }),
     otherwise().set(24, 700, 4).act([] { auto_morse(60); }),
-    at(7625, "WJF").when([] { return in_span(t.wHour, 12, 23); }).act([] { fresh_semi_auto(); send_cond("WJU WJU DE WJF WJF ZHC? ZOH1 K"); }),
+    at(7625, "WJF").when([] { return in_span(t.wHour, 12, 23); })
+        .act([] { fresh_semi_auto(); send_cond("WJU WJU DE WJF WJF ZHC? ZOH1 K"); }),
     at(7625, "KPG").within([] { return in_span(t.wHour, 0, 11); }).when([] { return t.wMilliseconds % 4 == 0; }).set(24, 1555, 2)
         .act([] { send_still(plus_blanks<"QRA QRA QRA DE KPG KPG KPG", 12>); }),
     otherwise().set(24, 1555, 2).act([] { auto_morse(60); }),
@@ -171,7 +180,8 @@ constexpr band_row rows[] = {
     otherwise("WJU").set(45).rto(20).act([] { send_cond("WJF DE WJU ZOK GA K"); }),
     at(7625, "WDQ").within([] { return in_span(t.wHour, 10, 23); }).when([] { return in_set(t.wHour, {12, 16, 20}); }).set(28, 1200, 4)
         .act([] { send_cond("YTA YTD  YTA YTD  YTA YTD  DE  WDQ  WDQ  WDQ ZHC? K"); }),
-    at(7510, "WDD").when([] { return in_span(t.wMinute, 0, 19); }).set(24, 1300, 4).act([] { send_still(plus_blanks<"QRA QRA QRA DE WDD WDD WDD", 12>); }),
+    at(7510, "WDD").when([] { return in_span(t.wMinute, 0, 19); }).set(24, 1300, 4)
+        .act([] { send_still(plus_blanks<"QRA QRA QRA DE WDD WDD WDD", 12>); }),
     at(7740, "WIC").when(eh).set(24, 1222, 4).act([] { send_still(plus_blanks<"QRA QRA QRA DE WIC WIC WIC PX *", 12>); }),
     at(7380, "XDB").when([] { return t.wHour == 6 && in_span(t.wMinute, 30, 59); }).set(16, 777, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE XDB XDB XDB WX *", 12>); }),
@@ -183,10 +193,12 @@ constexpr band_row rows[] = {
     at(7444, "YTM").when([] { return ct(715, 725) || ct(1015, 1025) || ct(1315, 1325); }).set(21, 1200, 4)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE YTM YTM YTM", 11>); }),
     at(7444, "YTM")
-        .when([] { return ct(150, 200) || ct(750, 800) || ct(1050, 1100) || ct(1350, 1400) || ct(1650, 1700) || ct(1950, 2000) || ct(2150, 2300); })
+        .when([] { return ct(150, 200) || ct(750, 800) || ct(1050, 1100) || ct(1350, 1400) || ct(1650, 1700) || ct(1950, 2000) ||
+                ct(2150, 2300); })
         .set(21, 1200, 4).act([] { send_still(plus_blanks<"VVV VVV VVV DE YTM YTM YTM", 11>); }),
     at(7444, "YTM")
-        .when([] { return ct(1400, 1600) || ct(800, 1000) || ct(1100, 1300) || ct(1700, 1900) || ct(2000, 2200) || ct(2300, 100) || ct(200, 400); })
+        .when([] { return ct(1400, 1600) || ct(800, 1000) || ct(1100, 1300) || ct(1700, 1900) || ct(2000, 2200) || ct(2300, 100) ||
+                ct(200, 400); })
         .set(21, 1200, 4).act([] { telecom_opchat_dx("", "YTM", ""); }),
     at(7390, "ZLT").within([] { return t.wMinute % 3 == 0; }).when([] { return t.wSecond % 2 != 0; }).set(17, 1500, 2)
         .act([] { send_still_f1(plus_blanks<"VVV VVV VVV DE ZLT ZLT ZLT", 12>); }),

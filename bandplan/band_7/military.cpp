@@ -52,7 +52,8 @@ constexpr band_row rows[] = {
     at(7476, "FDG").when(ed).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
     at(7820, "FDG").when(od).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG FDG FDG AR", 18>); }),
     at(7541, "FDG21").when(om).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG21 FDG21 FDG21 AR", 14>); }),
-    at(7514, "FDG26").when([] { return in_span(t.wDay, 1, 15); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG26 FDG26 FDG26 AR", 13>); }),
+    at(7514, "FDG26").when([] { return in_span(t.wDay, 1, 15); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDG26 FDG26 FDG26 AR", 13>); }),
     at(7817, "FDI").when(oh).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI FDI FDI AR", 17>); }),
     at(7855, "FDI8").when([] { return t.wHour == 9; }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI8 FDI8 FDI8 AR", 16>); }),
     at(7488, "FDI22").act([] { send_still(plus_blanks<"VVV VVV VVV DE FDI22 FDI22 FDI22 AR", 14>); }),
@@ -64,7 +65,8 @@ constexpr band_row rows[] = {
     at(7591, "FDY").when([] { return in_span(t.wDay, 21, 31); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
     step(stn),
     // military stations
-    at(7317, "GEH").when([] { return t.wHour % 5 == 0; }).set(17, 900, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE GEH GEH GEH WX *", 24>); }),
+    at(7317, "GEH").when([] { return t.wHour % 5 == 0; }).set(17, 900, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE GEH GEH GEH WX *", 24>); }),
     at(7450, "GFN4").when(oh).set(19, 700, 4).act([] { send_cond("VVV VVV VVV V GFN4 GFN4 GFN4 K"); }),
     at(7980).when([] { return oh() && ml(15); }).act([] { simplex_fix_radiocheck(rjf94_net_01_, 5, 1); }),
     at(7980, "RJF94").when([] { return !oh() && ml(15); }).act(rjf94_message),

@@ -66,12 +66,14 @@ constexpr band_row rows[] = {
     at(7565, "FIT75").when(oh).set(21, 1400, 2).act([] { clg_cond("FIT", "FIT75", 2); }),
     at(7747, "FIT75").when(night).set(21, 1400, 2).act([] { clg_cond("FIT", "FIT75", 4); }),
     at(7410, "XGV").when(oh).set(23, 1500, 3).act([] { send_still(plus_blanks<"QRA QRA QRA DE XGV XGV XGV", 12>); }),
-    at(7687, "STB").when([] { return t.wHour % 3 == 0; }).set(20, 900, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE STB STB STB", 10>); }),
+    at(7687, "STB").when([] { return t.wHour % 3 == 0; }).set(20, 900, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE STB STB STB", 10>); }),
     at(7665, "CUA").when(oh).set(19, 1250, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE CUA CUA CUA", 12>); }),
     at(7680, "YBZ").within([] { return in_span(t.wHour, 18, 23); }).when([] { return t.wMinute % 2 != 0; }).set(20, 1800, 2)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE YBZ YBZ YBZ +", 12>); }),
     otherwise("YBZ").set(20, 1800, 2).act([] { telecom_opchat_dx("YBF2", "YBZ", ""); }),
-    at(7501, "JKZ").when([] { return t.wDay % 5 == 0; }).set(24, 1600, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE JKZ JKZ JKZ", 8>); }),
+    at(7501, "JKZ").when([] { return t.wDay % 5 == 0; }).set(24, 1600, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE JKZ JKZ JKZ", 8>); }),
     // Russian PTT calls, keyed with a semi-automatic key
     at(7315, "RPA").when([] { return t.wMinute % 11 == 0; }).act(rpa_chat),
     otherwise("RPA").act([] { send_vvv("RPA"); }),
@@ -109,7 +111,8 @@ constexpr band_row rows[] = {
     otherwise().set(KEEP, KEEP, 4).act([] { auto_morse(80); }),
     at(7660, "CLN78").when([] { return h(23); }).set(25, 1300, 3).act([] { send_stack("VVV  UCA UCA UCA DE CLN78 CLN78 QRZ? K"); }),
     at(7660, "9RS").when([] { return ct(800, 1200); }).set(24, 1200, 3).act([] { clg_cond("9RT", "9RS", 2); }),
-    at(7985, "PLB6").when([] { return ct(400, 1000); }).set(28, 1700, 1).act([] { send_still(plus_blanks<"vvv ybf2 de plb6 zhc eefee", 11>); }),
+    at(7985, "PLB6").when([] { return ct(400, 1000); }).set(28, 1700, 1)
+        .act([] { send_still(plus_blanks<"vvv ybf2 de plb6 zhc eefee", 11>); }),
     at(7015).when([] { return t.wHour == 21; }).act(kcna),
     at(7460, "VSZ").when([] { return ct(630, 645); }).set(KEEP, 1800, 0).act([] { telecom_opchat_dx("VSZ", "VQN23", ""); }),
     at(7460, "VSZ").when([] { return ct(645, 730); }).set(KEEP, 1800, 0).act([] { telecom_opchat_dx("VSZ", "ZIT", ""); }),
@@ -118,7 +121,8 @@ constexpr band_row rows[] = {
     at(7650, "UKS").when([] { return ct(900, 1800); }).set(19, 1000, 3).act([] { send_cond("UKA UKA DE UKS UKS QSA? K"); }),
     // markers and weather calls
     at(7535, "UHG3").when([] { return h(6); }).set(20, 1500, 2).act([] { send_still(plus_blanks<"UHG3", 20>); }),
-    at(7415, "B4GJ").when([] { return sked(340); }).set(21, 1500, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE B4GJ B4GJ B4GJ WX *", 12>); }),
+    at(7415, "B4GJ").when([] { return sked(340); }).set(21, 1500, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE B4GJ B4GJ B4GJ WX *", 12>); }),
     at(7010, "SUD").when([] { return in_set(t.wHour, {6, 12, 14}); }).set(18, 1000, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE SUD SUD SUD METEO CAIRO", 12>); }),
     at(7444, "YTM").when([] { return sked(725) || sked(1025) || sked(1325); }).set(21, 1200, 4)
@@ -127,7 +131,8 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE HSJ HSJ HSJ WX *", 12>); }),
     at(7895, "FHP").when([] { return ct(640, 700) || ct(730, 800); }).set(20, 1100, 3)
         .act([] { send_still(plus_blanks<"QTT DE FHP FHP FHP METEO", 12>); }),
-    at(7140, "XORT").when([] { return ct(1300, 1330); }).set(22, 900, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE XORT XORT XORT WX *", 12>); }),
+    at(7140, "XORT").when([] { return ct(1300, 1330); }).set(22, 900, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE XORT XORT XORT WX *", 12>); }),
     at(7515, "JMB/2/3").when(eh).set(24, 1400, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE JMB/2/3 JMB/2/3 JMB/2/3 WX *", 12>); }),
     at(7475, "YIW21/71").when([] { return t.wHour % 6 == 0; }).set(20, 1600, 2)
         .act([] { send_still(plus_blanks<"QRA QRA QRA DE YIW21/71 YIW21/71 YIW21/71", 12>); }),

@@ -29,7 +29,8 @@ constexpr band_row rows[] = {
         at(7290).act([] { nkvd_2(30); }),
     end_section(),
     // cold-war military nets
-    at(7346, "P5G").when([] { return t.wMinute % 16 == 0; }).set(17, KEEP, 1).act([] { letter_group_broadcast("P5G P5G P5G QTC", "P5G = "); }),
+    at(7346, "P5G").when([] { return t.wMinute % 16 == 0; }).set(17, KEEP, 1)
+        .act([] { letter_group_broadcast("P5G P5G P5G QTC", "P5G = "); }),
     at(7436).when([] { return oh() && t.wMinute % 4 == 0; }).act(nato_qso),
     at(7509).when([] { return eh() && t.wMinute % 4 == 0; }).act(nato_qso),
     at(7586).when([] { return t.wMinute % 8 == 0; }).set(20, KEEP, 1).act([] { send_stack(nato_qtc_1); }),

@@ -93,7 +93,8 @@ constexpr band_row rows[] = {
     }),
     at(8469, "D4A").when([] { return t.wMinute <= 14; }).set(22, 1600, 2)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE D4A D4A D4A QSX 8 MHZ K", 12>, "D4A", "SAOVICENTE"); }),
-    at(8672, "DAF").set(24, 900, 4).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE DAF DAF DAF QSX 8 MHZ K", 13>, "DAF", "NORDDEICH"); }),
+    at(8672, "DAF").set(24, 900, 4)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE DAF DAF DAF QSX 8 MHZ K", 13>, "DAF", "NORDDEICH"); }),
     at(8512, "DAL").when(night).set(17, 900, 4).act([] { coast_station_ex(plus_blanks<"V V V DE DAL DAL", 17>, "DAL", "NORDDEICH"); }),
     at(8638, "DAM").pre(19, 1500, 4).when([] { return ct(1155, 1205); }).act([] { ts3("DAM"); }),
     otherwise("DAM").act([] { coast_station_ex(plus_blanks<"VVV VVV DE DAM DAM K", 16>, "DAM", "NORDDEICH"); }),
@@ -168,7 +169,8 @@ constexpr band_row rows[] = {
     at(8657, "FUJ").set(25, 1200, 3).act([] { french_navy_coast(plus_blanks<"VVV  VVV  VVV  DE  FUJ  FUJ  FUJ", 3>, "FUJ"); }),
     at(8625, "FUM").when(eh).set(26, 1000, 3).act([] { french_navy_coast(plus_blanks<"VVV  DE  FUM  FUM", 3>, "FUM"); }),
     at(8568, "FUV").set(27, 1400, 2).act([] { french_navy_coast(plus_blanks<"VVV  VVV  DE  FUV  FUV", 3>, "FUV"); }),
-    at(8993, "FUV").when([] { return t.wDay % 4 == 0; }).set(27, 1400, 2).act([] { french_navy_coast(plus_blanks<"VVV  DE  FUV", 3>, "FUV"); }),
+    at(8993, "FUV").when([] { return t.wDay % 4 == 0; }).set(27, 1400, 2)
+        .act([] { french_navy_coast(plus_blanks<"VVV  DE  FUV", 3>, "FUV"); }),
     at(8993, "6WW").when([] { return in_set(t.wDay, {5, 10, 15, 25, 30}); }).set(27, 1400, 2)
         .act([] { french_navy_coast(plus_blanks<"VVV  DE  6WW", 3>, "6WW"); }),
     at(8475, "FUX").when([] { return t.wHour % 3 != 0; }).set(26, 900, 4)

@@ -9,7 +9,8 @@ namespace {
 constexpr band_row rows[] = {
     heading("coast stations I to P"),
     // coast stations I to P, by call sign
-    at(8380, "IAC").when([] { return ct(600, 1800); }).set(22, 1100, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE IAC IAC IAC", 12>); }),
+    at(8380, "IAC").when([] { return ct(600, 1800); }).set(22, 1100, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE IAC IAC IAC", 12>); }),
     at(8530, "IAR").when([] { return t.wHour == 7 && t.wMinute <= 29; }).set(21, 900, 5)
         .act([] { send_still(plus_blanks<"VVV VVV VVV DE IAR IAR METEOMAR ON 8530 13011 17160.8 22634 *", 14>); }),
     at(8530, "IAR").when([] { return t.wMinute >= 30 && (t.wHour == 20 || t.wHour == 8); }).set(21, 900, 5)
@@ -18,21 +19,24 @@ constexpr band_row rows[] = {
     at(8670, "IAR").when([] { return ct(600, 2200); }).set(22, 900, 4)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE IAR IAR IAR QSX 8 MHZ CH 4/5 K", 12>, "IAR", "ROMA"); }),
     at(8418, "IAR").set(KEEP, KEEP, 4).act([] { sitor_marker(900, 15, "IAR"); }),
-    at(8649, "ICB").when([] { return ct(700, 1700); }).set(21, 1000, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE ICB ICB ICB QSX 8 MHZ", 12>); }),
+    at(8649, "ICB").when([] { return ct(700, 1700); }).set(21, 1000, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE ICB ICB ICB QSX 8 MHZ", 12>); }),
     at(8486, "IDQ").within([] { return ct(700, 1600); }).pre(23, 900, 4).when([] { return ct(930, 1000); })
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE IDQ IDQ IDQ WX *", 2>); }),
     otherwise("IDQ").act([] { italian_naval(plus_blanks<"IDQ/2/3/6", 3>, "IDQ"); }),
     at(8151, "IGJ").when(eh).set(24, 1000, 3).act([] { italian_naval(plus_blanks<"VVV VVV VVV DE IGJ IGJ IGJ", 3>, "IGJ"); }),
     at(8679, "IQX").when(day).set(22, 1300, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE IQX IQX IQX QSX 8 MHZ K", 12>, "IQX", "TRIESTE"); }),
-    at(8685, "IRM").when([] { return t.wHour % 4 == 1; }).set(20, 1200, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE IRM IRM IRM", 10>); }),
+    at(8685, "IRM").when([] { return t.wHour % 4 == 1; }).set(20, 1200, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE IRM IRM IRM", 10>); }),
     at(8681, "J2A").when([] { return ct(500, 1600); }).set(24, 1400, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE J2A J2A J2A QSX 8 MHZ K", 12>, "J2A", "DJIBOUTI"); }),
     at(8510, "J2A").when([] { return ct(1600, 0); }).set(24, 1400, 3)
         .act([] { coast_station_ex(plus_blanks<"DE J2A J2A QSX 6/8 MHZ K", 14>, "J2A", "DJIBOUTI"); }),
     at(8654, "JCS").when([] { return ct(2200, 1900); }).set(25, 1600, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE JCS JCS JCS QSX 8 MHZ K", 12>, "JCS", "CHOSHI"); }),
-    at(8686, "JCT").when(night).set(25, 1650, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE JCT JCT QSX 8 MHZ K", 13>, "JCT", "CHOSHI"); }),
+    at(8686, "JCT").when(night).set(25, 1650, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ DE JCT JCT QSX 8 MHZ K", 13>, "JCT", "CHOSHI"); }),
     at(8479, "JCU").when(oh).set(24, 1550, 2).act([] { coast_station_ex(plus_blanks<"DE JCU JCU JCU K", 14>, "JCU", "CHOSHI"); }),
     at(8647, "JDC").when(eh).set(24, 1500, 2).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE JDC JDC JDC K", 12>, "JDC", "CHOSHI"); }),
     at(one_of<8548, 8628>, "JFA").when([] { return t.wMinute <= 4; }).set(27, 1840, 2).act([] { jap_fishery("JFA", 8); }),
@@ -52,15 +56,18 @@ constexpr band_row rows[] = {
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE JOR JOR JOR QSX 8 MHZ K", 12>, "JOR", "NAGASAKI"); }),
     at(8706, "JOS").pre(25, 1550, 3).when([] { return eh_sked(40); }).act([] { tfc_list(1, 16, "JOS"); }),
     otherwise("JOS").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE JOS JOS JOS K", 12>, "JOS", "NAGASAKI"); }),
-    at(8463, "JOU").when(night).set(23, 1350, 2).act([] { coast_station_ex(plus_blanks<"DE JOU JOU QSX 8 MHZ K", 14>, "JOU", "NAGASAKI"); }),
+    at(8463, "JOU").when(night).set(23, 1350, 2)
+        .act([] { coast_station_ex(plus_blanks<"DE JOU JOU QSX 8 MHZ K", 14>, "JOU", "NAGASAKI"); }),
     at(8474, "JYO").when(od).set(22, 1000, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE JYO JYO JYO K", 11>, "JYO", "AQABA"); }),
-    at(8544, "JYO").when(ed).set(22, 1000, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE JYO JYO QSX 8 MHZ K", 12>, "JYO", "AQABA"); }),
+    at(8544, "JYO").when(ed).set(22, 1000, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ DE JYO JYO QSX 8 MHZ K", 12>, "JYO", "AQABA"); }),
     at(8569, "KFS").pre(24, 1300, 4).when([] { return oh_sked(45); }).act([] {
         tfc_anmt(plus_blanks<"CQ CQ CQ DE KFS KFS KFS TFC LIST QSW 500 AND HF *", 11>);
         tfc_list(1, 8, "KFS");
     }),
     otherwise("KFS").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE KFS KFS QSX 8 12 16 MHZ K", 13>, "KFS", "PALOALTO"); }),
-    at(8542, "KHK").when([] { return t.wHour % 3 == 2; }).set(20, 1250, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE KHK KHK KHK K", 12>); }),
+    at(8542, "KHK").when([] { return t.wHour % 3 == 2; }).set(20, 1250, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE KHK KHK KHK K", 12>); }),
     at(8659, "KLC").when(eh).set(17, 1540, 2)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ DE KLC KLC QSX 8 12 MHZ K", 14>, "KLC", "GALVESTON"); }),
     at(8666, "KLC").within(oh).pre(17, 1540, 2).when([] { return oh_sked(30); }).act([] { tfc_list(2, 20, "KLC"); }),
@@ -82,12 +89,14 @@ constexpr band_row rows[] = {
         wait(1);
         send_stack("de KTK AR");
     }),
-    at(8585, "KUQ").when([] { return ct(1800, 2000); }).set(20, 1300, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE KUQ KUQ KUQ WX *", 12>); }),
+    at(8585, "KUQ").when([] { return ct(1800, 2000); }).set(20, 1300, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE KUQ KUQ KUQ WX *", 12>); }),
     at(8585, "KUQ").when([] { return ct(2000, 1800); }).set(18, 1300, 2).act([] { send_still(plus_blanks<"DE KUQ KUQ QSX 8 MHZ K", 14>); }),
     at(8447, "L2B").when(eh).set(23, 1200, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE L2B L2B L2B", 12>); }),
     at(8527, "LFN").when([] { return ct(600, 2000); }).set(22, 1000, 4)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE LFN LFN LFN QSX 8 MHZ K", 12>, "LFN", "ROGALAND"); }),
-    at(8574, "LGB").when(night).set(22, 1000, 4).act([] { coast_station_ex(plus_blanks<"CQ CQ DE LGB LGB QSX 8 MHZ K", 13>, "LGB", "ROGALAND"); }),
+    at(8574, "LGB").when(night).set(22, 1000, 4)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ DE LGB LGB QSX 8 MHZ K", 13>, "LGB", "ROGALAND"); }),
     at(8195, "LOK").when([] { return ms(10); }).set(17, KEEP, 1).hand(1).act([] { send_stack("vvvv vvvv LOR LOR de LOK LOK k"); }),
     at(8110, "LOR").when([] { return ms(30); }).act([] { send_vvv("LOR"); }),
     at(8110, "LOR").when([] { return ms(10); }).set(17, KEEP, 1).hand(1).act([] { send_stack("vvvv vvvv LOK LOK de LOR LOR k"); }),
@@ -97,9 +106,11 @@ constexpr band_row rows[] = {
         .act([] { send_stack("TTT TTT TTT DE LOL LOL LOL AVISOS A LOS NAVEGANTES"); }),
     at(8030, "LOL").when([] { return sked(55) || sked(1255) || sked(2055); }).set(KEEP, KEEP, 2).act(ts),
     at(8690, "LOL").when([] { return sked(1355) || sked(2155); }).set(KEEP, 1380, 3).act([] { ts2("LOL"); }),
-    at(8690, "LOL").when([] { return ct(0, 30); }).set(20, 1380, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE LOL LOL LOL PX *", 13>); }),
+    at(8690, "LOL").when([] { return ct(0, 30); }).set(20, 1380, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE LOL LOL LOL PX *", 13>); }),
     at(8030, "LOR").when([] { return ml(55) && (h(11) || h(8) || h(22)); }).act([] { send_cond("LOL LOL DE LOR LOR K"); }),
-    at(8457, "LSA").when([] { return ct(1000, 1400); }).set(20, 1000, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE LSA LSA LSA", 12>); }),
+    at(8457, "LSA").when([] { return ct(1000, 1400); }).set(20, 1000, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE LSA LSA LSA", 12>); }),
     at(8830, "LSD").when([] { return min_period(50, 55); }).set(21, 1100, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE LSD LSD LSD QTR", 11>); }),
     at(8830, "LSD").when([] { return min_period(55, 60); }).set(KEEP, 1100, 3).act([] { ts2("LSD"); }),
@@ -148,7 +159,8 @@ constexpr band_row rows[] = {
                                "BROADCASTS PSE ASK NMO VIA SITOR HONOLULU K", 12>);
     }),
     at(8718, "NMO").set(KEEP, KEEP, 3).act([] { sitor_marker(1300, 15, "NMO"); }),
-    at(8471, "NMR").when([] { return ct(1100, 2300); }).set(24, 1100, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE NMR NMR NMR QSX 8 MHZ K", 12>); }),
+    at(8471, "NMR").when([] { return ct(1100, 2300); }).set(24, 1100, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE NMR NMR NMR QSX 8 MHZ K", 12>); }),
     at(one_of<8628, 8459>, "NOJ").when([] { return ct(100, 900); }).set(22, 1000, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE NOJ NOJ NOJ QSX 8 MHZ K", 12>); }),
     at(8470, "NPG").when([] { return hist && t.wMinute == 2; }).set(19, 850, 2)
@@ -178,11 +190,13 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE OBF4 OBF4 OBF4 K", 12>); }),
     at(8546, "OBF4").when([] { return ed() && in_span(t.wHour, 15, 23) && t.wMinute <= 14; }).set(23, 1833, 1)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE OBF4 OBF4 OBF4 K", 12>); }),
-    at(8527, "OBY2").when([] { return ct(2000, 2200); }).set(21, 1750, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE OBY2 OBY2 OBY2 K", 12>); }),
+    at(8527, "OBY2").when([] { return ct(2000, 2200); }).set(21, 1750, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE OBY2 OBY2 OBY2 K", 12>); }),
     at(8702, "ODR").when([] { return ct(600, 1800); }).set(22, 1250, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE ODR ODR ODR QSX 8 MHZ K", 12>, "ODR", "BEYROUTH"); }),
     at(8457, "OFJ").pre(15, 840, 4).when([] { return t.wHour != 13 && eh_sked(5); }).set(23).act([] { tfc_list(1, 14, "OFJ"); }),
-    otherwise("OFJ").when([] { return t.wHour != 13; }).act([] { coast_station_ex(plus_blanks<"OFJ QSX 8 MHZ K", 54>, "OFJ", "HELSINKI"); }),
+    otherwise("OFJ").when([] { return t.wHour != 13; })
+        .act([] { coast_station_ex(plus_blanks<"OFJ QSX 8 MHZ K", 54>, "OFJ", "HELSINKI"); }),
     otherwise("OFJ").set(25).act(ofj_lotto),
     at(8544, "OLP").when(oh).set(23, 1300, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE OLP OLP OLP", 12>); }),
     at(8544, "OMP").when(eh).set(23, 1300, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE OMP OMP OMP", 12>); }),
@@ -207,7 +221,8 @@ constexpr band_row rows[] = {
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE PCH41 PCH41 PCH41 8 K", 14>, "PCH", "SCHEVENINGEN"); }),
     at(8694, "PJC").pre(23, 1200, 3).when([] { return eh_sked(25); }).act([] { tfc_list(1, 18, "PJC"); }),
     otherwise("PJC").when(day).act([] { send_still(plus_blanks<"CQ CQ CQ DE PJC PJC PJC QSX 8 MHZ K", 12>); }),
-    at(8686, "PKB").when([] { return ct(2200, 100); }).set(22, 1666, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKB PKB PKB K", 12>); }),
+    at(8686, "PKB").when([] { return ct(2200, 100); }).set(22, 1666, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKB PKB PKB K", 12>); }),
     at(8445, "PKC").when(eh).set(24, 1777, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKC PKC PKC K", 12>); }),
     at(8705, "PKC").when(oh).set(24, 1777, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKC PKC PKC K", 14>); }),
     at(8730, "PKD").when([] { return sked(200) || sked(730) || sked(1400); }).set(20, 1666, 1).act([] {
@@ -215,7 +230,8 @@ constexpr band_row rows[] = {
         tfc_list(1, 25, "PKD");
     }),
     at(8461, "PKD").when([] { return ct(0, 200); }).set(20, 1666, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKD PKD PKD K", 12>); }),
-    at(8461, "PKD").when([] { return ct(1000, 1200); }).set(20, 1666, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKD PKD PKD WX *", 12>); }),
+    at(8461, "PKD").when([] { return ct(1000, 1200); }).set(20, 1666, 1)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKD PKD PKD WX *", 12>); }),
     at(8742, "PKE").when([] { return sked(300) || sked(900) || sked(1500); }).set(21, 1555, 1).act([] {
         send(plus_blanks<"CQ CQ CQ DE PKE PKE PKE HR TFCLIST", 12>);
         tfc_list(1, 27, "PKE");
@@ -232,11 +248,13 @@ constexpr band_row rows[] = {
         send(plus_blanks<"CQ CQ CQ DE PKK PKK PKK HR TFCLIST AND NTM", 12>);
         tfc_list(1, 25, "PKK");
     }),
-    at(8694, "PKM").when([] { return ct(100, 400); }).set(22, 1888, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKM PKM PKM K", 12>); }),
+    at(8694, "PKM").when([] { return ct(100, 400); }).set(22, 1888, 1)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKM PKM PKM K", 12>); }),
     at(8705, "PKN").when(eh).set(23, 1666, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKN PKN PKN K", 14>); }),
     at(8457, "PKP").when([] { return ct(0, 1000); }).set(21, 1600, 2)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE PKP PKP PKP K", 12>, "PKP", "DUMAI"); }),
-    at(8765, "PKP").when([] { return ct(1200, 1400); }).set(21, 1600, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKP PKP PKP K", 12>); }),
+    at(8765, "PKP").when([] { return ct(1200, 1400); }).set(21, 1600, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKP PKP PKP K", 12>); }),
     at(8626, "PKQ").when([] { return in_set<"0..3,22..23">(t.wHour); }).set(25, 1777, 2)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKQ PKQ PKQ K", 18>); }),
     at(8626, "PKC2").when([] { return in_span(t.wHour, 4, 9); }).set(25, 1888, 1)
@@ -247,14 +265,17 @@ constexpr band_row rows[] = {
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKB20 PKB20 PKB20 K", 12>); }),
     at(8461, "PKR").when([] { return ct(200, 1000); }).set(21, 1700, 2)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE PKR PKR PKR K", 12>, "PKR", "SEMARANG"); }),
-    at(8473, "PKS").when([] { return ct(1300, 1600); }).set(21, 1650, 2).act([] { coast_station_ex(plus_blanks<"DE PKS PKS K", 14>, "PKS", ""); }),
+    at(8473, "PKS").when([] { return ct(1300, 1600); }).set(21, 1650, 2)
+        .act([] { coast_station_ex(plus_blanks<"DE PKS PKS K", 14>, "PKS", ""); }),
     at(8445, "PKT").when(oh).set(24, 1700, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKT PKT PKT K", 12>); }),
     at(8452, "PKX").when([] { return ct(2300, 1100); }).set(22, 1600, 2)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE PKX PKX PKX QSX 8 MHZ K", 12>, "PKX", "JAKARTA"); }),
-    at(8542, "PKX").when([] { return in_set(t.wHour, {1, 7}); }).set(22, 1600, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE PKX PKX PKX WX *", 12>); }),
+    at(8542, "PKX").when([] { return in_set(t.wHour, {1, 7}); }).set(22, 1600, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKX PKX PKX WX *", 12>); }),
     at(8542, "PKX2").when([] { return in_set(t.wHour, {4, 10}); }).set(22, 1600, 2)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE PKX2 PKX2 PKX2 K", 12>); }),
-    at(8694, "PNK").when([] { return ct(1000, 1300); }).set(22, 1500, 1).act([] { send_still(plus_blanks<"CQ CQ CQ DE PNK PNK PNK K", 12>); }),
+    at(8694, "PNK").when([] { return ct(1000, 1300); }).set(22, 1500, 1)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PNK PNK PNK K", 12>); }),
     at(8582, "PNME5").when([] { return t.wHour % 3 == 0; }).act([] { send_cond_bug("PKX PKX PKX DE PNME5 PNME5 K"); }),
     at(8460, "PPJ").when([] { return ct(900, 2100); }).set(22, 640, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE PPJ PPJ PPJ QSX 8 MHZ K", 12>, "PPJ", "JUNCAO"); }),
@@ -273,15 +294,18 @@ constexpr band_row rows[] = {
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE PPR PPR PPR QSX 8 MHZ K", 12>, "PPR", "RIO"); }),
     at(8529, "PPR").when(od).set(21, 700, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE PPR PPR QSX 8 MHZ K", 13>, "PPR", "RIO"); }),
     at(8634, "PPR").when(ed).set(21, 700, 3).act([] { coast_station_ex(plus_blanks<"DE PPR PPR PPR K", 14>, "PPR", "RIO"); }),
-    at(8310, "PPR").when([] { return ct(1100, 1400); }).set(20, 800, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE PPR PPR PPR", 12>); }),
-    at(8000, "PUB").when([] { return t.wHour % 4 == 3; }).set(20, 900, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE PUB PUB PUB", 10>); }),
+    at(8310, "PPR").when([] { return ct(1100, 1400); }).set(20, 800, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE PPR PPR PPR", 12>); }),
+    at(8000, "PUB").when([] { return t.wHour % 4 == 3; }).set(20, 900, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE PUB PUB PUB", 10>); }),
     at(8550, "PWZ33").when([] { return ct(215, 245) || ct(945, 1015) || ct(1945, 2015); }).set(22, 740, 3)
         .act([] { send_times(plus_blanks<"CQ CQ CQ DE PWZ33 PWZ33 PWZ33 WX *", 15>, 2); brasil_wx(); }),
     at(8550, "PWZ33").when([] { return ct(500, 530) || ct(1330, 1400) || ct(2230, 2300); }).set(27, 740, 3).act([] {
         send_times(plus_blanks<"CQ CQ CQ DE PWZ33 PWZ33 PWZ33 NAVAREA V AND NAVWARN *", 15>, 2);
         navarea_v("PWZ33");
     }),
-    at(8653, "PZN").when([] { return ct(1000, 2200); }).set(22, 950, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE PZN PZN PZN QSX 8 MHZ K", 12>); }),
+    at(8653, "PZN").when([] { return ct(1000, 2200); }).set(22, 950, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE PZN PZN PZN QSX 8 MHZ K", 12>); }),
 };
 
 }  // namespace

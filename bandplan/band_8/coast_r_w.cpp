@@ -24,10 +24,12 @@ constexpr band_row rows[] = {
     otherwise("RUF9").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE RUF9 RUF9 K", 15>, "RUF9", "TEMRYUK"); }),
     at(one_of<8490, 8710>, "RUZU").when([] { return t.wHour % 6 == 0 && t.wMinute == 15; }).set(28, 1555, 1)
         .act([] { send_stack("CQ CQ CQ DE RUZU RUZU QSX 8373 K"); }),
-    at(8694, "S3D").when([] { return ct(100, 400); }).set(22, 1300, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE S3D S3D S3D QSX 8 MHZ K", 12>); }),
+    at(8694, "S3D").when([] { return ct(100, 400); }).set(22, 1300, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE S3D S3D S3D QSX 8 MHZ K", 12>); }),
     at(8658, "S3E").when([] { return t.wMinute <= 2; }).set(20, 1900, 0).hand(1)
         .act([] { send_stack("CQ CQ CQ DE S3E S3E S3E QRU QRU? QSX 8 MHZ K"); }),
-    at(8445, "S7Q").when([] { return ct(400, 1200); }).set(22, 1100, 2).act([] { send_still(plus_blanks<"CQ CQ CQ DE S7Q S7Q S7Q K", 12>); }),
+    at(8445, "S7Q").when([] { return ct(400, 1200); }).set(22, 1100, 2)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE S7Q S7Q S7Q K", 12>); }),
     at(8450, "SAA").pre(25, 1000, 4).when([] { return eh_sked(35); }).act([] { tfc_list(1, 14, "SAA"); }),
     otherwise("SAA").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE SAA SAA SAA QSX 8 MHZ K", 12>, "SAA", "KARLSKRONA"); }),
     at(8499, "SAG").pre(24, 1100, 4).when([] { return oh_sked(45); }).act([] { tfc_list(2, 19, "SAG"); }),
@@ -49,7 +51,8 @@ constexpr band_row rows[] = {
         .act([] { coast_station_ex(plus_blanks<"DE SPH41/61 QSX 454 AND 8/12 MHZ CH 3/4/6 K", 12>, "SPH", "GDYNIA"); }),
     at(8578, "SUH").when([] { return ct(500, 1900); }).set(24, 1300, 3)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE SUH SUH SUH QSX 8 MHZ K", 12>, "SUH", "ALEXANDRIA"); }),
-    at(8471, "SUP").when(oh).set(24, 1250, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE SUP SUP QSX 8 MHZ K", 13>, "SUP", "PORTSAID"); }),
+    at(8471, "SUP").when(oh).set(24, 1250, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ DE SUP SUP QSX 8 MHZ K", 13>, "SUP", "PORTSAID"); }),
     at(8450, "SUZ").set(22, 1350, 2).act([] { coast_station_ex(plus_blanks<"DE SUZ SUZ SUZ K", 14>, "SUZ", "SERAPEUM"); }),
     at(8687, "SVA").when([] { return ct(600, 1800); }).set(33, 1200, 5).act([] { send_still(plus_blanks<"VVV VVV DE SVA SVA SVA", 12>); }),
     at(8687, "SVA").when([] { return ct(1800, 600); }).set(33, 1200, 5).act([] { send_still(plus_blanks<"CQ CQ DE SVA SVA WX *", 12>); }),
@@ -80,7 +83,8 @@ constexpr band_row rows[] = {
     at(8505, "TBB").when([] { return t.wHour != 17; }).set(25, 1100, 4)
         .act([] { turkish_naval(plus_blanks<"VVV VVV VVV DE TBB TBB TBB", 15>, "TBB"); }),
     at(8555, "TBB").when(eh).set(25, 1100, 4).act([] { turkish_naval(plus_blanks<"VVV VVV DE TBB TBB", 15>, "TBB"); }),
-    at(8130, "TBO").when([] { return t.wHour % 3 == 0; }).set(24, 1000, 3).act([] { turkish_naval(plus_blanks<"VVV VVV VVV DE TBO TBO TBO", 12>, "TBO"); }),
+    at(8130, "TBO").when([] { return t.wHour % 3 == 0; }).set(24, 1000, 3)
+        .act([] { turkish_naval(plus_blanks<"VVV VVV VVV DE TBO TBO TBO", 12>, "TBO"); }),
     at(8447, "TCR").pre(24, 1150, 3).when([] { return eh_sked(50); }).act([] { tfc_list(1, 15, "TCR"); }),
     otherwise("TCR").when(day).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE TCR TCR TCR K", 12>, "TCR", "TURK"); }),
     at(8472, "TEC").when([] { return ct(1200, 0); }).set(26, 1300, 2).act([] { bug(); send_stack("CQ CQ CQ DE TEC TEC TEC QRU? K"); }),
@@ -92,21 +96,26 @@ constexpr band_row rows[] = {
         .set(24, 1340, 1).qrh(1).act(tjc_ship_call),
     at(8718, "TJC8").when([] { return ml(15) && (h(11) || h(13) || h(17) || h(16) || h(15) || h(18) || h(19)); }).set(25, 1800, 1)
         .act([] { rcvg_obs_msg("TJC8"); }),
-    at(8453, "TNA8").when([] { return min_period(40, 45); }).set(23, 1200, 2).act([] { bug(); send_stack("CQ CQ CQ DE TNA8 TNA8 QRU? K"); }),
+    at(8453, "TNA8").when([] { return min_period(40, 45); }).set(23, 1200, 2)
+        .act([] { bug(); send_stack("CQ CQ CQ DE TNA8 TNA8 QRU? K"); }),
     at(8464, "TUA").when(oh).act([] { send_cond_bug("TUA TUA TUA DE TUA K"); }),
-    at(8655, "UAI3").when(night).set(32, 1200, 3).act([] { coast_station_ex(plus_blanks<"4KA 4KA DE UAI3 UAI3 K", 12>, "UAI3", "NAKHODKA"); }),
+    at(8655, "UAI3").when(night).set(32, 1200, 3)
+        .act([] { coast_station_ex(plus_blanks<"4KA 4KA DE UAI3 UAI3 K", 12>, "UAI3", "NAKHODKA"); }),
     at(8439, "UAT").pre(34, 1300, 3).when([] { return oh_sked(20); }).act([] { tfc_list(1, 8, "UAT"); }),
     otherwise("UAT").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UAT UAT QSS 8439 KGC K", 12>, "UAT", "MOSCOW"); }),
-    at(8443, "UAT").when(day).set(34, 1300, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE UAT UAT QSS 8443 KGC K", 12>, "UAT", "MOSCOW"); }),
+    at(8443, "UAT").when(day).set(34, 1300, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ DE UAT UAT QSS 8443 KGC K", 12>, "UAT", "MOSCOW"); }),
     at(8645, "UAT").when(night).set(34, 1300, 3).act([] { coast_station_ex(plus_blanks<"4KN 4KN DE UAT UAT K", 12>, "UAT", "MOSCOW"); }),
     at(8706, "UAY").when(eh).set(30, 1400, 2).act([] { send_cond("UAY UAY DE UAY QSS 8706 K"); }),
-    at(8708, "UBE").when([] { return ct(300, 1500); }).set(31, 1500, 2).qrh(2).act([] { coast_station_ex(plus_blanks<"DE UBE UBE K", 12>, "UBE", ""); }),
+    at(8708, "UBE").when([] { return ct(300, 1500); }).set(31, 1500, 2).qrh(2)
+        .act([] { coast_station_ex(plus_blanks<"DE UBE UBE K", 12>, "UBE", ""); }),
     at(8451, "UBF2").pre(25, 900, 3).when([] { return in_set(t.wHour, {4, 8, 20}); }).act([] {
         coast_station_ex(plus_blanks<"DE UBF2 UBF2 WRK 8451/12855 SLD 4197/8370.3/12554 KGC WRK FONE 8297 SLD 8201/12314 KGC K", 12>,
                          "UBF2", "");
     }),
     at(8451, "UBF2").pre(25, 900, 3).when([] { return sked(905); }).act([] { tfc_list(1, 19, "UBF2"); }),
-    at(8607, "UBN").when([] { return ct(1000, 1600); }).set(33, 1250, 3).act([] { coast_station_ex(plus_blanks<"4KT 4KT DE UBN UBN K", 10>, "UBN", "ZHDANOV"); }),
+    at(8607, "UBN").when([] { return ct(1000, 1600); }).set(33, 1250, 3)
+        .act([] { coast_station_ex(plus_blanks<"4KT 4KT DE UBN UBN K", 10>, "UBN", "ZHDANOV"); }),
     at(8610, "UCE5").pre(32, 1100, 3).when([] { return eh_sked(25); }).act([] { tfc_list(1, 18, "UCE5"); }),
     otherwise("UCE5").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UCE5 UCE5 QSS 8610 KGC K", 12>, "UCE5", ""); }),
     at(8505, "UCW4").when([] { return t.wHour == 17 && t.wMinute <= 29; }).set(29, 1600, 4).act(ucw4_blind_broadcast),
@@ -143,7 +152,8 @@ constexpr band_row rows[] = {
     otherwise("UFN").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UFN UFN QSS 8571 KGC K", 12>, "UFN", "NOVOROSSIYSK"); }),
     at(8680, "UFO").when(eh).set(32, 1600, 3).act([] { coast_station_ex(plus_blanks<"4KF 4KF DE UFO UFO K", 12>, "UFO", "KHOLMSK"); }),
     at(8680, "UFO/UQB").when(oh).set(32, 1600, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE UFO/UQB UFO/UQB QSS 8680 KGC K", 12>); }),
-    at(8505, "UFZ").when([] { return t.wMinute <= 14; }).set(31, 1250, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UFZ UFZ K", 12>, "UFZ", ""); }),
+    at(8505, "UFZ").when([] { return t.wMinute <= 14; }).set(31, 1250, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UFZ UFZ K", 12>, "UFZ", ""); }),
     at(8677, "UGC").pre(30, 1700, 3).when([] { return oh_sked(15); }).act([] { tfc_list(1, 19, "UGC"); }),
     otherwise("UGC").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UGC UGC QSS 8677 KGC K", 12>, "UGC", ""); }),
     at(8490, "UGE2").when([] { return t.wHour % 6 == 0 && t.wMinute == 20; }).set(27, 888, 1)
@@ -155,8 +165,10 @@ constexpr band_row rows[] = {
     otherwise("UHY/UHS").act([] {
         send_still(plus_blanks<"4LS 4LS 4LS DE UHY/UHS UHY/UHS QSS 452.5/8690/12730 QSX 468/8367/12551 KGC K", 15>);
     }),
-    at(8556, "UIW").when(day).set(30, 1400, 4).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UIW UIW UIW K", 12>, "UIW", "KALININGRAD"); }),
-    at(8454, "UIW").when(day).set(30, 1400, 4).act([] { coast_station_ex(plus_blanks<"DE UIW UIW QSS 8454 KGC K", 12>, "UIW", "KALININGRAD"); }),
+    at(8556, "UIW").when(day).set(30, 1400, 4)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UIW UIW UIW K", 12>, "UIW", "KALININGRAD"); }),
+    at(8454, "UIW").when(day).set(30, 1400, 4)
+        .act([] { coast_station_ex(plus_blanks<"DE UIW UIW QSS 8454 KGC K", 12>, "UIW", "KALININGRAD"); }),
     at(8605, "UIW").when([] { return mh(29); }).set(27, 1400, 4)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UIW UIW UIW PSE K", 18>, "UIW", "KALININGRAD"); }),
     otherwise("UIW").act([] { rtlx("UIW", 850, 50); }),
@@ -186,7 +198,8 @@ constexpr band_row rows[] = {
         tfc_list(1, 12, "URL");
     }),
     otherwise("URL").act(url_coast),
-    at(8586, "USO5").when(night).set(33, 1300, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE USO5 USO5 K", 12>, "USO5", "IZMAIL"); }),
+    at(8586, "USO5").when(night).set(33, 1300, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE USO5 USO5 K", 12>, "USO5", "IZMAIL"); }),
     at(8607, "USU").pre(35, 1250, 3).when([] { return t.wMinute <= 4 && (t.wHour == 19 || t.wHour == 12); })
         .act([] { tfc_list(1, 16, "USU"); }),
     otherwise("USU").act([] { coast_station_ex(plus_blanks<"4KF  4KF  DE  USU  USU  K", 12>, "USU", "MARIUPOL"); }),
@@ -195,14 +208,16 @@ constexpr band_row rows[] = {
     otherwise("USU").act([] { coast_station_ex(plus_blanks<"4KF  4KF  DE  USU  USU  K", 12>, "USU", "MARIUPOL"); }),
     at(8620, "USU").pre(35, 1250, 3).when([] { return t.wMinute <= 4 && (t.wHour == 19 || t.wHour == 12); })
         .act([] { tfc_list(1, 16, "USU"); }),
-    at(8635, "UTQ").when(day).set(33, 1100, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UTQ UTQ QSS 8635 KGC K", 12>, "UTQ", "KIEV"); }),
+    at(8635, "UTQ").when(day).set(33, 1100, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UTQ UTQ QSS 8635 KGC K", 12>, "UTQ", "KIEV"); }),
     at(8657, "UTQ").when(night).set(33, 1100, 3).act([] { coast_station_ex(plus_blanks<"4KN 4KN DE UTQ UTQ K", 12>, "UTQ", "KIEV"); }),
     at(8475, "UUA3").when(oh).set(30, 1500, 2).act([] { send_cond("UUA3 UUA3 DE UUA3 QSS 8475 K"); }),
     at(8810, "UUD4").when([] { return cond(6); }).set(25, 1400, 3).act([] {
         send(plus_blanks<"UTN7 UTN7 UTN7 DE UUD4 UUD4 QSA4 QOR", 8>);
         rtlx_stack("RYRY", 75);
     }),
-    at(8520, "UUI").when([] { return ct(500, 1700); }).set(35, 1200, 4).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UUI UUI QSS 8520 KGC K", 12>, "UUI", "ODESSA"); }),
+    at(8520, "UUI").when([] { return ct(500, 1700); }).set(35, 1200, 4)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE UUI UUI QSS 8520 KGC K", 12>, "UUI", "ODESSA"); }),
     at(one_of<8593, 8643>, "UUI").when([] { return ct(1700, 500); }).set(35, 1200, 4)
         .act([] { coast_station_ex(plus_blanks<"4KT 4KT DE UUI UUI K", 12>, "UUI", "ODESSA"); }),
     at(8454, "UVA").when(night).set(30, 1000, 3).act([] { coast_station_ex(plus_blanks<"DE UVA UVA QSS 8454 K", 12>, "UVA", ""); }),
@@ -217,8 +232,10 @@ constexpr band_row rows[] = {
                                      "SITOR SELCALL 1.00581 QRU? K", 13>,
                          "VAI", "VANCOUVER");
     }),
-    at(8330, "VAI").when([] { return ct(1600, 800); }).set(22, 700, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE VAI VAI VAI", 12>); }),
-    at(8400, "VAS").when([] { return ct(1000, 2200); }).set(21, 1000, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE VAS VAS VAS", 12>); }),
+    at(8330, "VAI").when([] { return ct(1600, 800); }).set(22, 700, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE VAI VAI VAI", 12>); }),
+    at(8400, "VAS").when([] { return ct(1000, 2200); }).set(21, 1000, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE VAS VAS VAS", 12>); }),
     at(8440, "VCS").pre(22, 1300, 4).when([] { return ml(30) && in_set(t.wHour, {0, 12}); })
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE VCS VCS VCS WX *", 12>); }),
     otherwise("VCS").when([] { return eh_sked(40); }).act([] { tfc_list(1, 12, "VCS"); }),
@@ -226,8 +243,10 @@ constexpr band_row rows[] = {
     at(8513, "VHI").when(night).set(23, 1200, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE VHI VHI VHI K", 12>); }),
     at(8487, "VID").when([] { return ct(2000, 1000); }).set(24, 1350, 3).qrh(2)
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE VID VID VID QSX 8 MHZ K", 12>, "VID", "DARWIN"); }),
-    at(8607, "VIM").when(night).set(24, 1250, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE VIM VIM QSX 8 MHZ K", 13>, "VIM", "MELBOURNE"); }),
-    at(8597, "VIP").when([] { return (t.wHour == 11 && t.wMinute >= 48) || (t.wHour == 1 && t.wMinute >= 48) || (oh() && in_span(t.wMinute, 18, 28)); })
+    at(8607, "VIM").when(night).set(24, 1250, 3)
+        .act([] { coast_station_ex(plus_blanks<"CQ CQ DE VIM VIM QSX 8 MHZ K", 13>, "VIM", "MELBOURNE"); }),
+    at(8597, "VIP").when([] { return (t.wHour == 11 && t.wMinute >= 48) || (t.wHour == 1 && t.wMinute >= 48) ||
+            (oh() && in_span(t.wMinute, 18, 28)); })
         .set(26, 1555, 3).act([] { tfc_anmt(plus_blanks<"CQ CQ CQ DE VIP VIP VIP NAV WRNGS AND WEATHER *", 12>); }),
     at(8597, "VIP").pre(26, 1555, 3).when([] { return eh_sked(45); }).act([] {
         tfc_anmt(plus_blanks<"CQ CQ CQ DE VIP VIP VIP TFC LIST *", 12>);
@@ -240,9 +259,11 @@ constexpr band_row rows[] = {
         .when([] { return t.wMinute >= 48 && (t.wHour == 9 || t.wHour == 22); })
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE VIT VIT VIT HR NAVAREA X/NX/WX PSE *", 15>); }),
     otherwise("VIT").act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE VIT VIT VIT K", 16>, "VIT", "TOWNSVILLE"); }),
-    at(8711, "VIS").when([] { return ct(2000, 800); }).set(24, 1300, 3).act([] { coast_station_ex(plus_blanks<"DE VIS VIS QSX 8 MHZ K", 14>, "VIS", "SYDNEY"); }),
+    at(8711, "VIS").when([] { return ct(2000, 800); }).set(24, 1300, 3)
+        .act([] { coast_station_ex(plus_blanks<"DE VIS VIS QSX 8 MHZ K", 14>, "VIS", "SYDNEY"); }),
     at(8481, "VIS").when(od).set(24, 1300, 3).act([] { coast_station_ex(plus_blanks<"CQ CQ DE VIS VIS VIS K", 14>, "VIS", "SYDNEY"); }),
-    at(8478, "VIX").when([] { return ct(1000, 1400); }).set(23, 1400, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE VIX VIX VIX K", 12>); }),
+    at(8478, "VIX").when([] { return ct(1000, 1400); }).set(23, 1400, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE VIX VIX VIX K", 12>); }),
     at(8450, "VLS").set(20, 1250, 2).act([] { send_cond("VLS VLS DE VLS QSX 8 MHZ K"); }),
     at(8449, "VPC").when([] { return in_set(t.wHour, {1, 7, 14, 21}); }).set(20, 1700, 2).act([] { small_coast_station("VPC", 1); }),
     at(8107, "VPC").when([] { return ct(1230, 1250) || ct(2030, 2050); }).set(22, 1700, 1).act([] {
@@ -250,7 +271,8 @@ constexpr band_row rows[] = {
         wait(8);
         rcvg_obs_msg("VPC");
     }),
-    at(8718, "VPO").when([] { return ct(900, 1100); }).set(22, 1200, 2).act([] { send_still(plus_blanks<"VVV VVV VVV DE VPO VPO VPO", 12>); }),
+    at(8718, "VPO").when([] { return ct(900, 1100); }).set(22, 1200, 2)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE VPO VPO VPO", 12>); }),
     at(8539, "VRX").pre(26, 1444, 3).when([] { return oh_sked(10); }).act([] { tfc_list(1, 8, "VRX"); }),
     otherwise("VRX").when(night).act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE VRX VRX VRX QSX 8 MHZ K", 14>, "VRX", "HONGKONG"); }),
     at(8584, "VRX").when([] { return ct(100, 600) || ct(700, 1300); }).set(26, 1444, 3)
@@ -260,7 +282,8 @@ constexpr band_row rows[] = {
         .act([] { coast_station_ex(plus_blanks<"CQ CQ CQ DE VRN35 VRN35 VRN35 K", 20>, "VRX", "HONGKONG"); }),
     at(8710, "VSH").when([] { return ct(1400, 1600); }).act([] { send_cond_bug("VVV VVV DE VSH VSH VSH K"); }),
     at(8634, "VTG").when([] { return t.wMinute >= 30 && in_set(t.wHour, {4, 16}); }).set(KEEP, 600, 4).act([] { navarea_viii("VTG"); }),
-    at(8634, "VTH").when([] { return t.wMinute <= 29; }).set(20, 600, 4).act([] { send_still(plus_blanks<"VVV VVV VVV DE VTH VTH VTH", 6>); }),
+    at(8634, "VTH").when([] { return t.wMinute <= 29; }).set(20, 600, 4)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE VTH VTH VTH", 6>); }),
     at(8500, "VTH").when(oh).set(20, 600, 4).act([] { send_still(plus_blanks<"VVV VVV VVV DE VTH 3/4/5/6", 6>); }),
     at(8592, "VTK").when(eh).set(20, 650, 3).qrh(1).act([] { send_still(plus_blanks<"VVV VVV VVV DE VTK VTK VTK", 6>); }),
     at(8646, "VTP").when([] { return t.wMinute >= 30 && (t.wHour == 14 || t.wHour == 20 || t.wHour == 10); })
@@ -273,10 +296,13 @@ constexpr band_row rows[] = {
         .set(18, 500, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE VWB VWB VWB WX *", 12>); }),
     otherwise("VWB").when([] { return min_period(2, 20) || min_period(35, 48); }).set(18, 500, 3)
         .act([] { coast_station_ex(plus_blanks<"VVV VVV VVV DE VWB VWB VWB K", 15>, "VWB", "BOMBAY"); }),
-    at(8526, "VWC").when([] { return ct(1200, 2000); }).set(18, 600, 3).act([] { coast_station_ex(plus_blanks<"VVV VVV VVV DE VWC VWC VWC K", 15>, "VWC", "CALCUTTA"); }),
-    at(8674, "VWM").pre(18, 650, 3).when([] { return t.wMinute >= 45; }).act([] { send_still(plus_blanks<"CQ CQ CQ DE VWM VWM VWM WX *", 12>); }),
+    at(8526, "VWC").when([] { return ct(1200, 2000); }).set(18, 600, 3)
+        .act([] { coast_station_ex(plus_blanks<"VVV VVV VVV DE VWC VWC VWC K", 15>, "VWC", "CALCUTTA"); }),
+    at(8674, "VWM").pre(18, 650, 3).when([] { return t.wMinute >= 45; })
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE VWM VWM VWM WX *", 12>); }),
     otherwise("VWM").act([] { coast_station_ex(plus_blanks<"VVV VVV VVV DE VWM VWM VWM K", 15>, "VWM", "MADRAS"); }),
-    at(8510, "VWV").when([] { return ct(100, 1200); }).set(18, 700, 2).act([] { coast_station_ex(plus_blanks<"VVV VVV DE VWV VWV K", 15>, "VWV", "VISHAKHAPATNAM"); }),
+    at(8510, "VWV").when([] { return ct(100, 1200); }).set(18, 700, 2)
+        .act([] { coast_station_ex(plus_blanks<"VVV VVV DE VWV VWV K", 15>, "VWV", "VISHAKHAPATNAM"); }),
     at(8526, "WAX").when([] { return ms10(25) && cond(8); }).set(30, 1400, 1).act([] { small_coast_station("WAX", 1); }),
     at(8586, "WCC").pre(23, 1100, 3).when([] { return oh_sked(0); }).act([] {
         tfc_anmt(plus_blanks<"CQ CQ CQ DE WCC WCC WCC TFC LIST QSW 500 AND HF *", 11>);
@@ -290,7 +316,8 @@ constexpr band_row rows[] = {
     otherwise("WCC").act([] { coast_station_ex(plus_blanks<"DE WCC WCC WCC QSX 8 12 MHZ K", 14>, "WCC", "CHATHAM"); }),
     at(8430, "WGG/WSC").when([] { return t.wHour == 4 && t.wMinute >= 15; }).set(20, 1000, 3)
         .act([] { send_still(plus_blanks<"CQ CQ CQ DE WGG/WSC WGG/WSC PX *", 12>); }),
-    at(8360, "WHD").when([] { return ct(1300, 2100); }).set(21, 1100, 3).act([] { send_still(plus_blanks<"VVV VVV VVV DE WHD WHD WHD", 12>); }),
+    at(8360, "WHD").when([] { return ct(1300, 2100); }).set(21, 1100, 3)
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE WHD WHD WHD", 12>); }),
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ constexpr band_row rows[] = {
         at(8900, "VNB").when(night).set(KEEP, 777, 3).act([] { telecom_opchat_dx("GBJ", "VNB", ""); }),
         at(8935, "GOV").pre(18, 1100, 5).when(eh).act([] { send_still(plus_blanks<"VVV VVV VVV DE GOV GOV GOV", 12>); }),
         otherwise("GOV").act([] { auto_morse(60); }),
-        at(8855, "GOR").pre(18, 1000, 4).when([] { return t.wHour % 3 == 0; }).act([] { send_still(plus_blanks<"VVV VVV VVV DE GOR GOR GOR", 12>); }),
+        at(8855, "GOR").pre(18, 1000, 4).when([] { return t.wHour % 3 == 0; })
+            .act([] { send_still(plus_blanks<"VVV VVV VVV DE GOR GOR GOR", 12>); }),
         otherwise("GOR").act([] { auto_morse(80); }),
         // a British coast station: its exchange or a telegram in even hours, its marker or tape in odd hours
         at(8005, "GLK").when([] { return eh() && odd_minute(); }).set(35, 750, 5).act(glk_exchange),
@@ -63,7 +64,8 @@ constexpr band_row rows[] = {
         at(8800, "RFG").when([] { return mh(29) && in_set(t.wHour, {2, 8, 14, 20}); }).set(30).act(rfg_repeat),
         at(8200, "RGG").when([] { return in_set(t.wHour, {8, 15}); }).act([] { russian_ptt("UDI", "RGG", 1); }),
         at(8875, "RPK").when([] { return hh(19); }).set(KEEP, 1222, 4).act([] { telecom_opchat_dx("GLP", "RPK", ""); }),
-        at(8967, "SDY").when([] { return t.wHour % 3 == 0; }).set(22, 1600, 3).act([] { send_still(plus_blanks<"QRA QRA QRA DE SDY SDY SDY", 12>); }),
+        at(8967, "SDY").when([] { return t.wHour % 3 == 0; }).set(22, 1600, 3)
+            .act([] { send_still(plus_blanks<"QRA QRA QRA DE SDY SDY SDY", 12>); }),
         at(8950, "WEL").when([] { return ct(1600, 400); }).set(KEEP, 1700, 3).act([] { telecom_opchat_dx("", "WEL", ""); }),
         at(8106, "WJD").pre(24, 888, 3).when([] { return mh(54); }).act([] { send_still(plus_blanks<"QRA QRA QRA DE WJD WJD WJD", 12>); }),
         otherwise("WJD").act([] { auto_morse(60); }),

@@ -71,7 +71,8 @@ constexpr band_row rows[] = {
     }),
     at(8128, "SNG205").when([] { return t.wSecond % 5 == 0; }).act([] { clg_cond("ZLG", "SNG205", 3); }),
     at(8001).when([] { return t.wHour == 14; }).set(24, 777, 4).act([] { send_stack(pap); }),
-    at(8984, "A4I").when([] { return cond(4); }).set(18, 1300, 2).act([] { bug(); send_stack("QRA QRA QRA DE A4I A4I A4I QSX 01/23/47K"); }),
+    at(8984, "A4I").when([] { return cond(4); }).set(18, 1300, 2)
+        .act([] { bug(); send_stack("QRA QRA QRA DE A4I A4I A4I QSX 01/23/47K"); }),
     at(8000, "FZN").when([] { return in_span(t.wHour, 0, 11) && cond(4); }).set(26, 1900)
         .act([] { send_still(plus_blanks<"VVV  DE  FZN  FZN  FZN", 14>); }),
     at(8960, "CEF3A").when(oh).set(KEEP, 1900).act([] { send_cond_bug("VVVV  CEF2A CEF2A DE CEF3A K"); }),
@@ -110,7 +111,8 @@ constexpr band_row rows[] = {
     // weather
     at(8117, "BMB").pre(24, 1900, 2).when([] { return t.wHour % 6 == 4; }).act(bmb_wx),
     otherwise("BMB").act([] { send_still(plus_blanks<"VVV VVV VVV DE BMB BMB BMB QSW 3641/5909/8117/13560 KHZ HR WX *", 20>); }),
-    at(8195, "LOK").when([] { return ct(1625, 1645); }).set(18, 1200, 3).act([] { send_still(plus_blanks<"CQ CQ CQ DE LOK LOK LOK METEO", 12>); }),
+    at(8195, "LOK").when([] { return ct(1625, 1645); }).set(18, 1200, 3)
+        .act([] { send_still(plus_blanks<"CQ CQ CQ DE LOK LOK LOK METEO", 12>); }),
     at(8139, "RAZ/RCP").when([] { return t.wDay % 6 == 0 && (ct(735, 900) || ct(1410, 1550)); }).set(24, 1088, 4)
         .act([] { wx_code("RAZ/RCP", "MSK", 11, rus_obs_stn, 39); }),
     at(8333, "XJA").when([] { return sked(20) || sked(810) || sked(1510); }).set(21, 1777, 2)

@@ -91,7 +91,8 @@ constexpr band_row rows[] = {
         at(9025, "RGE").when([] { return ct(1930, 2030) || h(22); }).act([] { russian_ptt("RCL", "RGE", 1); }),
         at(9500, "RVB").act([] { russian_ptt("RCL", "RVB", 2); }),
         at(9775, "RKV").when(oh).set(KEEP, 1300, 3).act([] { telecom_opchat_dx("XTC", "RKV", ""); }),
-        at(9285, "XTC").within(oh).pre(23, 1100, 3).when(even_minute).act([] { send_still(plus_blanks<"QRA QRA QRA DE XTC XTC XTC", 12>); }),
+        at(9285, "XTC").within(oh).pre(23, 1100, 3).when(even_minute)
+            .act([] { send_still(plus_blanks<"QRA QRA QRA DE XTC XTC XTC", 12>); }),
         otherwise().act([] { auto_morse(50); }),
         at(9405, "XDA").when([] { return ct(800, 1400); }).set(KEEP, 1250, 2).act([] { telecom_opchat_dx("", "XDA", ""); }),
         at(9975, "YAK").when([] { return t.wHour % 3 == 0; }).set(KEEP, 900, 3).act([] { telecom_opchat_dx("", "YAK", ""); }),

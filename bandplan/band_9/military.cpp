@@ -43,7 +43,8 @@ constexpr band_row rows[] = {
     at(9009, "FDY").when([] { return in_set<"1..3">(t.wMonth); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
     at(9085, "FDY").when([] { return in_set<"4..6">(t.wMonth); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
     at(9342, "FDY").when([] { return in_set<"7..9">(t.wMonth); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
-    at(9965, "FDY").when([] { return in_set<"10..12">(t.wMonth); }).act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
+    at(9965, "FDY").when([] { return in_set<"10..12">(t.wMonth); })
+        .act([] { send_still(plus_blanks<"VVV VVV VVV DE FDY FDY FDY AR", 17>); }),
     step(stn),
     // military stations
     at(one_of<9164, 9951>).act([] { pvo(0); }),

@@ -47,9 +47,7 @@ protected:
         hist = bkgnd = 1;
         debug = 0;
         fix_utc(2026, 12, 7, 13, 50, 10, 500);
-        std::srand(7);
-        stn();
-        clear_send_stack();
+        fresh_draws(52183, 7);
         sound_record_start();
     }
     void TearDown() override
