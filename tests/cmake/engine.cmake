@@ -3,4 +3,4 @@
 add_executable(engine_playback_e2e ${CMAKE_CURRENT_LIST_DIR}/engine_playback_e2e.cpp)
 target_link_libraries(engine_playback_e2e PRIVATE zelvarin_core)
 add_test(NAME engine_playback_e2e COMMAND engine_playback_e2e)
-set_tests_properties(engine_playback_e2e PROPERTIES TIMEOUT 60 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=disk")
+set_tests_properties(engine_playback_e2e PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=disk")

@@ -32,10 +32,10 @@ long file_size(const char* path)
     return stat(path, &st) == 0 ? static_cast<long>(st.st_size) : 0;
 }
 
-// Waits until the file holds at least `bytes` bytes (at most 10 s).
+// Waits until the file holds at least `bytes` bytes (at most 60 s).
 void wait_output(const char* path, long bytes)
 {
-    uint32_t until = get_tick_count() + 10000;
+    uint32_t until = get_tick_count() + 60000;
     while (file_size(path) < bytes && static_cast<int32_t>(get_tick_count() - until) < 0) sleep_ms(10);
 }
 

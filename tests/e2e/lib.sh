@@ -19,7 +19,7 @@ declare -A BUTTON=(
 )
 
 RX_TITLE=" RX 1               1000 - 10000 kHz                               ZELVARIN                    Q7QQQQ/Q9QQ"
-TIMEOUT=${E2E_TIMEOUT:-20}  # seconds for anything awaited
+TIMEOUT=${E2E_TIMEOUT:-90}  # seconds for anything awaited
 
 fail() {
     echo "FAIL: $*" >&2

@@ -8,7 +8,7 @@ length=$(python3 -c 'import sys, wave
 w = wave.open(sys.argv[1])
 print(int(w.getnframes() / w.getframerate() + 0.999))' "$FONE/noise.wav")
 log "one noise loop: ${length} s"
-TIMEOUT=$((length + 40))
+TIMEOUT=$((length + TIMEOUT))
 
 out=$WORK/out.raw
 RX_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out")

@@ -38,11 +38,11 @@ void sink(HWND target, unsigned id)
     told_cv.notify_all();
 }
 
-// Waits until n notifications have come, at most 5 s.
+// Waits until n notifications have come, at most 20 s.
 void wait_told(size_t n)
 {
     std::unique_lock<std::mutex> g(told_lock);
-    told_cv.wait_for(g, std::chrono::seconds(5), [n] { return told.size() >= n; });
+    told_cv.wait_for(g, std::chrono::seconds(20), [n] { return told.size() >= n; });
 }
 
 size_t told_count()

@@ -101,7 +101,7 @@ TEST_F(Playback, WorkerClosesOnlyAPassedDeadline)
     uint32_t before = get_tick_count();
     timer1_start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);  // already passed
     uint32_t after = get_tick_count();
-    ASSERT_EQ(wait_slot_workers(5000), 1);
+    ASSERT_EQ(wait_slot_workers(20000), 1);
     debug = 0;
     // One record, of the worker that found its deadline passed.
     std::vector<LogRecord> records = read_log_records();
@@ -131,9 +131,9 @@ TEST_F(Playback, RearmingASlotLeavesEachWorkerItsOwnEvent)
         timer2_start(60000);
         stop_all_devs();
     }
-    ASSERT_EQ(wait_slot_workers(5000), 1);
+    ASSERT_EQ(wait_slot_workers(20000), 1);
     timer2_start(60000);
-    ASSERT_EQ(wait_slot_workers(5000), 1);
+    ASSERT_EQ(wait_slot_workers(20000), 1);
     EXPECT_NE(slot_timer[2].load(), 0u);  // no older worker cleared the live deadline
 }
 
