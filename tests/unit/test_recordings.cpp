@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/carrier.h"
 #include "recordings/speech.h"
 #include "recordings/text_fill.h"
 #include "recordings/voice_texts.h"
@@ -210,6 +212,107 @@ TEST(Recordings, NoiseLoopsWithoutASeam)
     EXPECT_GT(rms(x.data() + n - edge, edge), 0.4 * whole);
     // Hiss at a level that leaves room for the signals mixed over it.
     EXPECT_LT(whole, 0.12);
+}
+
+// RMS of each 10 ms frame.
+std::vector<double> frame_levels(const std::vector<float>& x)
+{
+    const size_t frame = rate / 100;
+    std::vector<double> levels;
+    for (size_t at = 0; at + frame <= x.size(); at += frame) levels.push_back(rms(x.data() + at, frame));
+    return levels;
+}
+
+double median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The band noise keeps its hiss and its static crashes, but no crash is louder than a
+// strength-3 signal: a decoder's or a listener's gain that follows the loudest sound
+// then still hears the signals of strength 1-3 over it.
+TEST(Recordings, NoiseCrashesStayUnderAStrengthThreeSignal)
+{
+    sound s = load("noise.wav");
+    ASSERT_GT(s.x.size(), static_cast<size_t>(rate));
+    float peak = 0.0f;
+    for (float v : s.x) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, qsa_tab[3] / 128.0f);
+
+    // The level as a whole, crashes included, and the hiss between the crashes.
+    EXPECT_NEAR(rms(s.x.data(), s.x.size()), 0.075, 0.011);
+    const std::vector<double> levels = frame_levels(s.x);
+    const double hiss = median(levels);
+    EXPECT_NEAR(hiss, 0.056, 0.006);
+
+    // Crashes: runs of frames well above the hiss, parts less than 100 ms apart counted as one.
+    int crashes = 0;
+    size_t last = 0;
+    bool any = false;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] <= 2.5 * hiss) continue;
+        if (!any || i - last > 10) ++crashes;
+        any = true;
+        last = i;
+    }
+    const double seconds = static_cast<double>(s.x.size()) / rate;
+    EXPECT_GE(crashes, static_cast<int>(0.25 * seconds)) << crashes << " crashes";
+    EXPECT_LE(crashes, static_cast<int>(1.0 * seconds)) << crashes << " crashes";
+}
+
+// In-place radix-2 FFT; the size is a power of two.
+void fft(std::vector<std::complex<double>>& a)
+{
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * pi / static_cast<double>(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1.0;
+            for (size_t k = 0; k < len / 2; ++k, w *= step) {
+                std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+            }
+        }
+    }
+}
+
+// Ratio in dB of the power inside lo..hi to the power outside it, from Hann-windowed
+// blocks overlapping by half over the whole recording.
+double in_band_db(const std::vector<float>& x, double lo, double hi)
+{
+    constexpr size_t block = 4096;
+    double inside = 0.0, outside = 0.0;
+    std::vector<std::complex<double>> b(block);
+    for (size_t at = 0; at + block <= x.size(); at += block / 2) {
+        for (size_t n = 0; n < block; ++n)
+            b[n] = x[at + n] * (0.5 - 0.5 * std::cos(2.0 * pi * static_cast<double>(n) / block));
+        fft(b);
+        for (size_t k = 0; k <= block / 2; ++k) {
+            double f = static_cast<double>(k) * rate / block;
+            (f >= lo && f <= hi ? inside : outside) += std::norm(b[k]);
+        }
+    }
+    return outside > 0.0 ? 10.0 * std::log10(inside / outside) : 1e9;
+}
+
+// The sideband voice traffic keeps to its channel: the speech processor's clipper spreads
+// the spectrum, and the sideband filter after it takes what lies outside well down.
+TEST(Recordings, SidebandVoiceKeepsToItsChannel)
+{
+    for (const char* name : {"ssb-002.wav"}) {
+        SCOPED_TRACE(name);
+        sound s = load(name);
+        ASSERT_GT(s.x.size(), static_cast<size_t>(rate));
+        EXPECT_GE(in_band_db(s.x, 300.0, 2700.0), 25.0);
+    }
 }
 
 // The text holds no braces but those of the given fields.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rec {
 
@@ -81,6 +82,27 @@ void filter(samples& s, double lo, double hi)
 {
     passband p = make_passband(lo, hi);
     for (auto& v : s) v = static_cast<float>(run(p, v));
+}
+
+void sharp_filter(samples& s, double lo, double hi)
+{
+    constexpr int half = 400, taps = 2 * half + 1;
+    std::vector<double> h(taps);
+    for (int n = 0; n < taps; ++n) {
+        double k = n - half, x = 2.0 * pi * n / (taps - 1);
+        double ideal = n == half ? 2.0 * (hi - lo) / rate
+                                 : (std::sin(2.0 * pi * hi * k / rate) - std::sin(2.0 * pi * lo * k / rate)) / (pi * k);
+        h[static_cast<size_t>(n)] = ideal * (0.42 - 0.5 * std::cos(x) + 0.08 * std::cos(2.0 * x));
+    }
+    // The kernel is symmetric: each output sample is centred on its input sample.
+    std::vector<double> padded(s.size() + 2 * half, 0.0);
+    std::copy(s.begin(), s.end(), padded.begin() + half);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double* p = padded.data() + i;
+        double sum = 0.0;
+        for (int j = 0; j < taps; ++j) sum += h[static_cast<size_t>(j)] * p[j];
+        s[i] = static_cast<float>(sum);
+    }
 }
 
 samples band_noise(rng& r, int frames, double lo, double hi, double level)

@@ -13,6 +13,18 @@ constexpr double hiss_level = 0.14;       // raw hiss before the passband
 constexpr double crash_rate = 0.3;        // static crashes per second
 constexpr double click_rate = 1.5;        // lone clicks per second
 constexpr double pi = 3.14159265358979323846;
+// The receiver's soft top: nothing louder than a strength-3 signal's peak (32 of 128),
+// so a gain that follows the loudest sound still hears the signals over the crashes.
+// The hiss passes untouched below the knee.
+constexpr double top = 0.25;
+constexpr double knee = 0.18;
+
+double soft_top(double v)
+{
+    double a = std::fabs(v);
+    if (a <= knee) return v;
+    return std::copysign(knee + (top - knee) * std::tanh((a - knee) / (top - knee)), v);
+}
 
 // A crash is a cluster of impulses: a sharp onset, then crackle that thins out.
 void add_crash(rng& r, samples& raw, int at)
@@ -62,9 +74,8 @@ samples make_noise(double seconds)
     scatter(r, raw, crash_rate, add_crash);
     scatter(r, raw, click_rate, add_click);
 
-    // The receiver's audio stages: passband, a soft top where the AGC would act.
+    // The receiver's audio passband; its soft top comes after the loop's crossfade.
     filter(raw, 250.0, 2900.0);
-    for (auto& v : raw) v = static_cast<float>(0.7 * std::tanh(v / 0.7));
 
     // Head i takes the tail sample loop + i with an equal-power crossfade, so the sample
     // after the last one of the loop is the stream's own continuation.
@@ -74,6 +85,9 @@ samples make_noise(double seconds)
         out[static_cast<size_t>(i)] = static_cast<float>(std::sin(w) * raw[static_cast<size_t>(i)] +
                                                           std::cos(w) * raw[static_cast<size_t>(loop + i)]);
     }
+    // Sample by sample, so the loop stays seamless; after the crossfade, whose two
+    // halves can add up to more than either.
+    for (auto& v : out) v = static_cast<float>(soft_top(v));
     return out;
 }
 

@@ -32,6 +32,10 @@ passband make_passband(double lo, double hi);
 double run(passband& p, double x);
 void filter(samples& s, double lo, double hi);
 
+// A linear-phase band-pass with steep skirts (a Blackman-windowed sinc of 801 taps):
+// 6 dB down at lo and hi, flat from 55 Hz inside them, 60 dB down 70 Hz outside.
+void sharp_filter(samples& s, double lo, double hi);
+
 // Gaussian noise through a passband, at the given RMS.
 samples band_noise(rng& r, int frames, double lo, double hi, double rms);
 

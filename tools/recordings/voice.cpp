@@ -1,7 +1,7 @@
 // Sideband voice traffic: whole exchanges of the voice tables, one after the
 // other while they fit, English and another language alternating, each speaker a
 // voice of its own; the recording ends in the next one. Every turn goes through its transmitter's speech processor
-// and fades on its own path; the receiver adds the band noise.
+// and fades on its own path; the receiver adds the band noise, and its sideband filter comes last.
 #include "recordings.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ std::string spelled(rng& r, const traffic_table& t, const std::string& text)
     return fill_in_each(s, "{d}", [&] { return std::to_string(below(r, 10)); });
 }
 
-// One turn as it leaves its transmitter: band-limited and soft-limited.
+// One turn as it leaves its transmitter's speech processor: band-limited, then soft-limited.
 struct turn { samples s; int speaker; double level; int gap; };
 
 // The turns of one exchange with their speakers' voices and path strengths;
@@ -126,6 +126,9 @@ samples make_voice(double seconds, uint64_t seed)
     }
     place(out, at, end, last, fades);
     mix(out, band_noise(r, frames, 300.0, 2800.0, 0.03));
+    // The sideband filter comes after the clippers, so that nothing they spread leaves
+    // the channel: its skirts lie inside 300-2700 Hz, 13 dB down at the edges.
+    sharp_filter(out, 320.0, 2680.0);
     fade_ends(out, 0.02);
     scale_peak(out, 0.5);
     return out;
