@@ -10,7 +10,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/keyer.h"
@@ -18,6 +17,7 @@
 #include "engine/send_stack.h"
 #include "engine/wave_writer.h"
 #include "platform/growing_file.h"
+#include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 #include "state/meter.h"
@@ -92,16 +92,9 @@ int create_fresh_file(const char* name)
     // What stands at the name is given up, never followed: a link, a FIFO or
     // a device there is refused; an old file keeps its pages until the wave
     // writer closes it.
-    int old = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (old < 0 && errno != ENOENT) return -1;
-    if (old >= 0) {
-        struct stat st;
-        if (fstat(old, &st) != 0 || !S_ISREG(st.st_mode)) {
-            close(old);
-            return -1;
-        }
-        give_up_file(name, old);
-    }
+    int old = open_regular_file(name, O_RDONLY, 0);
+    if (old < 0 && !(old == -1 && errno == ENOENT)) return -1;
+    if (old >= 0) give_up_file(name, old);
     return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 

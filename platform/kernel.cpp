@@ -1,15 +1,17 @@
 #include "platform/kernel.h"
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <thread>
-#include <atomic>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -63,13 +65,32 @@ int delete_file(const char* path)
     return std::remove(path) == 0 ? 1 : 0;
 }
 
-int hold_instance_lock(const char* path)
+int open_regular_file(const char* path, int flags, unsigned mode)
 {
-    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return 1;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;  // kept open until the end
+    // Not blocking on a FIFO's open; a link at the name fails with ELOOP,
+    // a FIFO without a reader (for writing) with ENXIO, a directory with EISDIR.
+    int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : -1;
+    struct stat st;
+    int refused = fstat(fd, &st) != 0 ? -1 : S_ISREG(st.st_mode) ? 0 : NOT_REGULAR_FILE;
+    if (refused) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        return refused;
+    }
+    if ((flags & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+instance_lock hold_instance_lock(const char* path)
+{
+    int fd = open_regular_file(path, O_RDWR | O_CREAT, 0644);
+    if (fd == NOT_REGULAR_FILE) return LOCK_NOT_REGULAR;
+    if (fd < 0) return LOCK_UNAVAILABLE;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return LOCK_TAKEN;  // kept open until the end
     close(fd);
-    return 0;
+    return LOCK_HELD_ELSEWHERE;
 }
 
 unsigned long start_thread(thread_entry fn, void* arg)

@@ -23,6 +23,8 @@ const char rx_title[] =
 
 namespace {
 
+// The lock that one receiver per working directory holds.
+const char rx_lock_file[] = "RX1.LCK";
 // The selection that one receiver per X display owns.
 const char rx_display_lock[] = "ZELVARIN_RECEIVER";
 
@@ -71,7 +73,10 @@ int WinMain(int argc, char** argv)
     // Receivers started at one instant would all pass the window test: the
     // lock in the working directory and the one on the display let one of
     // them through.
-    if (!hold_instance_lock("RX1.LCK") || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
+    instance_lock lock = hold_instance_lock(rx_lock_file);
+    if (lock == LOCK_NOT_REGULAR)
+        std::fprintf(stderr, "%s is not a regular file: the receiver runs without its lock\n", rx_lock_file);
+    if (lock == LOCK_HELD_ELSEWHERE || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
         return 0;
     set_display_lost_hook(display_lost);
 

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/kernel.h"
 #include "state/clock.h"
 #include "state/receiver_state.h"
@@ -9,10 +12,39 @@
 
 int debug = 0;
 
+namespace {
+
+const char log_name[] = "RX_LOG.TXT";
+
+// Opens the log for appending, never through what stands at its name.
+FILE* open_log()
+{
+    int fd = open_regular_file(log_name, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (fd == NOT_REGULAR_FILE) {
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "%s is not a regular file: the debug log is not written\n", log_name);
+        told = true;
+    }
+    if (fd < 0) return nullptr;
+    FILE* log = fdopen(fd, "a");
+    if (!log) close(fd);
+    return log;
+}
+
+}  // namespace
+
+void append_debug_log(void (*write)(FILE* log))
+{
+    FILE* log = open_log();
+    if (!log) return;
+    write(log);
+    std::fclose(log);
+}
+
 void Log(const char* function, const char* info, unsigned long number)
 {
     if (!debug) return;
-    FILE* log = std::fopen("RX_LOG.TXT", "a");
+    FILE* log = open_log();
     read_clock();
     unsigned long ticks = get_tick_count();
     if (!log) return;
