@@ -174,7 +174,7 @@ int finish_wave_file(const char* name)
     if (!write_failed) return 1;
     Log("ERROR!", "wave file not written whole: not played", 0);
     Log(name, "removed", static_cast<unsigned long>(samples_written));
-    std::remove(name);
+    delete_file(name);
     return 0;
 }
 

@@ -62,7 +62,11 @@ void sleep_ms(unsigned ms)
 
 int delete_file(const char* path)
 {
-    return std::remove(path) == 0 ? 1 : 0;
+    // Only a regular file goes: a link (not followed), a directory, a FIFO
+    // or a device planted at the name stays.
+    struct stat st;
+    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return unlink(path) == 0 ? 1 : 0;
 }
 
 int open_regular_file(const char* path, int flags, unsigned mode)

@@ -17,7 +17,7 @@ struct system_time {
 void get_system_time(system_time* out);
 uint32_t get_tick_count();
 void sleep_ms(unsigned ms);
-// Deletes a file; a missing file is not an error. Returns 1 on success.
+// Deletes a regular file, never what a link points at; 1 when one went.
 int delete_file(const char* path);
 
 // What open_regular_file returns when something other than a regular file

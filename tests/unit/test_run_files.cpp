@@ -104,4 +104,18 @@ TEST_F(RunFiles, DebugLogIsNotWrittenThroughWhatIsNotARegularFile)
     ASSERT_EQ(read_log_records().size(), size_t(1));
 }
 
+// The ten slot names are deleted at the end: a regular file only.
+TEST_F(RunFiles, OnlyARegularFileIsDeleted)
+{
+    for (const Planted& p : planted) {
+        plant(p, "RX013.WAV");
+        EXPECT_EQ(delete_file("RX013.WAV"), 0) << p.what;
+        take_down(p, "RX013.WAV");
+    }
+    std::ofstream("RX013.WAV") << "slot";
+    EXPECT_EQ(delete_file("RX013.WAV"), 1);
+    EXPECT_FALSE(std::filesystem::exists("RX013.WAV"));
+    EXPECT_EQ(delete_file("RX013.WAV"), 0);  // nothing there
+}
+
 }  // namespace
