@@ -1,6 +1,7 @@
 // The entry: options, start-up, the message loop with the scan step, the end.
 #include "receiver/entry.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,9 @@ void scan_step()
 
 int WinMain(int argc, char** argv)
 {
+    // A write past the file-size limit fails (EFBIG) as on a full disk
+    // instead of ending the program with its files left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!read_options(argc, argv)) return 2;
     if (!open_display()) {
         const char* name = std::getenv("DISPLAY");
