@@ -97,6 +97,20 @@ instance_lock hold_instance_lock(const char* path)
     return LOCK_HELD_ELSEWHERE;
 }
 
+bool directory_writable(const char* path)
+{
+    // An unnamed file, gone when closed: made where the kernel lets a file
+    // be made (a read-only mount says no to root too).
+    int fd = open(path, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        close(fd);
+        return true;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return false;
+    if (errno == EOPNOTSUPP || errno == EISDIR) return access(path, W_OK | X_OK) == 0;  // no unnamed files there
+    return true;  // a fault that is not the directory's
+}
+
 unsigned long start_thread(thread_entry fn, void* arg)
 {
     try {

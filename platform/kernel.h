@@ -40,6 +40,9 @@ enum instance_lock {
 // rest of the run.
 instance_lock hold_instance_lock(const char* path);
 
+// Whether a file can be made in the directory `path`.
+bool directory_writable(const char* path);
+
 // Detached worker thread running fn(arg) once.
 typedef void (*thread_entry)(void* arg);
 // Returns a thread id (never 0) or 0 when no thread could be started.

@@ -82,6 +82,9 @@ int WinMain(int argc, char** argv)
         std::fprintf(stderr, "%s is not a regular file: the receiver runs without its lock\n", rx_lock_file);
     if (lock == LOCK_HELD_ELSEWHERE || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
         return 0;
+    // The signals are played from files made here.
+    if (!directory_writable("."))
+        std::fprintf(stderr, "The working directory cannot be written: no signal will play\n");
     set_display_lost_hook(display_lost);
 
     WNDCLASSEX wc{};
