@@ -107,6 +107,7 @@ int start_slot_file(int fd)
     if (fallocate(fd, 0, 0, static_cast<off_t>(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return 0;
     auto rest = std::make_unique<wave_rest>();
     rest->fd = fd;
+    rest->frame = log_state_now();
     std::memcpy(rest->header, wavehdr, WAVE_HEADER_SIZE);
     size_t n = expand_runs(pending, rest->at, out_buf, first_samples);
     if (!write_all(fd, wavehdr, WAVE_HEADER_SIZE, 0) || !write_all(fd, out_buf, n, WAVE_HEADER_SIZE)) return 0;
