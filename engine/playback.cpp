@@ -41,6 +41,7 @@ struct slot_arm {
     int k;
     uint32_t deadline;
     platform_event* finish;
+    log_state frame;  // the receiver's state at the arming, for the debug log
 };
 
 // Worker threads still running, for wait_slot_workers.
@@ -80,7 +81,7 @@ void mythread(void* arg)
     if (deadline != 0 && past(deadline) && slot_timer[k].compare_exchange_strong(deadline, 0)) {
         char function[40];
         std::snprintf(function, sizeof function, "thread%d_timer%d condition STOP", k, k);
-        Log(function, "", arm->deadline);
+        Log(arm->frame, function, "", arm->deadline);
         close_device(k);
         set_event(arm->finish);
         wait_event(arm->finish, 50);
@@ -96,7 +97,7 @@ void timer_start(int k, unsigned long ms, thread_entry entry)
     slot_timer[k] = deadline;
     close_event(m_finish[k]);  // a worker still running holds its own reference
     m_finish[k] = create_event();
-    slot_arm* arm = new (std::nothrow) slot_arm{k, deadline, m_finish[k]};
+    slot_arm* arm = new (std::nothrow) slot_arm{k, deadline, m_finish[k], log_state_now()};
     if (!arm) {
         thrid[k] = 0;
         return;

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/keyer.h"
@@ -18,6 +17,7 @@
 #include "engine/send_stack.h"
 #include "engine/wave_writer.h"
 #include "platform/growing_file.h"
+#include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 #include "state/meter.h"
@@ -92,16 +92,9 @@ int create_fresh_file(const char* name)
     // What stands at the name is given up, never followed: a link, a FIFO or
     // a device there is refused; an old file keeps its pages until the wave
     // writer closes it.
-    int old = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (old < 0 && errno != ENOENT) return -1;
-    if (old >= 0) {
-        struct stat st;
-        if (fstat(old, &st) != 0 || !S_ISREG(st.st_mode)) {
-            close(old);
-            return -1;
-        }
-        give_up_file(name, old);
-    }
+    int old = open_regular_file(name, O_RDONLY, 0);
+    if (old < 0 && !(old == -1 && errno == ENOENT)) return -1;
+    if (old >= 0) give_up_file(name, old);
     return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
@@ -114,6 +107,7 @@ int start_slot_file(int fd)
     if (fallocate(fd, 0, 0, static_cast<off_t>(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return 0;
     auto rest = std::make_unique<wave_rest>();
     rest->fd = fd;
+    rest->frame = log_state_now();
     std::memcpy(rest->header, wavehdr, WAVE_HEADER_SIZE);
     size_t n = expand_runs(pending, rest->at, out_buf, first_samples);
     if (!write_all(fd, wavehdr, WAVE_HEADER_SIZE, 0) || !write_all(fd, out_buf, n, WAVE_HEADER_SIZE)) return 0;
@@ -181,7 +175,7 @@ int finish_wave_file(const char* name)
     if (!write_failed) return 1;
     Log("ERROR!", "wave file not written whole: not played", 0);
     Log(name, "removed", static_cast<unsigned long>(samples_written));
-    std::remove(name);
+    delete_file(name);
     return 0;
 }
 

@@ -93,7 +93,7 @@ void worker_main()
             hold.unlock();
             bool failed = false;
             bool more = write_chunk(*f, buf.data(), failed);
-            if (failed) Log("ERROR!", "wave file not written whole: the signal ends early", f->offset);
+            if (failed) Log(f->frame, "ERROR!", "wave file not written whole: the signal ends early", f->offset);
             if (!more) {
                 finish(*f, !failed);
                 f.reset();

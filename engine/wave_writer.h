@@ -7,6 +7,7 @@
 
 #include "engine/sample_runs.h"
 #include "platform/growing_file.h"
+#include "state/debug_log.h"
 
 struct wave_rest {
     int fd;                                    // the file, open for writing; closed here
@@ -15,6 +16,7 @@ struct wave_rest {
     run_cursor at;                             // the first sample not yet written
     uint64_t offset;                           // the bytes of the file written so far
     std::shared_ptr<growing_file> progress;    // told to the players
+    log_state frame;                           // the signal's, for the debug log
 };
 
 // Writes the rest of the file, a chunk at a time, beside the other files
