@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/mixer.h"
+#include "platform/sound_output.h"
 #include "platform/sound_internal.h"
 
 namespace {
@@ -60,6 +61,7 @@ unsigned mciSendStringA(const char* command, char* ret, unsigned ret_len, HWND c
 
 unsigned mciSendCommandA(unsigned device, unsigned message, unsigned flags, void* params)
 {
+    if (message == MCI_OPEN) return mci_open_element(flags, static_cast<MCI_OPEN_PARMS*>(params));
     guard g(command_lock);
     return mci_command(device, message, flags, params);
 }
@@ -151,4 +153,25 @@ void sound_shutdown()
     guard g(command_lock);
     reset_devices();
     mixer_shutdown();
+}
+
+unsigned long sound_underruns()
+{
+    return mixer_underruns();
+}
+
+int64_t sound_first_heard(unsigned device_id)
+{
+    guard g(command_lock);
+    return mci_first_heard(device_id);
+}
+
+unsigned sound_device_period()
+{
+    return mixer_device_period();
+}
+
+void sound_arm_exit()
+{
+    mixer_arm_exit();
 }
