@@ -266,11 +266,7 @@ void loopthread(void*)
 int sound(int k)
 {
     if (k < 0 || k > 8) return 0;
-    unsigned gen;
-    {
-        std::lock_guard<std::mutex> hold(play_lock);
-        gen = play_gen;
-    }
+    unsigned gen = play_generation();
     // After the slot's file has started: opened and played by the worker.
     after_wave_files([k, gen] { open_and_play(k, gen); });
     return 1;
@@ -315,4 +311,24 @@ void slot_file_lost(int k, unsigned ticket)
 unsigned slot_device(int k)
 {
     return k >= 0 && k < PLAY_BLOCKS ? open_device[k].load() : 0;
+}
+
+unsigned play_generation()
+{
+    std::lock_guard<std::mutex> hold(play_lock);
+    return play_gen;
+}
+
+bool play_current(unsigned gen)
+{
+    std::lock_guard<std::mutex> hold(play_lock);
+    return gen == play_gen;
+}
+
+void loop_if_current(unsigned gen, const char* name, unsigned flags)
+{
+    if (!play_current(gen)) return;
+    // Started outside the lock (the file is read whole); a retune that came
+    // meanwhile has stopped it, or it is stopped here.
+    if (sndPlaySoundA(name, flags) && !play_current(gen)) sndPlaySoundA(nullptr, 0);
 }

@@ -13,6 +13,12 @@
 int sound(int k);
 // The device slot k (0..9) plays on now; 0: none (not yet started, or stopped).
 unsigned slot_device(int k);
+// The plays of the current tuning: each retune (stop_all_devs) counts on.
+unsigned play_generation();
+bool play_current(unsigned gen);
+// The looping sound call, while gen is still the current tuning (on the slot
+// file worker: a retune that comes meanwhile stops it).
+void loop_if_current(unsigned gen, const char* name, unsigned flags);
 // A new rendering of slot k (0..6) begins; its ticket.
 unsigned slot_rendered(int k);
 // The file of slot k's rendering `ticket` cannot be played: it gets no deadline.

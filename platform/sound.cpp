@@ -68,24 +68,30 @@ unsigned mciSendCommandA(unsigned device, unsigned message, unsigned flags, void
 
 int sndPlaySoundA(const char* name, unsigned flags)
 {
-    guard g(command_lock);
-    if (!name) {
-        if (recording) sound_record_line("loop: stop");
-        stop_loop();
-        return 1;
+    {
+        guard g(command_lock);
+        if (!name) {
+            if (recording) sound_record_line("loop: stop");
+            stop_loop();
+            return 1;
+        }
+        if ((flags & SND_NOSTOP) && loop_playing()) {
+            if (recording) sound_record_line(std::string("loop: ") + name + " busy");
+            return 0;
+        }
+        if (recording) {
+            stop_loop();
+            sound_record_line(std::string("loop: ") + name);
+            loop_simulated = true;
+            return 1;
+        }
     }
-    if ((flags & SND_NOSTOP) && loop_playing()) {
-        if (recording) sound_record_line(std::string("loop: ") + name + " busy");
-        return 0;
-    }
-    stop_loop();
-    if (recording) {
-        sound_record_line(std::string("loop: ") + name);
-        loop_simulated = true;
-        return 1;
-    }
-    // Read whole at the start: a later request rewrites the file while this plays.
+    // Read whole at the start (a later request rewrites the file while this
+    // plays), outside the command lock: no other command waits for the file.
     std::shared_ptr<voice> v = voice_load_whole(name);
+    guard g(command_lock);
+    if (recording || ((flags & SND_NOSTOP) && loop_playing())) return 0;  // changed meanwhile
+    stop_loop();
     if (!v) return 0;
     v->looping = (flags & SND_LOOP) != 0;
     mixer_add(v);

@@ -105,6 +105,7 @@ TEST_F(WriteFailure, CarrierOnAFullDiskIsNotLooped)
     qsa = 3;
     full_disk(4096);
     n0n(600);
+    wave_files_written();
     disk_freed();
     EXPECT_TRUE(log().empty());  // neither the new carrier nor the old file loops
     EXPECT_TRUE(logged("not written whole"));
