@@ -64,12 +64,12 @@ bool write_all(int fd, const unsigned char* data, size_t n, off_t offset)
 
 // On the slot file worker: the carrier file written whole, as emit_sound
 // writes it; 0 (logged, and the file removed) when it is not.
-int write_carrier_file(const unsigned char* header, const sample_runs& runs)
+int write_carrier_file(const unsigned char* header, const sample_runs& runs, const log_state& frame)
 {
     const char* name = slot_file_name(CARRIER_FILE);
     int fd = create_fresh_file(name);
     if (fd < 0) {
-        Log("ERROR!", "carrier file cannot be created: not played", 0);
+        Log(frame, "ERROR!", "carrier file cannot be created: not played", 0);
         return 0;
     }
     bool ok = write_all(fd, header, WAVE_HEADER_SIZE, 0);
@@ -80,8 +80,8 @@ int write_carrier_file(const unsigned char* header, const sample_runs& runs)
         ok = write_all(fd, buf.data(), n, static_cast<off_t>(offset));
     if (close(fd) != 0) ok = false;
     if (ok) return 1;
-    Log("ERROR!", "wave file not written whole: not played", 0);
-    Log(name, "removed", static_cast<unsigned long>(offset - WAVE_HEADER_SIZE));
+    Log(frame, "ERROR!", "wave file not written whole: not played", 0);
+    Log(frame, name, "removed", static_cast<unsigned long>(offset - WAVE_HEADER_SIZE));
     unlink(name);
     return 0;
 }
@@ -106,8 +106,9 @@ void n0n(int tone)
     set_wave_header(channel, rate, 1, static_cast<uint32_t>(samples_written + 4));
     auto header = std::make_shared<std::vector<unsigned char>>(wavehdr, wavehdr + WAVE_HEADER_SIZE);
     unsigned gen = play_generation();
-    after_wave_files([header, runs, gen] {
-        if (!write_carrier_file(header->data(), *runs)) return;
+    log_state frame = log_state_now();
+    after_wave_files([header, runs, gen, frame] {
+        if (!write_carrier_file(header->data(), *runs, frame)) return;
         loop_if_current(gen, slot_file_name(CARRIER_FILE),
                         SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC);
     });

@@ -46,6 +46,7 @@ struct slot_arm {
     int k;
     uint32_t deadline;
     platform_event* finish;
+    log_state frame;  // the receiver's state at the arming, for the debug log
 };
 
 // The slot workers: one long-lived thread runs each arming's check in turn,
@@ -143,7 +144,7 @@ void mythread(void* arg)
     if (deadline != 0 && past(deadline) && slot_timer[k].compare_exchange_strong(deadline, 0)) {
         char function[40];
         std::snprintf(function, sizeof function, "thread%d_timer%d condition STOP", k, k);
-        Log(function, "", arm->deadline);
+        Log(arm->frame, function, "", arm->deadline);
         close_device(k);
         set_event(arm->finish);
         wait_event(arm->finish, 50);
@@ -162,7 +163,7 @@ void timer_start(int k, unsigned long ms, thread_entry entry)
     }
     close_event(m_finish[k]);  // a worker still running holds its own reference
     m_finish[k] = create_event();
-    slot_arm* arm = new (std::nothrow) slot_arm{k, deadline, m_finish[k]};
+    slot_arm* arm = new (std::nothrow) slot_arm{k, deadline, m_finish[k], log_state_now()};
     if (!arm) {
         thrid[k] = 0;
         return;
@@ -182,7 +183,7 @@ bool slot_lost(int k)
 }
 
 // On the slot file worker, after slot k's file has started.
-void open_and_play(int k, unsigned gen)
+void open_and_play(int k, unsigned gen, const log_state& frame)
 {
     {
         std::lock_guard<std::mutex> hold(play_lock);
@@ -196,7 +197,7 @@ void open_and_play(int k, unsigned gen)
         if (gen != play_gen) return;
         open.wDeviceID = 0;
         MciOpenParm[k] = open;
-        Log(open.lpstrElementName, "cannot be opened: not played", error);
+        Log(frame, open.lpstrElementName, "cannot be opened: not played", error);
         return;
     }
     if (gen != play_gen) {
@@ -208,7 +209,7 @@ void open_and_play(int k, unsigned gen)
     MciPlayParm[k] = MCI_PLAY_PARMS{};
     error = mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
     if (error != 0) {
-        Log(open.lpstrElementName, "cannot be played", error);
+        Log(frame, open.lpstrElementName, "cannot be played", error);
         close_device(k);
     }
 }
@@ -268,7 +269,8 @@ int sound(int k)
     if (k < 0 || k > 8) return 0;
     unsigned gen = play_generation();
     // After the slot's file has started: opened and played by the worker.
-    after_wave_files([k, gen] { open_and_play(k, gen); });
+    log_state frame = log_state_now();
+    after_wave_files([k, gen, frame] { open_and_play(k, gen, frame); });
     return 1;
 }
 

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/keyer.h"
@@ -17,6 +16,7 @@
 #include "engine/sample_runs.h"
 #include "engine/send_stack.h"
 #include "engine/wave_writer.h"
+#include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 #include "state/meter.h"
@@ -127,7 +127,7 @@ int finish_wave_file(const char* name)
     if (!write_failed) return 1;
     Log("ERROR!", "wave file not written whole: not played", 0);
     Log(name, "removed", static_cast<unsigned long>(samples_written));
-    std::remove(name);
+    delete_file(name);
     return 0;
 }
 
@@ -256,6 +256,7 @@ int CreateWave(int k, const char* text, int len)
     rest->k = k;
     rest->ticket = slot_rendered(k);
     rest->lost = slot_file_lost;
+    rest->frame = log_state_now();
     std::memcpy(rest->header, wavehdr, WAVE_HEADER_SIZE);
     rest->runs.swap(pending);
     start_wave_file(std::move(rest));

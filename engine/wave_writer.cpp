@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/wave.h"
+#include "platform/kernel.h"
 #include "platform/sound_output.h"
 #include "state/debug_log.h"
 
@@ -82,7 +83,7 @@ bool begin_file(wave_rest& f, unsigned char* buf)
 {
     f.fd = create_fresh_file(f.name);
     if (f.fd < 0) {
-        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(f.k));
+        Log(f.frame, "ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(f.k));
         return false;
     }
     uint64_t length = file_length(f);
@@ -95,8 +96,8 @@ bool begin_file(wave_rest& f, unsigned char* buf)
         ok = f.progress != nullptr;
     }
     if (ok) return true;
-    Log("ERROR!", "wave file not written whole: not played", 0);
-    Log(f.name, "removed", static_cast<unsigned long>(length - WAVE_HEADER_SIZE));
+    Log(f.frame, "ERROR!", "wave file not written whole: not played", 0);
+    Log(f.frame, f.name, "removed", static_cast<unsigned long>(length - WAVE_HEADER_SIZE));
     give_up(f.name, f.fd);
     f.fd = -1;
     return false;
@@ -197,7 +198,7 @@ void worker_main()
             hold.unlock();
             bool failed = false;
             bool more = write_chunk(*f, buf.data(), failed);
-            if (failed) Log("ERROR!", "wave file not written whole: the signal ends early", f->offset);
+            if (failed) Log(f->frame, "ERROR!", "wave file not written whole: the signal ends early", f->offset);
             if (hook) hook(f->offset);
             if (!more) {
                 finish(*f, !failed);
@@ -254,16 +255,9 @@ int create_fresh_file(const char* name)
 {
     // What stands at the name is given up, never followed: a link, a FIFO or
     // a device there is refused; an old file keeps its pages until it is closed.
-    int old = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (old < 0 && errno != ENOENT) return -1;
-    if (old >= 0) {
-        struct stat st;
-        if (fstat(old, &st) != 0 || !S_ISREG(st.st_mode)) {
-            close(old);
-            return -1;
-        }
-        give_up(name, old);
-    }
+    int old = open_regular_file(name, O_RDONLY, 0);
+    if (old < 0 && !(old == -1 && errno == ENOENT)) return -1;
+    if (old >= 0) give_up(name, old);
     return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 

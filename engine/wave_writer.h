@@ -11,6 +11,7 @@
 
 #include "engine/sample_runs.h"
 #include "platform/growing_file.h"
+#include "state/debug_log.h"
 
 struct wave_rest {
     const char* name = nullptr;                // the file to create (in place of the old one)
@@ -24,6 +25,7 @@ struct wave_rest {
     uint64_t offset = 0;                       // the bytes of the file written so far
     unsigned stops = 0;                        // stop_wave_writing calls before the hand-over
     std::shared_ptr<growing_file> progress;    // told to the players
+    log_state frame;                           // the signal's, for the debug log
 };
 
 // Hands a rendered signal over: the worker creates its file and writes it.

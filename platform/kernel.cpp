@@ -1,15 +1,17 @@
 #include "platform/kernel.h"
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <thread>
-#include <atomic>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -60,16 +62,53 @@ void sleep_ms(unsigned ms)
 
 int delete_file(const char* path)
 {
-    return std::remove(path) == 0 ? 1 : 0;
+    // Only a regular file goes: a link (not followed), a directory, a FIFO
+    // or a device planted at the name stays.
+    struct stat st;
+    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return unlink(path) == 0 ? 1 : 0;
 }
 
-int hold_instance_lock(const char* path)
+int open_regular_file(const char* path, int flags, unsigned mode)
 {
-    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return 1;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;  // kept open until the end
+    // Not blocking on a FIFO's open; a link at the name fails with ELOOP,
+    // a FIFO without a reader (for writing) with ENXIO, a directory with EISDIR.
+    int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : -1;
+    struct stat st;
+    int refused = fstat(fd, &st) != 0 ? -1 : S_ISREG(st.st_mode) ? 0 : NOT_REGULAR_FILE;
+    if (refused) {
+        int saved = errno;
+        close(fd);
+        errno = saved;
+        return refused;
+    }
+    if ((flags & O_NONBLOCK) == 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+instance_lock hold_instance_lock(const char* path)
+{
+    int fd = open_regular_file(path, O_RDWR | O_CREAT, 0644);
+    if (fd == NOT_REGULAR_FILE) return LOCK_NOT_REGULAR;
+    if (fd < 0) return LOCK_UNAVAILABLE;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return LOCK_TAKEN;  // kept open until the end
     close(fd);
-    return 0;
+    return LOCK_HELD_ELSEWHERE;
+}
+
+bool directory_writable(const char* path)
+{
+    // An unnamed file, gone when closed: made where the kernel lets a file
+    // be made (a read-only mount says no to root too).
+    int fd = open(path, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        close(fd);
+        return true;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return false;
+    if (errno == EOPNOTSUPP || errno == EISDIR) return access(path, W_OK | X_OK) == 0;  // no unnamed files there
+    return true;  // a fault that is not the directory's
 }
 
 unsigned long start_thread(thread_entry fn, void* arg)

@@ -1,4 +1,4 @@
-// Kernel services: UTC time, ticks, sleeping, threads, events, file deletion.
+// Kernel services: UTC time, ticks, sleeping, threads, events, the files of the run directory.
 #pragma once
 #include <cstdint>
 
@@ -17,13 +17,31 @@ struct system_time {
 void get_system_time(system_time* out);
 uint32_t get_tick_count();
 void sleep_ms(unsigned ms);
-// Deletes a file; a missing file is not an error. Returns 1 on success.
+// Deletes a regular file, never what a link points at; 1 when one went.
 int delete_file(const char* path);
 
+// What open_regular_file returns when something other than a regular file
+// (a link, a FIFO, a device, a socket, a directory) stands at the name.
+const int NOT_REGULAR_FILE = -2;
+// Opens `path` with the open(2) flags (O_CREAT makes a missing file with
+// mode) only when it is a regular file: what stands at the name is never
+// followed. The descriptor is close-on-exec; -1 with errno when the file
+// cannot be opened.
+int open_regular_file(const char* path, int flags, unsigned mode);
+
+// The outcome of hold_instance_lock.
+enum instance_lock {
+    LOCK_HELD_ELSEWHERE,  // another process holds it
+    LOCK_TAKEN,           // held for the rest of the run
+    LOCK_UNAVAILABLE,     // the file cannot be made or opened: nothing to share it with
+    LOCK_NOT_REGULAR,     // not a regular file at the name: refused, not taken
+};
 // Takes an exclusive lock on the file `path` (made when missing) for the
-// rest of the run. 0 when another process holds it; 1 when taken, or when
-// the file cannot be made at all (nothing to share it with).
-int hold_instance_lock(const char* path);
+// rest of the run.
+instance_lock hold_instance_lock(const char* path);
+
+// Whether a file can be made in the directory `path`.
+bool directory_writable(const char* path);
 
 // Detached worker thread running fn(arg) once.
 typedef void (*thread_entry)(void* arg);

@@ -1,6 +1,7 @@
 // The entry: options, start-up, the message loop with the scan step, the end.
 #include "receiver/entry.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,8 @@ const char rx_title[] =
 
 namespace {
 
+// The lock that one receiver per working directory holds.
+const char rx_lock_file[] = "RX1.LCK";
 // The selection that one receiver per X display owns.
 const char rx_display_lock[] = "ZELVARIN_RECEIVER";
 
@@ -61,6 +64,9 @@ void scan_step()
 
 int WinMain(int argc, char** argv)
 {
+    // A write past the file-size limit fails (EFBIG) as on a full disk
+    // instead of ending the program with its files left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!read_options(argc, argv)) return 2;
     if (!open_display()) {
         const char* name = std::getenv("DISPLAY");
@@ -71,8 +77,14 @@ int WinMain(int argc, char** argv)
     // Receivers started at one instant would all pass the window test: the
     // lock in the working directory and the one on the display let one of
     // them through.
-    if (!hold_instance_lock("RX1.LCK") || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
+    instance_lock lock = hold_instance_lock(rx_lock_file);
+    if (lock == LOCK_NOT_REGULAR)
+        std::fprintf(stderr, "%s is not a regular file: the receiver runs without its lock\n", rx_lock_file);
+    if (lock == LOCK_HELD_ELSEWHERE || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
         return 0;
+    // The signals are played from files made here.
+    if (!directory_writable("."))
+        std::fprintf(stderr, "The working directory cannot be written: no signal will play\n");
     set_display_lost_hook(display_lost);
 
     WNDCLASSEX wc{};

@@ -15,11 +15,10 @@
 void get_statistics()
 {
     if (!debug) return;
-    FILE* f = std::fopen("RX_LOG.TXT", "a");
-    if (!f) return;
-    std::fprintf(f, "\n RX1 Version: %d.%02d\n Resource statistics\n Background: %d\n Beacons: %d",
-                 ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_pairs(), NDB_ROWS);
-    std::fclose(f);
+    append_debug_log([](FILE* f) {
+        std::fprintf(f, "\n RX1 Version: %d.%02d\n Resource statistics\n Background: %d\n Beacons: %d",
+                     ZELVARIN_VERSION_MAJOR, ZELVARIN_VERSION_MINOR, background_pairs(), NDB_ROWS);
+    });
 }
 
 namespace {
@@ -51,13 +50,9 @@ void list_counts(FILE* f, const char* heading, const table_count* rows, int n)
     std::fputs(heading, f);
     for (int i = 0; i < n; i++) std::fprintf(f, "\n %-6s %d", rows[i].name, rows[i].rows);
 }
-}  // namespace
 
-void List_Resources()
+void list_resources(FILE* f)
 {
-    if (!debug) return;
-    FILE* f = std::fopen("RX_LOG.TXT", "a");
-    if (!f) return;
     std::fputs("\n Main Vessel Database\n", f);
     for (int row = 0; row < VSL_ROWS; row++) std::fprintf(f, "\n %04d  %.24s/%.5s ", row, qra[row], vsl[row]);
     std::fputs("\n Amateur Database\n", f);
@@ -65,5 +60,11 @@ void List_Resources()
         std::fprintf(f, "\n %04d  %.9s / %.15s / %.24s", row, amateur[row], amateur_op[row], amateur_qth[row]);
     list_counts(f, "\n Navies\n", navies, sizeof navies / sizeof navies[0]);
     list_counts(f, "\n Russian Navy\n", russian_navy, sizeof russian_navy / sizeof russian_navy[0]);
-    std::fclose(f);
+}
+
+}  // namespace
+
+void List_Resources()
+{
+    if (debug) append_debug_log(list_resources);
 }

@@ -1,6 +1,10 @@
 #include "state/debug_log.h"
 
 #include <cstdio>
+#include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/kernel.h"
 #include "state/clock.h"
@@ -9,20 +13,66 @@
 
 int debug = 0;
 
+namespace {
+
+const char log_name[] = "RX_LOG.TXT";
+
+// One append at a time, from any thread.
+std::mutex log_lock;
+
+// Opens the log for appending, never through what stands at its name.
+// Under log_lock.
+FILE* open_log()
+{
+    int fd = open_regular_file(log_name, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (fd == NOT_REGULAR_FILE) {
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "%s is not a regular file: the debug log is not written\n", log_name);
+        told = true;
+    }
+    if (fd < 0) return nullptr;
+    FILE* log = fdopen(fd, "a");
+    if (!log) close(fd);
+    return log;
+}
+
+}  // namespace
+
+void append_debug_log(void (*write)(FILE* log))
+{
+    std::lock_guard<std::mutex> hold(log_lock);
+    FILE* log = open_log();
+    if (!log) return;
+    write(log);
+    std::fclose(log);
+}
+
+log_state log_state_now()
+{
+    return {freq, spd, ton, qsa, qrh, rto, _f1, sz, hand, spacing};
+}
+
 void Log(const char* function, const char* info, unsigned long number)
 {
+    if (debug) Log(log_state_now(), function, info, number);
+}
+
+void Log(const log_state& frame, const char* function, const char* info, unsigned long number)
+{
     if (!debug) return;
-    FILE* log = std::fopen("RX_LOG.TXT", "a");
-    read_clock();
+    system_time now;
+    get_system_time(&now);
     unsigned long ticks = get_tick_count();
+    std::lock_guard<std::mutex> hold(log_lock);
+    FILE* log = open_log();
     if (!log) return;
     std::fprintf(log,
                  "\n Function: %s \n Info: %s \n Time: %02d:%02d:%02d:%02d  Ticks:%d \n freq: %d  \n"
                  " spd: %d  \n ton: %d \n qsa: %d \n qrh: %d \n rto: %d \n f1: %d \n sz: %d \n"
                  " hand: %d \n  spacing: %d \n additional param: %u\n",
-                 function, info, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds,
-                 static_cast<int>(ticks), freq, spd, ton, qsa, qrh, rto, _f1, sz, hand, spacing,
-                 static_cast<unsigned>(number));
+                 function, info, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
+                 static_cast<int>(ticks), frame.freq, frame.spd, frame.ton, frame.qsa, frame.qrh, frame.rto,
+                 frame.f1, frame.sz, frame.hand, frame.spacing, static_cast<unsigned>(number));
     std::fclose(log);
 }
 

@@ -13,11 +13,24 @@
 //   fill_dated, in their order (a name or number not given fills as "" or 0);
 //   RK+B, mK+B, aK+B a number drawn when the field is filled (rand() % K,
 //   myrand() % K, myrand() & K) plus B (+B may be left out).
-// A conversion is %, flags and width, then c, d, i, u or s (c takes a number
-// as a character); a literal percent sign stands as %%.
+// A conversion is %, flags, a width and a precision (.figures) of at most
+// two figures each, then c, d, i, u or s (c takes a number as a character);
+// a literal percent sign stands as %%.
 namespace dated_detail {
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+
+// The figures of a width or a precision.
+constexpr int max_figures = 2;
+
+// Passes the figures at format[i]; false when there are more than max_figures.
+constexpr bool skip_figures(const char* format, int& i)
+{
+    int start = i;
+    while (is_digit(format[i])) i++;
+    return i - start <= max_figures;
+}
 
 constexpr bool same(const char* code, int len, const char* want)
 {
@@ -49,8 +62,8 @@ constexpr bool known_code(const char* c, int len)
 }  // namespace dated_detail
 
 // The offset in the format of the first conversion that does not match its
-// code (a stray %, a conversion of another kind, a conversion without a code,
-// a code not of the dialect), the length of the format when codes are left
+// code (a stray %, a conversion of another kind or too wide, a conversion
+// without a code, a code not of the dialect), the length of the format when codes are left
 // over, or -1 when the format and its codes match.
 constexpr int dated_fault(const char* format, const char* fields)
 {
@@ -64,9 +77,9 @@ constexpr int dated_fault(const char* format, const char* fields)
             continue;
         }
         i++;
-        while (format[i] == '-' || format[i] == '+' || format[i] == ' ' || format[i] == '#' || format[i] == '.' ||
-               dated_detail::is_digit(format[i]))
-            i++;
+        while (dated_detail::is_flag(format[i])) i++;
+        if (!dated_detail::skip_figures(format, i)) return at;
+        if (format[i] == '.' && !dated_detail::skip_figures(format, ++i)) return at;
         char conv = format[i];
         if (conv != 'c' && conv != 'd' && conv != 'i' && conv != 'u' && conv != 's') return at;
         while (*f == ' ') f++;

@@ -31,3 +31,12 @@ for how in OFF close; do
     [ -z "$(rx_windows)" ] || fail "$how: a window is left"
     log "$how ends with 0 and deletes the temporary files"
 done
+
+# A directory planted at a temporary file's name is not a file of its own: it stays.
+mkdir "$WORK/RX013.WAV"
+start_rx
+wait_window
+click OFF
+wait_exit
+[ -d "$WORK/RX013.WAV" ] || fail "OFF removed a directory at RX013.WAV"
+log "a directory at a temporary file's name stays"

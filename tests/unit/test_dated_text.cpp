@@ -24,6 +24,10 @@ namespace {
 static_assert(dated_fault("%u %02u%02u 100%%", "D h mi") == -1);
 static_assert(dated_fault("no fields", "") == -1);
 static_assert(dated_fault("%03d-%d0", "R900+700 R5") == -1);
+// A field wider than two figures would have the formatter pad it for
+// seconds: the compiler refuses such a stored text.
+static_assert(dated_fault("%944444444d", "D") == 0);
+static_assert(dated_fault("%-99d|%.99s", "D S") == -1);
 
 TEST(DatedText, FaultsOfAFormatAgainstItsCodes)
 {
@@ -50,6 +54,12 @@ TEST(DatedText, FaultsOfAFormatAgainstItsCodes)
         {"%s", "S1", 0},                // the first name is S
         {"%d", "NR10", 0},
         {"%d %d", "h+3 h+4", 3},
+        {"%05d %.3s %-4s", "D S S2", -1},  // the widths the stored texts use
+        {"at %100u", "h", 3},               // a width or a precision of three figures
+        {"%.100s", "S", 0},
+        {"%05.100d", "D", 0},
+        {"%1.2.3d", "D", 0},                // one precision only
+        {"%3-d", "D", 0},                   // flags before the width
     };
     for (const Case& c : cases) EXPECT_EQ(dated_fault(c.format, c.fields), c.fault) << c.format << " / " << c.fields;
 }

@@ -295,7 +295,8 @@ TEST_F(Receiver, NoiseCommandsFollowTheSwitch)
     }
 }
 
-// One record: every field in its place, the clock read afresh.
+// One record: every field in its place, the clock read afresh into the
+// record alone (the clock record `t` stays as the window thread left it).
 TEST_F(Receiver, DebugRecordLayout)
 {
     debug = 1;
@@ -305,8 +306,8 @@ TEST_F(Receiver, DebugRecordLayout)
     spd = 20, ton = 1234, qsa = 3, qrh = 1, rto = 0, _f1 = 1, sz = 0, hand = 1, spacing = 2;
     Log("Fn", "Some info", 77);
     fix_clock(nullptr);
-    EXPECT_EQ(t.wHour, 13);
-    EXPECT_EQ(t.wMilliseconds, 42);
+    EXPECT_EQ(t.wHour, 0);
+    EXPECT_EQ(t.wMilliseconds, 0);
 
     std::string log = read_log();
     size_t at = log.find("Ticks:");

@@ -1,0 +1,121 @@
+// The receiver's own names in its working directory (the lock, the debug
+// log, the slot files) with something other than a regular file at them:
+// nothing is followed, opened or removed through it.
+#include "engine_test_util.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file a planted link points at.
+const char target[] = "elsewhere";
+
+// Something planted at a name, and how to make it.
+struct Planted {
+    const char* what;
+    void (*plant)(const char* name);
+};
+
+const Planted planted[] = {
+    {"a dangling link", [](const char* name) { ASSERT_EQ(symlink(target, name), 0); }},
+    {"a link to a file",
+     [](const char* name) {
+         std::ofstream(target) << "keep";
+         ASSERT_EQ(symlink(target, name), 0);
+     }},
+    {"a link to a device", [](const char* name) { ASSERT_EQ(symlink("/dev/null", name), 0); }},
+    {"a FIFO", [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); }},
+    {"a directory", [](const char* name) { ASSERT_EQ(mkdir(name, 0700), 0); }},
+};
+
+class RunFiles : public TempDirTest {
+protected:
+    void TearDown() override
+    {
+        debug = 0;
+        TempDirTest::TearDown();
+    }
+    // Plants p at name, with a reader on a FIFO so that a write through it
+    // would not block; the reader is closed by take_down.
+    void plant(const Planted& p, const char* name)
+    {
+        p.plant(name);
+        struct stat st;
+        if (lstat(name, &st) == 0 && S_ISFIFO(st.st_mode)) reader_ = open(name, O_RDONLY | O_NONBLOCK);
+        lstat(name, &planted_as_);
+    }
+    // What was planted is still there as it was, nothing reached through it,
+    // and it goes.
+    void take_down(const Planted& p, const char* name)
+    {
+        SCOPED_TRACE(p.what);
+        struct stat st;
+        ASSERT_EQ(lstat(name, &st), 0) << "removed";
+        EXPECT_EQ(st.st_mode & S_IFMT, planted_as_.st_mode & S_IFMT);
+        EXPECT_EQ(st.st_ino, planted_as_.st_ino);
+        if (S_ISLNK(st.st_mode)) {
+            std::ifstream f(target);
+            std::string held((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(held, std::filesystem::exists(target) ? "keep" : "") << "written through the link";
+            if (std::string(p.what) == "a dangling link") EXPECT_FALSE(std::filesystem::exists(target));
+        }
+        if (reader_ >= 0) {
+            char got[16];
+            EXPECT_LE(read(reader_, got, sizeof got), 0) << "written into the FIFO";
+            close(reader_);
+            reader_ = -1;
+        }
+        std::error_code ec;
+        std::filesystem::remove(name, ec);
+        std::filesystem::remove(target, ec);
+    }
+
+private:
+    int reader_ = -1;
+    struct stat planted_as_ {};
+};
+
+TEST_F(RunFiles, LockIsNotTakenThroughWhatIsNotARegularFile)
+{
+    for (const Planted& p : planted) {
+        plant(p, "RX1.LCK");
+        EXPECT_EQ(hold_instance_lock("RX1.LCK"), LOCK_NOT_REGULAR) << p.what;
+        take_down(p, "RX1.LCK");
+    }
+}
+
+// The refusal is told once on stderr, however often the log is written.
+TEST_F(RunFiles, DebugLogIsNotWrittenThroughWhatIsNotARegularFile)
+{
+    debug = 1;
+    testing::internal::CaptureStderr();
+    for (const Planted& p : planted) {
+        plant(p, "RX_LOG.TXT");
+        Log("Send Stack", "E", 1);
+        Error_Code(110);
+        append_debug_log([](FILE* f) { std::fputs("\n Resource statistics", f); });
+        take_down(p, "RX_LOG.TXT");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "RX_LOG.TXT is not a regular file: the debug log is not written\n");
+    Log("Send Stack", "E", 1);  // a regular file again
+    ASSERT_EQ(read_log_records().size(), size_t(1));
+}
+
+// The ten slot names are deleted at the end: a regular file only.
+TEST_F(RunFiles, OnlyARegularFileIsDeleted)
+{
+    for (const Planted& p : planted) {
+        plant(p, "RX013.WAV");
+        EXPECT_EQ(delete_file("RX013.WAV"), 0) << p.what;
+        take_down(p, "RX013.WAV");
+    }
+    std::ofstream("RX013.WAV") << "slot";
+    EXPECT_EQ(delete_file("RX013.WAV"), 1);
+    EXPECT_FALSE(std::filesystem::exists("RX013.WAV"));
+    EXPECT_EQ(delete_file("RX013.WAV"), 0);  // nothing there
+}
+
+}  // namespace
