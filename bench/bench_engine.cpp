@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -187,8 +189,56 @@ void BM_MemoryFillOfWorstSlotSize(benchmark::State& state)
         benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// From the start of Activate_Send_Stack to slot 0's play command: the deadline
-// of slot 0 is armed right after its play command, which a watcher sees.
+// The wave writer's own throughput on the worst slot (a file of 143 MB):
+// from the hand-over of the keyed signal to the file written whole and
+// closed, beside a plain memory fill of as many bytes in the same run.
+void BM_WriterBesideMemoryFill(benchmark::State& state)
+{
+    receiver_defaults();
+    queue_worst_slot();
+    double writer_s = 0, fill_s = 0;
+    uint64_t bytes = 0;
+    std::vector<unsigned char> fill;
+    for (auto _ : state) {
+        // The old file goes first: its pages are freed before the clock starts.
+        std::remove(slot_file_name(0));
+        wave_files_written();
+        std::mutex m;
+        std::condition_variable cv;
+        bool go = false;
+        after_wave_files([&] {
+            std::unique_lock<std::mutex> g(m);
+            cv.wait(g, [&] { return go; });
+        });
+        emission_nr = 0;
+        load_cw_param();
+        last_space = 1;
+        CreateWave(0, send_buf[0], send_len[0]);
+        auto start = clock_type::now();
+        {
+            std::lock_guard<std::mutex> g(m);
+            go = true;
+        }
+        cv.notify_all();
+        wave_files_written();
+        writer_s += std::chrono::duration<double>(clock_type::now() - start).count();
+        bytes = static_cast<uint64_t>(rendered_samples(0)) + WAVE_HEADER_SIZE;
+        fill.resize(bytes);
+        auto fill_start = clock_type::now();
+        std::memset(fill.data(), 128, fill.size());
+        benchmark::DoNotOptimize(fill.data());
+        benchmark::ClobberMemory();
+        fill_s += std::chrono::duration<double>(clock_type::now() - fill_start).count();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["file_MB"] = bytes / 1e6;
+    state.counters["writer_MB_per_s"] = writer_s > 0 ? bytes * n / writer_s / 1e6 : 0;
+    state.counters["fill_MB_per_s"] = fill_s > 0 ? bytes * n / fill_s / 1e6 : 0;
+    state.counters["writer_vs_fill_pct"] = writer_s > 0 ? 100.0 * fill_s / writer_s : 0;
+}
+
+// From the start of Activate_Send_Stack to slot 0's play command on the slot
+// file worker, which a watcher sees as the slot's device.
 void BM_ActivateToFirstPlay(benchmark::State& state)
 {
     receiver_defaults();
@@ -202,7 +252,7 @@ void BM_ActivateToFirstPlay(benchmark::State& state)
         std::atomic<bool> seen{false};
         clock_type::time_point played;
         std::thread watcher([&] {
-            while (slot_timer[0].load() == 0) {
+            while (slot_device(0) == 0) {
             }
             played = clock_type::now();
             seen = true;
@@ -291,6 +341,7 @@ BENCHMARK(BM_RenderWorstSlotToMemory)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_MemoryFillOfWorstSlotSize)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyWorstSlotRunsOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderLoopedTape)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriterBesideMemoryFill)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ActivateToFirstPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlaySevenFullSlotsResident)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,27 +1,45 @@
-// The retune as the listener meets it: every kHz of the dial tuned in turn
-// at several clocks, each timed from the retune's start to the first slot's
-// play command (to its end where nothing plays). Reported: the worst kHz,
-// the median of the kHz that play and their ratio, and the worst whole
-// retune. Sound goes through the real sound layer without a device; the
-// files go to a temporary directory. Between two kHz the slot files are
-// left to be written whole, as while the listener stays on a frequency.
+// The retune as the listener meets it. Each kHz of the dial is tuned by the
+// program's own retune path, the one the tuning key takes (tuning_key: the
+// panel, the repaint, the stop, the band plan, the rendering and the play
+// commands), with the real mixer over a real SDL driver (dummy unless
+// SDL_AUDIODRIVER says otherwise) at the device's own period. Measured for
+// every retune, none left out: from the key to the first sample of each new
+// slot handed to the audio device, and the CPU time the retune takes on the
+// calling (window) thread; the kHz where nothing plays are reported beside.
+// A second run sweeps the dial as fast as the retunes go, with a noise
+// playing throughout, and counts the mixer's underruns.
+//
+// By default every kHz is tuned once, the eight clocks taking turns kHz by
+// kHz; with --whole_dial every kHz is tuned at each of the eight clocks.
+// With a DISPLAY the panel is a real window; without one the panel calls
+// find no window. The recordings of the build (../run/fone beside this
+// program) are used when present.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "bandplan/bandplan.h"
 #include "engine/playback.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
 #include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
+#include "platform/sound_output.h"
+#include "platform/window.h"
+#include "receiver/panel.h"
 #include "receiver/receiver.h"
+#include "receiver/tuning.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
 
@@ -29,138 +47,254 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
+bool whole_dial = false;
+std::filesystem::path program_dir;
+
+// Four by day and four by night (UTC), over the seasons and the week.
 const system_time clocks[] = {
-    {2026, 1, 4, 11, 0, 30, 20, 500},   // Sunday night
-    {2026, 3, 2, 17, 6, 15, 40, 250},   // Tuesday morning
+    {2026, 1, 0, 4, 1, 30, 20, 500},    // Sunday night
+    {2026, 3, 2, 17, 9, 15, 40, 250},   // Tuesday morning
     {2026, 6, 3, 17, 12, 45, 10, 750},  // Wednesday noon
-    {2026, 10, 5, 23, 19, 20, 0, 125},  // Friday evening
+    {2026, 10, 5, 23, 21, 20, 0, 125},  // Friday night
+    {2026, 2, 6, 14, 3, 5, 30, 0},      // Saturday night
+    {2026, 4, 1, 20, 15, 50, 5, 375},   // Monday afternoon
+    {2026, 8, 4, 13, 7, 0, 0, 625},     // Thursday morning
+    {2026, 12, 3, 23, 19, 40, 50, 875}, // Wednesday evening
 };
+const int clock_count = sizeof clocks / sizeof clocks[0];
 
-struct retune_time {
-    double first_ms;  // to the first play command, or the whole retune when nothing plays
-    double whole_ms;
-    bool plays;
-    int khz;
-};
-
-void (*const slot_timers[SEND_SLOTS])(unsigned long) = {
-    timer0_start, timer1_start, timer2_start, timer3_start, timer4_start, timer5_start, timer6_start,
-};
-
-double ms_since(clock_type::time_point start)
+double thread_cpu_ms()
 {
-    return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-// One retune at `khz`, step by step as dsp_freq and bands take it (the
-// panel has no window here), with the clock read right after the first
-// play command.
-retune_time retune(int khz)
+int64_t now_ns()
 {
-    retune_time r{0, 0, false, khz};
-    auto start = clock_type::now();
-    freq = khz;
-    stop_all_devs();
-    stn();
-    clear_send_stack();
-    band = freq / 1000;
-    if (const band_plan* plan = band_plan_of(band)) run_band_plan(*plan);
-    for (int k = 0; k < SEND_SLOTS && k < send_call; k++) {
-        emission_nr = k;
-        load_cw_param();
-        emission_time = CreateWave(k, send_buf[k], send_len[k]);
-        if (emission_time != 0 && sound(k)) {
-            if (!r.plays) r.first_ms = ms_since(start);
-            r.plays = true;
-            slot_timers[k](static_cast<unsigned long>(emission_time));
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(clock_type::now().time_since_epoch()).count();
+}
+
+// The tuning key that brings the dial from the kHz below to khz.
+void key_to(int khz, HWND w)
+{
+    freq = khz == 1000 ? 10000 : khz - 1;
+    tuning_key(VK_RIGHT, w);
+}
+
+// The working directory, the receiver's switches, the output, the panel.
+struct receiver_setup {
+    std::filesystem::path dir;
+    HWND w = nullptr;
+
+    receiver_setup()
+    {
+        char tmpl[] = "/tmp/zelvarin_bench_XXXXXX";
+        if (!mkdtemp(tmpl)) return;
+        dir = tmpl;
+        std::filesystem::current_path(dir);
+        std::error_code ec;
+        std::filesystem::path fone = program_dir / ".." / "run" / "fone";
+        if (std::filesystem::is_directory(fone, ec)) std::filesystem::create_directory_symlink(fone, dir / "fone", ec);
+        debug = 0;
+        channel = 1;
+        sampling = 4;
+        hist = 1;
+        att = 0;
+        filter = 0;
+        init_wave_header();
+        waveOutGetNumDevs();  // opens the device
+        if (std::getenv("DISPLAY") && open_display()) {
+            WNDCLASSEX wc{};
+            wc.lpfnWndProc = [](HWND h, unsigned m, WPARAM wp, LPARAM lp) { return DefWindowProcA(h, m, wp, lp); };
+            wc.hCursor = IDC_ARROW;
+            wc.hbrBackground = BLACK_BRUSH;
+            wc.lpszClassName = "RXBENCH";
+            RegisterClassExA(&wc);
+            w = CreateWindowExA(0, "RXBENCH", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 810, 295, nullptr, 0);
+            if (w) create_controls(w);
         }
+        hwnd = w;
     }
-    r.whole_ms = ms_since(start);
-    if (!r.plays) r.first_ms = r.whole_ms;
-    return r;
+    ~receiver_setup()
+    {
+        close_files();
+        sound_shutdown();
+        fix_clock(nullptr);
+        std::filesystem::current_path("/");
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void set_clock(int c)
+{
+    fix_clock(&clocks[c]);
+    read_clock();
 }
 
-// The quickest of a few retunes at the same kHz and clock: what the retune
-// costs, without the moments the machine was busy elsewhere.
-retune_time quickest_retune(int khz, int tries)
+double percentile(std::vector<double> v, double p)
 {
-    retune_time best = retune(khz);
-    for (int i = 1; i < tries; i++) {
-        retune_time r = retune(khz);
-        if (r.plays == best.plays && r.first_ms < best.first_ms) best = r;
-        best.whole_ms = std::min(best.whole_ms, r.whole_ms);
-    }
-    return best;
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
-void BM_RetuneEveryKhz(benchmark::State& state)
+void report(benchmark::State& state, const char* name, const std::vector<double>& v)
 {
-    char tmpl[] = "/tmp/zelvarin_bench_XXXXXX";
-    if (!mkdtemp(tmpl)) {
-        state.SkipWithError("no temporary directory");
-        return;
+    state.counters[std::string(name) + "_median"] = percentile(v, 0.5);
+    state.counters[std::string(name) + "_p99"] = percentile(v, 0.99);
+    state.counters[std::string(name) + "_worst"] = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// The slots the retune started: each has its deadline armed.
+std::vector<int> started_slots()
+{
+    std::vector<int> k;
+    for (int i = 0; i < SEND_SLOTS; i++)
+        if (slot_timer[i].load() != 0) k.push_back(i);
+    return k;
+}
+
+// Waits until each slot's first sample has gone to the device (at most 2 s
+// in all); the ms from `key` to each, or -1 for a slot never heard.
+std::vector<double> first_samples(const std::vector<int>& slots, int64_t key)
+{
+    std::vector<double> ms(slots.size(), -1);
+    int64_t give_up = key + 2000000000LL;
+    size_t left = slots.size();
+    while (left > 0 && now_ns() < give_up) {
+        for (size_t i = 0; i < slots.size(); i++) {
+            if (ms[i] >= 0) continue;
+            int64_t heard = sound_first_heard(slot_device(slots[i]));
+            if (heard == 0) continue;
+            ms[i] = (heard - key) / 1e6;
+            left--;
+        }
+        if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    std::filesystem::path dir = tmpl;
-    std::filesystem::current_path(dir);
-    debug = 0;
-    channel = 1;
-    sampling = 4;
-    init_wave_header();
-    sound_test_output(44100);
-    std::vector<retune_time> times;
+    return ms;
+}
+
+void BM_KeyToFirstSample(benchmark::State& state)
+{
+    receiver_setup rx;
+    std::vector<double> heard, cpu, cpu_silent, whole_silent;
+    std::vector<std::pair<double, int>> costly;  // window CPU and kHz
+    long slots = 0, unheard = 0, retunes = 0;
+    unsigned long underruns_before = sound_underruns();
     for (auto _ : state) {
-        times.clear();
-        for (const system_time& c : clocks) {
-            fix_clock(&c);
-            read_clock();
+        for (int pass = 0; pass < (whole_dial ? clock_count : 1); pass++) {
             for (int khz = 1000; khz <= 10000; khz++) {
-                times.push_back(quickest_retune(khz, static_cast<int>(state.range(0))));
-                wait_slot_workers(1000);
-                wave_files_written();  // the listener stays a while
+                set_clock(whole_dial ? pass : khz % clock_count);
+                int64_t key = now_ns();
+                double cpu0 = thread_cpu_ms();
+                key_to(khz, rx.w);
+                double spent = thread_cpu_ms() - cpu0;
+                double whole = (now_ns() - key) / 1e6;
+                retunes++;
+                cpu.push_back(spent);
+                costly.push_back({spent, khz});
+                std::vector<int> started = started_slots();
+                if (started.empty()) {
+                    cpu_silent.push_back(spent);
+                    whole_silent.push_back(whole);
+                    continue;
+                }
+                for (double ms : first_samples(started, key)) {
+                    slots++;
+                    if (ms < 0)
+                        unheard++;
+                    else
+                        heard.push_back(ms);
+                }
             }
         }
     }
-    stop_all_devs();
-    close_files();
-    sound_shutdown();
-    fix_clock(nullptr);
-    std::filesystem::current_path("/");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-
-    std::vector<double> playing;
-    retune_time worst{0, 0, false, 0};
-    double worst_whole = 0;
-    for (const retune_time& r : times) {
-        if (r.plays) playing.push_back(r.first_ms);
-        if (r.first_ms > worst.first_ms) worst = r;
-        worst_whole = std::max(worst_whole, r.whole_ms);
-    }
-    std::sort(playing.begin(), playing.end());
-    std::vector<retune_time> slowest = times;
-    std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.first_ms > b.first_ms; });
-    std::printf("slowest:");
-    for (size_t i = 0; i < slowest.size() && i < 8; i++) std::printf(" %d kHz %.2f ms;", slowest[i].khz, slowest[i].first_ms);
+    std::sort(costly.rbegin(), costly.rend());
+    std::printf("most window CPU:");
+    for (size_t i = 0; i < costly.size() && i < 10; i++) std::printf(" %d kHz %.2f ms;", costly[i].second, costly[i].first);
     std::printf("\n");
-    double median = playing.empty() ? 0 : playing[playing.size() / 2];
-    state.counters["retunes"] = static_cast<double>(times.size());
-    state.counters["playing"] = static_cast<double>(playing.size());
-    state.counters["worst_ms"] = worst.first_ms;
-    state.counters["worst_khz"] = worst.khz;
-    state.counters["median_playing_ms"] = median;
-    state.counters["worst_to_median"] = median > 0 ? worst.first_ms / median : 0;
-    state.counters["worst_whole_ms"] = worst_whole;
+    state.counters["retunes"] = static_cast<double>(retunes);
+    state.counters["silent_retunes"] = static_cast<double>(cpu_silent.size());
+    state.counters["slots"] = static_cast<double>(slots);
+    state.counters["slots_unheard"] = static_cast<double>(unheard);
+    state.counters["device_period_frames"] = sound_device_period();
+    state.counters["underruns"] = static_cast<double>(sound_underruns() - underruns_before);
+    report(state, "key_to_sample_ms", heard);
+    report(state, "window_cpu_ms", cpu);
+    report(state, "silent_window_cpu_ms", cpu_silent);
+    report(state, "silent_retune_ms", whole_silent);
+}
+
+// Ten minutes of quiet 16-bit noise at 8000 Hz, streamed as the noise is.
+void write_noise(const char* path)
+{
+    const uint32_t rate = 8000, frames = 600 * rate;
+    std::vector<int16_t> s(frames);
+    for (auto& x : s) x = static_cast<int16_t>(std::rand() % 2001 - 1000);
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return;
+    unsigned char h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+                           0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
+    uint32_t data = frames * 2, riff = data + 36;
+    std::memcpy(h + 4, &riff, 4);
+    std::memcpy(h + 40, &data, 4);
+    std::fwrite(h, 1, 44, f);
+    std::fwrite(s.data(), 2, s.size(), f);
+    std::fclose(f);
+}
+
+// The dial swept kHz by kHz with no pause between the keys (faster than a
+// key repeats), a noise playing throughout: the underruns of the mixer.
+void BM_SweepUnderruns(benchmark::State& state)
+{
+    receiver_setup rx;
+    write_noise("sweep_noise.wav");
+    mciSendStringA("open sweep_noise.wav alias sweep_noise", nullptr, 0, nullptr);
+    mciSendStringA("play sweep_noise", nullptr, 0, nullptr);
+    std::vector<double> cpu, whole;
+    unsigned long before = sound_underruns();
+    auto start = clock_type::now();
+    for (auto _ : state) {
+        for (int khz = 1000; khz <= 10000; khz++) {
+            set_clock(khz % clock_count);
+            int64_t key = now_ns();
+            double cpu0 = thread_cpu_ms();
+            key_to(khz, rx.w);
+            cpu.push_back(thread_cpu_ms() - cpu0);
+            whole.push_back((now_ns() - key) / 1e6);
+        }
+    }
+    double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
+    state.counters["underruns"] = static_cast<double>(sound_underruns() - before);
+    state.counters["retunes_per_s"] = seconds > 0 ? static_cast<double>(cpu.size()) / seconds : 0;
+    state.counters["device_period_frames"] = sound_device_period();
+    report(state, "window_cpu_ms", cpu);
+    report(state, "retune_ms", whole);
+    mciSendStringA("close sweep_noise", nullptr, 0, nullptr);
 }
 
 }  // namespace
 
-// Arg: retunes per kHz and clock, of which the quickest counts (1: every one counts).
-BENCHMARK(BM_RetuneEveryKhz)->Arg(1)->Arg(3)->ArgName("tries")->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_KeyToFirstSample)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SweepUnderruns)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
+    std::error_code ec;
+    program_dir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
+    std::vector<char*> args;
+    for (int i = 0; i < argc; i++) {
+        if (std::strcmp(argv[i], "--whole_dial") == 0)
+            whole_dial = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,15 @@
 #include "engine/carrier.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/playback.h"
+#include "engine/sample_runs.h"
+#include "engine/wave_writer.h"
 
 #include "engine/send_stack.h"
 #include "engine/wave.h"
@@ -41,12 +49,70 @@ int emit_sound(int tone, int n)
     return written;
 }
 
+namespace {
+
+bool write_all(int fd, const unsigned char* data, size_t n, off_t offset)
+{
+    size_t done = 0;
+    while (done < n) {
+        ssize_t w = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
+        if (w <= 0) return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// On the slot file worker: the carrier file written whole, as emit_sound
+// writes it; 0 (logged, and the file removed) when it is not.
+int write_carrier_file(const unsigned char* header, const sample_runs& runs, const log_state& frame)
+{
+    const char* name = slot_file_name(CARRIER_FILE);
+    int fd = create_fresh_file(name);
+    if (fd < 0) {
+        Log(frame, "ERROR!", "carrier file cannot be created: not played", 0);
+        return 0;
+    }
+    bool ok = write_all(fd, header, WAVE_HEADER_SIZE, 0);
+    std::vector<unsigned char> buf(1 << 14);
+    run_cursor at;
+    uint64_t offset = WAVE_HEADER_SIZE;
+    for (size_t n; ok && (n = expand_runs(runs, at, buf.data(), buf.size())) > 0; offset += n)
+        ok = write_all(fd, buf.data(), n, static_cast<off_t>(offset));
+    if (close(fd) != 0) ok = false;
+    if (ok) return 1;
+    Log(frame, "ERROR!", "wave file not written whole: not played", 0);
+    Log(frame, name, "removed", static_cast<unsigned long>(offset - WAVE_HEADER_SIZE));
+    unlink(name);
+    return 0;
+}
+
+}  // namespace
+
 void n0n(int tone)
 {
-    // A carrier file that could not be rewritten whole is not looped: an old
-    // one of another tone would sound instead.
-    if (!emit_sound(tone, 30000)) return;
-    sndPlaySoundA(slot_file_name(CARRIER_FILE), SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC);
+    // As emit_sound, but the file is written and looped on the slot file
+    // worker. A carrier file that could not be rewritten whole is not
+    // looped: an old one of another tone would sound instead.
+    const int n = 30000;
+    uint32_t rate = static_cast<uint32_t>(sampling * tone);
+    Log("SOUND", "ton", static_cast<unsigned long>(tone));
+    if (att && qsa != 0) qsa -= 1;
+    int amp = (qsa >= 0 && qsa <= 5) ? qsa_tab[qsa] : qsa_tab[0];
+    const unsigned char period[2] = {static_cast<unsigned char>(128 + amp), static_cast<unsigned char>(128 - amp)};
+    auto runs = std::make_shared<sample_runs>();
+    samples_written = 0;
+    add_run(*runs, wave_id(period, 2), 2 * static_cast<uint64_t>(n));
+    samples_written = 2 * static_cast<uint64_t>(n);
+    set_wave_header(channel, rate, 1, static_cast<uint32_t>(samples_written + 4));
+    auto header = std::make_shared<std::vector<unsigned char>>(wavehdr, wavehdr + WAVE_HEADER_SIZE);
+    unsigned gen = play_generation();
+    log_state frame = log_state_now();
+    after_wave_files([header, runs, gen, frame] {
+        if (!write_carrier_file(header->data(), *runs, frame)) return;
+        loop_if_current(gen, slot_file_name(CARRIER_FILE),
+                        SND_FILENAME | SND_NOSTOP | SND_LOOP | SND_NODEFAULT | SND_ASYNC);
+    });
+    smetr(hwnd);
 }
 
 void n0n_cond(int tone, int n)

@@ -6,13 +6,18 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
 #include <new>
+#include <thread>
 
+#include "engine/send_stack.h"
 #include "engine/wave.h"
 #include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
+#include "platform/sound_output.h"
 #include "state/debug_log.h"
 
 char fbuf[256];
@@ -44,17 +49,75 @@ struct slot_arm {
     log_state frame;  // the receiver's state at the arming, for the debug log
 };
 
-// Worker threads still running, for wait_slot_workers.
+// The slot workers: one long-lived thread runs each arming's check in turn,
+// started on first need and joined at the end, so that no worker outlives
+// what it touches. Under workers_lock.
+struct queued_arm {
+    thread_entry entry;
+    slot_arm* arm;
+};
 std::mutex workers_lock;
-std::condition_variable workers_done;
-int workers_running;
+std::condition_variable workers_wake;  // an arming queued, or the end
+std::condition_variable workers_done;  // nothing queued or running
+std::deque<queued_arm> armings;
+bool worker_busy = false;
+bool workers_quit = false;
+std::thread slot_worker;
+unsigned long last_thread_id = 0;
 
-void worker_ended()
+void slot_worker_main()
 {
-    std::lock_guard<std::mutex> hold(workers_lock);
-    workers_running--;
-    workers_done.notify_all();
+    std::unique_lock<std::mutex> hold(workers_lock);
+    for (;;) {
+        workers_wake.wait(hold, [] { return workers_quit || !armings.empty(); });
+        if (armings.empty()) return;  // the end, with nothing left
+        queued_arm next = armings.front();
+        armings.pop_front();
+        worker_busy = true;
+        hold.unlock();
+        next.entry(next.arm);
+        hold.lock();
+        worker_busy = false;
+        if (armings.empty()) workers_done.notify_all();
+    }
 }
+
+// Queues the check of one arming; its id, or 0 when no worker can run it.
+unsigned long queue_arming(thread_entry entry, slot_arm* arm)
+{
+    static const bool hooked = [] {
+        sound_arm_exit();  // the sound layer ends after the workers
+        std::atexit(end_slot_workers);
+        return true;
+    }();
+    (void)hooked;
+    std::lock_guard<std::mutex> hold(workers_lock);
+    if (!slot_worker.joinable()) {
+        workers_quit = false;
+        try {
+            slot_worker = std::thread(slot_worker_main);
+        } catch (...) {
+            return 0;
+        }
+    }
+    armings.push_back({entry, arm});
+    workers_wake.notify_one();
+    if (++last_thread_id == 0) ++last_thread_id;
+    return last_thread_id;
+}
+
+// The plays of the current tuning: a retune counts on, and a play queued
+// before it is not started, nor kept when it was opened meanwhile. The
+// worker registers and starts a device under the lock, so the retune's
+// stop closes every device of the tunings before it.
+std::mutex play_lock;
+unsigned play_gen = 0;
+
+// The renderings of the slots and the last one whose file was lost, for the
+// deadlines: a lost file gets none (under slot_lock).
+std::mutex slot_lock;
+unsigned slot_ticket[SEND_SLOTS];
+unsigned lost_ticket[SEND_SLOTS];
 
 const char* const recordings[] = {
     "fone/rtt-001.wav", "fone/rtt-002.wav", "fone/rtt-001.mp3", "fone/ssb-002.wav",
@@ -88,13 +151,16 @@ void mythread(void* arg)
     }
     close_event(arm->finish);
     delete arm;
-    worker_ended();
 }
 
 void timer_start(int k, unsigned long ms, thread_entry entry)
 {
     uint32_t deadline = get_tick_count() + static_cast<uint32_t>(ms);
-    slot_timer[k] = deadline;
+    {
+        std::lock_guard<std::mutex> hold(slot_lock);
+        bool lost = k < SEND_SLOTS && slot_ticket[k] != 0 && lost_ticket[k] == slot_ticket[k];
+        slot_timer[k] = lost ? 0 : deadline;
+    }
     close_event(m_finish[k]);  // a worker still running holds its own reference
     m_finish[k] = create_event();
     slot_arm* arm = new (std::nothrow) slot_arm{k, deadline, m_finish[k], log_state_now()};
@@ -103,15 +169,48 @@ void timer_start(int k, unsigned long ms, thread_entry entry)
         return;
     }
     retain_event(arm->finish);
-    {
-        std::lock_guard<std::mutex> hold(workers_lock);
-        workers_running++;
-    }
-    thrid[k] = start_thread(entry, arm);
+    thrid[k] = queue_arming(entry, arm);
     if (thrid[k] == 0) {
         close_event(arm->finish);
         delete arm;
-        worker_ended();
+    }
+}
+
+bool slot_lost(int k)
+{
+    std::lock_guard<std::mutex> hold(slot_lock);
+    return k < SEND_SLOTS && lost_ticket[k] == slot_ticket[k] && slot_ticket[k] != 0;
+}
+
+// On the slot file worker, after slot k's file has started.
+void open_and_play(int k, unsigned gen, const log_state& frame)
+{
+    {
+        std::lock_guard<std::mutex> hold(play_lock);
+        if (gen != play_gen) return;
+    }
+    if (slot_lost(k)) return;  // what stands at its name is not the signal
+    MCI_OPEN_PARMS open{0, 0, nullptr, slot_file_name(k), nullptr};
+    unsigned error = mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
+    std::lock_guard<std::mutex> hold(play_lock);
+    if (error != 0 || open.wDeviceID == 0) {
+        if (gen != play_gen) return;
+        open.wDeviceID = 0;
+        MciOpenParm[k] = open;
+        Log(frame, open.lpstrElementName, "cannot be opened: not played", error);
+        return;
+    }
+    if (gen != play_gen) {
+        mciSendCommandA(open.wDeviceID, MCI_CLOSE, 0, nullptr);  // a retune came meanwhile
+        return;
+    }
+    MciOpenParm[k] = open;
+    open_device[k] = open.wDeviceID;
+    MciPlayParm[k] = MCI_PLAY_PARMS{};
+    error = mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
+    if (error != 0) {
+        Log(frame, open.lpstrElementName, "cannot be played", error);
+        close_device(k);
     }
 }
 
@@ -130,7 +229,20 @@ void mythread8(void* arm) { mythread(arm); }
 int wait_slot_workers(unsigned ms)
 {
     std::unique_lock<std::mutex> hold(workers_lock);
-    return workers_done.wait_for(hold, std::chrono::milliseconds(ms), [] { return workers_running == 0; }) ? 1 : 0;
+    return workers_done.wait_for(hold, std::chrono::milliseconds(ms), [] { return armings.empty() && !worker_busy; })
+               ? 1
+               : 0;
+}
+
+void end_slot_workers()
+{
+    {
+        std::lock_guard<std::mutex> hold(workers_lock);
+        if (!slot_worker.joinable()) return;
+        workers_quit = true;
+        workers_wake.notify_one();
+    }
+    slot_worker.join();  // the checks still queued run first: each frees its arming
 }
 
 void timer0_start(unsigned long ms) { timer_start(0, ms, mythread0); }
@@ -155,33 +267,22 @@ void loopthread(void*)
 int sound(int k)
 {
     if (k < 0 || k > 8) return 0;
-    MCI_OPEN_PARMS& open = MciOpenParm[k];
-    open.dwCallback = 0;
-    open.wDeviceID = 0;
-    open.lpstrDeviceType = nullptr;
-    open.lpstrElementName = slot_file_name(k);
-    open.lpstrAlias = nullptr;
-    unsigned error = mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
-    if (error != 0 || open.wDeviceID == 0) {
-        open.wDeviceID = 0;
-        Log(open.lpstrElementName, "cannot be opened: not played", error);
-        return 0;
-    }
-    open_device[k] = open.wDeviceID;
-    MciPlayParm[k] = MCI_PLAY_PARMS{};
-    error = mciSendCommandA(open.wDeviceID, MCI_PLAY, MCI_NOTIFY, &MciPlayParm[k]);
-    if (error != 0) {
-        Log(open.lpstrElementName, "cannot be played", error);
-        close_device(k);
-        return 0;
-    }
+    unsigned gen = play_generation();
+    // After the slot's file has started: opened and played by the worker.
+    log_state frame = log_state_now();
+    after_wave_files([k, gen, frame] { open_and_play(k, gen, frame); });
     return 1;
 }
 
 void stop_all_devs()
 {
     sndPlaySoundA(nullptr, 0);
-    for (int k = 0; k < PLAY_BLOCKS; k++) close_device(k);
+    {
+        // Plays still queued from before are never started.
+        std::lock_guard<std::mutex> hold(play_lock);
+        play_gen++;
+        for (int k = 0; k < PLAY_BLOCKS; k++) close_device(k);
+    }
     stop_wave_writing();  // what is no longer heard is not written on
     for (int k = 0; k < SLOT_TIMERS; k++) set_event(m_finish[k]);
     for (int k = 0; k < SLOT_TIMERS; k++) slot_timer[k] = 0;
@@ -191,4 +292,45 @@ void stop_all_devs()
         std::snprintf(command, sizeof command, "close %s", path);
         mciSendStringA(command, nullptr, 0, nullptr);
     }
+}
+
+unsigned slot_rendered(int k)
+{
+    std::lock_guard<std::mutex> hold(slot_lock);
+    if (k < 0 || k >= SEND_SLOTS) return 0;
+    if (++slot_ticket[k] == 0) ++slot_ticket[k];
+    return slot_ticket[k];
+}
+
+void slot_file_lost(int k, unsigned ticket)
+{
+    std::lock_guard<std::mutex> hold(slot_lock);
+    if (k < 0 || k >= SEND_SLOTS) return;
+    lost_ticket[k] = ticket;
+    if (slot_ticket[k] == ticket) slot_timer[k] = 0;
+}
+
+unsigned slot_device(int k)
+{
+    return k >= 0 && k < PLAY_BLOCKS ? open_device[k].load() : 0;
+}
+
+unsigned play_generation()
+{
+    std::lock_guard<std::mutex> hold(play_lock);
+    return play_gen;
+}
+
+bool play_current(unsigned gen)
+{
+    std::lock_guard<std::mutex> hold(play_lock);
+    return gen == play_gen;
+}
+
+void loop_if_current(unsigned gen, const char* name, unsigned flags)
+{
+    if (!play_current(gen)) return;
+    // Started outside the lock (the file is read whole); a retune that came
+    // meanwhile has stopped it, or it is stopped here.
+    if (sndPlaySoundA(name, flags) && !play_current(gen)) sndPlaySoundA(nullptr, 0);
 }

@@ -6,9 +6,23 @@
 #include "platform/kernel.h"
 #include "platform/sound.h"
 
-// Opens slot k's file and plays it once; 1 when it plays. A file that cannot
-// be opened or played is logged and left silent.
+// Plays slot k's file once: queued on the slot file worker, which opens it
+// and starts it once its rendering's file has started (unless a retune came
+// first). 1 when queued (k 0..8). A file that cannot be opened or played is
+// logged and left silent, a lost one (slot_file_lost) is not opened.
 int sound(int k);
+// The device slot k (0..9) plays on now; 0: none (not yet started, or stopped).
+unsigned slot_device(int k);
+// The plays of the current tuning: each retune (stop_all_devs) counts on.
+unsigned play_generation();
+bool play_current(unsigned gen);
+// The looping sound call, while gen is still the current tuning (on the slot
+// file worker: a retune that comes meanwhile stops it).
+void loop_if_current(unsigned gen, const char* name, unsigned flags);
+// A new rendering of slot k (0..6) begins; its ticket.
+unsigned slot_rendered(int k);
+// The file of slot k's rendering `ticket` cannot be played: it gets no deadline.
+void slot_file_lost(int k, unsigned ticket);
 void stop_all_devs();
 void timer0_start(unsigned long ms);
 void timer1_start(unsigned long ms);
@@ -34,8 +48,9 @@ extern unsigned long thrid[9];
 extern platform_event* lp_finish;
 extern unsigned long loopthrid;
 
-// Worker threads of the slot deadlines, each given its own arming of the
-// slot (deadline and event) by timerk_start; loopthread is started by nothing.
+// Worker entries of the slot deadlines, each given its own arming of the
+// slot (deadline and event) by timerk_start and run once, in turn, on the
+// long-lived slot worker; loopthread is started by nothing.
 void mythread0(void* arg);
 void mythread1(void* arg);
 void mythread2(void* arg);
@@ -47,5 +62,8 @@ void mythread7(void* arg);
 void mythread8(void* arg);
 void loopthread(void* arg);
 
-// Waits at most ms until no worker thread runs; 1 when none does.
+// Waits at most ms until no arming is left to check; 1 when none is.
 int wait_slot_workers(unsigned ms);
+// Runs the checks still queued and ends the slot worker (at exit; a later
+// deadline start begins it again). Waits as long as they take.
+void end_slot_workers();

@@ -1,7 +1,6 @@
 // The slot wave file: header, the unit-length arithmetic, propagation and
-// the walk over a slot text. The keyer's samples are kept as runs; a slot
-// file gets its header and first samples at once and the rest from the
-// wave writer while it plays.
+// the walk over a slot text. The keyer's samples are kept as runs, which
+// the slot file worker writes into the file while it plays.
 #include "engine/wave.h"
 
 #include <cerrno>
@@ -13,10 +12,10 @@
 #include <unistd.h>
 
 #include "engine/keyer.h"
+#include "engine/playback.h"
 #include "engine/sample_runs.h"
 #include "engine/send_stack.h"
 #include "engine/wave_writer.h"
-#include "platform/growing_file.h"
 #include "platform/kernel.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
@@ -35,10 +34,9 @@ namespace {
 // The samples put since the last flush.
 sample_runs pending;
 
-// Written into a file at once: the header and this many samples. The player
-// starts on them while the wave writer writes the rest.
-const size_t first_samples = 1 << 14;
-unsigned char out_buf[first_samples];
+// The buffer of the samples flushed into `wavefile`.
+const size_t flush_block = 1 << 14;
+unsigned char out_buf[flush_block];
 
 bool file_starting;  // load_params runs for the start of a file
 
@@ -68,60 +66,14 @@ uint64_t take_samples(uint64_t samples)
     return samples;
 }
 
-bool write_all(int fd, const unsigned char* data, size_t n, uint64_t offset)
+// A dropped slot leaves no file at its name: given up on the slot file worker.
+void give_up_slot_file(const char* name)
 {
-    size_t done = 0;
-    while (done < n) {
-        ssize_t w = pwrite(fd, data + done, n - done, static_cast<off_t>(offset + done));
-        if (w <= 0) return false;
-        done += static_cast<size_t>(w);
-    }
-    return true;
-}
-
-// The slot file's name is given up at once; the file itself is closed on the
-// wave writer, so that a long one is freed off the retune path.
-void give_up_file(const char* name, int fd)
-{
-    unlink(name);
-    close_later(fd);
-}
-
-int create_fresh_file(const char* name)
-{
-    // What stands at the name is given up, never followed: a link, a FIFO or
-    // a device there is refused; an old file keeps its pages until the wave
-    // writer closes it.
-    int old = open_regular_file(name, O_RDONLY, 0);
-    if (old < 0 && !(old == -1 && errno == ENOENT)) return -1;
-    if (old >= 0) give_up_file(name, old);
-    return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-}
-
-// Writes the header and the first samples of the runs into fd and hands the
-// rest to the wave writer. 0 when the start cannot be written, or when the
-// disk has no room for the whole file: such a file never plays.
-int start_slot_file(int fd)
-{
-    uint64_t length = WAVE_HEADER_SIZE + samples_written;
-    if (fallocate(fd, 0, 0, static_cast<off_t>(length)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return 0;
-    auto rest = std::make_unique<wave_rest>();
-    rest->fd = fd;
-    rest->frame = log_state_now();
-    std::memcpy(rest->header, wavehdr, WAVE_HEADER_SIZE);
-    size_t n = expand_runs(pending, rest->at, out_buf, first_samples);
-    if (!write_all(fd, wavehdr, WAVE_HEADER_SIZE, 0) || !write_all(fd, out_buf, n, WAVE_HEADER_SIZE)) return 0;
-    rest->offset = WAVE_HEADER_SIZE + n;
-    if (rest->at.run == pending.size()) {
-        pending.clear();
-        close(fd);
-        return 1;
-    }
-    rest->progress = growing_file_begin(fd, length, rest->offset);
-    if (!rest->progress) return 0;
-    rest->runs.swap(pending);
-    write_wave_rest(std::move(rest));
-    return 1;
+    after_wave_files([name] {
+        int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        unlink(name);
+        close_later(fd);
+    });
 }
 
 }  // namespace
@@ -143,7 +95,7 @@ void flush_samples()
 {
     // After a short write the rest is not written: the file is lost anyway.
     run_cursor at;
-    for (size_t n; wavefile && !write_failed && (n = expand_runs(pending, at, out_buf, first_samples)) > 0;)
+    for (size_t n; wavefile && !write_failed && (n = expand_runs(pending, at, out_buf, flush_block)) > 0;)
         if (std::fwrite(out_buf, 1, n, wavefile) != n) write_failed = true;
     pending.clear();
 }
@@ -269,20 +221,13 @@ int CreateWave(int k, const char* text, int len)
     if (att) {
         // A dropped signal leaves no file of its own, nor an older one.
         if (qsa == 0) {
-            give_up_file(name, open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            give_up_slot_file(name);
             restore_spark_filter();
             return 0;
         }
         qsa -= 1;
     }
     write_failed = false;
-    int fd = create_fresh_file(name);
-    if (fd < 0) {
-        Log("ERROR!", "wave file cannot be created: not played", static_cast<unsigned long>(k));
-        restore_spark_filter();
-        return 0;
-    }
-
     pending.clear();
     samples_written = 0;
     letter(' ', dot_size);
@@ -305,16 +250,19 @@ int CreateWave(int k, const char* text, int len)
     }
     uint32_t data_size = static_cast<uint32_t>(4 + samples_written);
     set_wave_header(channel, rate, block_align, data_size);
-    int written = start_slot_file(fd);
-    if (!written) {
-        pending.clear();
-        Log("ERROR!", "wave file not written whole: not played", 0);
-        Log(name, "removed", static_cast<unsigned long>(samples_written));
-        give_up_file(name, fd);
-    }
+    // The file is created and written on the slot file worker.
+    auto rest = std::make_unique<wave_rest>();
+    rest->name = name;
+    rest->k = k;
+    rest->ticket = slot_rendered(k);
+    rest->lost = slot_file_lost;
+    rest->frame = log_state_now();
+    std::memcpy(rest->header, wavehdr, WAVE_HEADER_SIZE);
+    rest->runs.swap(pending);
+    start_wave_file(std::move(rest));
 
     smetr(hwnd);
     restore_spark_filter();
-    if (!written || byte_rate == 0) return 0;
+    if (byte_rate == 0) return 0;
     return static_cast<int>(static_cast<uint64_t>(data_size) * 1000 / byte_rate);
 }

@@ -25,12 +25,12 @@ const int TEMP_FILES = 10;
 const int CARRIER_FILE = 9;
 const char* slot_file_name(int k);  // k 0..9; nullptr otherwise
 
-// Renders slot k (0..6) from its `len` bytes of text into "RX01k.WAV", a
-// fresh file in place of the old one. The header and the first samples are
-// written at once, the rest by the wave writer (engine/wave_writer.h) while
-// the file plays. Returns the duration in ms, or 0 when the attenuator drops
-// the signal (no file is left at the slot's name) or the file cannot be
-// created or started (then it is removed and the log says why).
+// Renders slot k (0..6) from its `len` bytes of text for "RX01k.WAV", a
+// fresh file in place of the old one, which the slot file worker
+// (engine/wave_writer.h) creates and writes while the file plays. Returns
+// the duration in ms, or 0 when the attenuator drops the signal (no file is
+// left at the slot's name). A file that cannot be created or started is
+// removed, the log says why, and the slot does not play (slot_file_lost).
 int CreateWave(int k, const char* text, int len);
 void load_params();
 void prop();

@@ -81,6 +81,19 @@ unsigned fresh_id()
     return last_id;
 }
 
+// A device for the voice v of a file (null while recording), its first
+// chunk decoded or not yet; returns its id.
+unsigned add_device(const std::shared_ptr<voice>& v, bool fed, const std::string& path, const std::string& name)
+{
+    unsigned id = fresh_id();
+    if (v) {
+        v->device_id = id;
+        mixer_add(v, fed);
+    }
+    devices.push_back({id, name, path, v});
+    return id;
+}
+
 // Opens a device for a file; returns its id, or 0 when the file cannot be played.
 unsigned open_device(const std::string& path, const std::string& name)
 {
@@ -89,13 +102,7 @@ unsigned open_device(const std::string& path, const std::string& name)
         v = voice_open_stream(path.c_str());
         if (!v) return 0;
     }
-    unsigned id = fresh_id();
-    if (v) {
-        v->device_id = id;
-        mixer_add(v);
-    }
-    devices.push_back({id, name, path, v});
-    return id;
+    return add_device(v, false, path, name);
 }
 
 void close_device(size_t index)
@@ -160,13 +167,19 @@ unsigned string_close(const std::vector<std::string>& w)
     return found ? 0 : failed_no_device;
 }
 
-unsigned command_open(unsigned flags, MCI_OPEN_PARMS* p)
+// With `opened` (not recording, the file opened and its first chunk
+// decoded before the command lock was taken: v, null when it failed) the
+// device is only added.
+unsigned command_open(unsigned flags, MCI_OPEN_PARMS* p, bool opened, const std::shared_ptr<voice>& v)
 {
     if (!p) return failed_params;
     p->wDeviceID = 0;
     const char* element = p->lpstrElementName;
     unsigned id = 0;
-    if ((flags & MCI_OPEN_ELEMENT) && element) id = open_device(element, element);
+    if (opened && !sound_recording())
+        id = v ? add_device(v, true, element, element) : 0;
+    else if ((flags & MCI_OPEN_ELEMENT) && element)
+        id = open_device(element, element);
     p->wDeviceID = id;
     if (sound_recording()) sound_record_line(std::string("open: ") + (element ? element : "") + " -> " + std::to_string(id));
     return id ? 0 : failed_file;
@@ -212,7 +225,7 @@ unsigned mci_string(const char* command, HWND callback)
 unsigned mci_command(unsigned device, unsigned message, unsigned flags, void* params)
 {
     switch (message) {
-    case MCI_OPEN: return command_open(flags, static_cast<MCI_OPEN_PARMS*>(params));
+    case MCI_OPEN: return command_open(flags, static_cast<MCI_OPEN_PARMS*>(params), false, nullptr);
     case MCI_PLAY: return command_play(device, flags, static_cast<const MCI_PLAY_PARMS*>(params));
     case MCI_CLOSE: return command_close(device);
     default:
@@ -220,6 +233,26 @@ unsigned mci_command(unsigned device, unsigned message, unsigned flags, void* pa
             sound_record_line("command: " + std::to_string(message) + " " + std::to_string(device));
         return failed_syntax;
     }
+}
+
+unsigned mci_open_element(unsigned flags, MCI_OPEN_PARMS* p)
+{
+    bool recording;
+    {
+        std::lock_guard<std::recursive_mutex> g(sound_command_lock());
+        recording = sound_recording();
+    }
+    // The file is opened and its first chunk decoded outside the command
+    // lock: a command of another thread never waits for this file work.
+    bool opened = false;
+    std::shared_ptr<voice> v;
+    if (!recording && p && (flags & MCI_OPEN_ELEMENT) && p->lpstrElementName) {
+        v = voice_open_stream(p->lpstrElementName);
+        if (v) voice_feed(*v, mixer_lock(), voice_feed_chunk);
+        opened = true;
+    }
+    std::lock_guard<std::recursive_mutex> g(sound_command_lock());
+    return command_open(flags, p, opened, v);
 }
 
 void mci_close_all()
@@ -242,4 +275,11 @@ unsigned mci_buffered(unsigned id)
     if (!d || !d->v) return 0;
     std::lock_guard<std::mutex> guard(mixer_lock());
     return static_cast<unsigned>(d->v->count);
+}
+
+int64_t mci_first_heard(unsigned id)
+{
+    mci_device* d = device_by_id(id);
+    if (!d || !d->v) return 0;
+    return mixer_heard(*d->v);
 }

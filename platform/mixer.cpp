@@ -21,6 +21,9 @@ const float mix_gain = 0.5f;    // headroom for several sources at once
 const float limit_knee = 0.75f; // above it the sum is bent softly towards 1
 const unsigned mix_block = 256; // frames mixed at a time
 const int wanted_rate = 44100;
+// Frames per pull of the device: 256 at 44.1 kHz is a pull every 5.8 ms,
+// so a new signal reaches the device within that of its start.
+const int device_frames = 256;
 
 struct ended_play {
     std::shared_ptr<voice> v;
@@ -34,6 +37,7 @@ std::mutex mix_lock;
 std::vector<std::shared_ptr<voice>> voices;
 std::vector<ended_play> ended;
 unsigned out_rate = 0;
+unsigned long underruns = 0;  // mixes that found a playing source without a frame ready
 
 // Under the command lock.
 enum output_state { output_untried, output_open, output_test, output_none };
@@ -54,15 +58,27 @@ float limit(float x)
     return x < 0 ? -bent : bent;
 }
 
-// Mixes n frames into out (mix_lock held).
-void mix_locked(float* out, unsigned n)
+int64_t now_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Mixes n frames into out (mix_lock held), at the time `when`.
+void mix_locked(float* out, unsigned n, int64_t when)
 {
     std::fill(out, out + n, 0.0f);
     if (out_rate == 0) return;
     for (auto& v : voices) {
         if (!v->playing) continue;
         double step = static_cast<double>(v->rate) / out_rate;
-        if (voice_mix(*v, out, n, step)) continue;
+        uint64_t mixed = v->frames_mixed;
+        v->starved = false;
+        bool more = voice_mix(*v, out, n, step);
+        if (v->heard_ns == 0 && v->frames_mixed != mixed) v->heard_ns = when;
+        if (v->starved) underruns++;
+        if (more) continue;
         v->playing = false;
         if (v->notify) {
             ended.push_back({v, v->plays, v->device_id, v->notify_target});
@@ -77,10 +93,11 @@ void audio_callback(void*, Uint8* stream, int len)
     auto* out = reinterpret_cast<int16_t*>(stream);
     unsigned frames = static_cast<unsigned>(len) / sizeof(int16_t);
     float block[mix_block];
+    int64_t when = now_ns();
     std::lock_guard<std::mutex> guard(mix_lock);
     while (frames > 0) {
         unsigned n = std::min(frames, mix_block);
-        mix_locked(block, n);
+        mix_locked(block, n, when);
         for (unsigned i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::lrint(block[i] * 32767.0f));
         out += n;
         frames -= n;
@@ -174,7 +191,7 @@ void open_output()
     want.freq = wanted_rate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 1024;
+    want.samples = device_frames;
     want.callback = audio_callback;
     SDL_AudioSpec have{};
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -205,6 +222,8 @@ void start_feeder()
 
 std::mutex& mixer_lock() { return mix_lock; }
 
+void mixer_arm_exit() { arm_exit_hook(); }
+
 bool mixer_output()
 {
     if (state == output_untried) open_output();
@@ -219,11 +238,11 @@ unsigned mixer_device_count()
     return n > 0 ? static_cast<unsigned>(n) : 1;
 }
 
-void mixer_add(const std::shared_ptr<voice>& v)
+void mixer_add(const std::shared_ptr<voice>& v, bool fed)
 {
     mixer_output();
     start_feeder();
-    voice_feed(*v, mix_lock, voice_feed_chunk);  // the first chunk at once: a play starts without a gap
+    if (!fed) voice_feed(*v, mix_lock, voice_feed_chunk);  // the first chunk at once: a play starts without a gap
     {
         std::lock_guard<std::mutex> guard(mix_lock);
         voices.push_back(v);
@@ -254,6 +273,7 @@ void mixer_play(voice& v, bool notify, HWND target, unsigned device_id)
         v.notify = notify;
         v.notify_target = target;
         v.device_id = device_id;
+        v.heard_ns = 0;
         ++v.plays;
     }
     wake_feeder();
@@ -284,7 +304,7 @@ void mixer_test_pull(float* out, unsigned frames)
         feed_all();
         {
             std::lock_guard<std::mutex> guard(mix_lock);
-            mix_locked(out, n);
+            mix_locked(out, n, now_ns());
         }
         out += n;
         frames -= n;
@@ -308,3 +328,17 @@ void mixer_shutdown()
     }
     state = output_untried;
 }
+
+unsigned long mixer_underruns()
+{
+    std::lock_guard<std::mutex> guard(mix_lock);
+    return underruns;
+}
+
+int64_t mixer_heard(const voice& v)
+{
+    std::lock_guard<std::mutex> guard(mix_lock);
+    return v.playing || v.heard_ns != 0 ? v.heard_ns : 0;
+}
+
+unsigned mixer_device_period() { return device_frames; }

@@ -1,6 +1,7 @@
 // The mixer: every playing voice summed into the one audio output, and the
 // feeder thread that keeps the streams decoded ahead. Private to the sound layer.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -15,8 +16,9 @@ bool mixer_output();
 // Output devices: 0 when the output cannot be opened.
 unsigned mixer_device_count();
 
-// Adds a voice (stopped); a streamed one is decoded ahead from now on.
-void mixer_add(const std::shared_ptr<voice>& v);
+// Adds a voice (stopped); a streamed one is decoded ahead from now on. Its
+// first chunk is decoded at once unless `fed` (decoded already).
+void mixer_add(const std::shared_ptr<voice>& v, bool fed = false);
 // Stops a voice at once and forgets it; its end is never reported.
 void mixer_remove(const voice* v);
 // Starts the voice playing from where it stands; with notify its end is
@@ -25,9 +27,19 @@ void mixer_play(voice& v, bool notify, HWND target, unsigned device_id);
 // True while the voice plays.
 bool mixer_playing(const voice& v);
 
+// Mixes so far that found a playing source without a frame ready.
+unsigned long mixer_underruns();
+// When the first frame of v's current play was mixed (steady clock, ns); 0: not yet.
+int64_t mixer_heard(const voice& v);
+
+unsigned mixer_device_period();
+
 // Test output without a device (see sound_test_output).
 void mixer_test_output(unsigned rate);
 void mixer_test_pull(float* out, unsigned frames);
+
+// Registers sound_shutdown as an end-of-program hook once.
+void mixer_arm_exit();
 
 // Closes the output, ends the feeder and drops every voice. Command lock held.
 void mixer_shutdown();

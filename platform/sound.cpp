@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/mixer.h"
+#include "platform/sound_output.h"
 #include "platform/sound_internal.h"
 
 namespace {
@@ -60,30 +61,37 @@ unsigned mciSendStringA(const char* command, char* ret, unsigned ret_len, HWND c
 
 unsigned mciSendCommandA(unsigned device, unsigned message, unsigned flags, void* params)
 {
+    if (message == MCI_OPEN) return mci_open_element(flags, static_cast<MCI_OPEN_PARMS*>(params));
     guard g(command_lock);
     return mci_command(device, message, flags, params);
 }
 
 int sndPlaySoundA(const char* name, unsigned flags)
 {
-    guard g(command_lock);
-    if (!name) {
-        if (recording) sound_record_line("loop: stop");
-        stop_loop();
-        return 1;
+    {
+        guard g(command_lock);
+        if (!name) {
+            if (recording) sound_record_line("loop: stop");
+            stop_loop();
+            return 1;
+        }
+        if ((flags & SND_NOSTOP) && loop_playing()) {
+            if (recording) sound_record_line(std::string("loop: ") + name + " busy");
+            return 0;
+        }
+        if (recording) {
+            stop_loop();
+            sound_record_line(std::string("loop: ") + name);
+            loop_simulated = true;
+            return 1;
+        }
     }
-    if ((flags & SND_NOSTOP) && loop_playing()) {
-        if (recording) sound_record_line(std::string("loop: ") + name + " busy");
-        return 0;
-    }
-    stop_loop();
-    if (recording) {
-        sound_record_line(std::string("loop: ") + name);
-        loop_simulated = true;
-        return 1;
-    }
-    // Read whole at the start: a later request rewrites the file while this plays.
+    // Read whole at the start (a later request rewrites the file while this
+    // plays), outside the command lock: no other command waits for the file.
     std::shared_ptr<voice> v = voice_load_whole(name);
+    guard g(command_lock);
+    if (recording || ((flags & SND_NOSTOP) && loop_playing())) return 0;  // changed meanwhile
+    stop_loop();
     if (!v) return 0;
     v->looping = (flags & SND_LOOP) != 0;
     mixer_add(v);
@@ -151,4 +159,25 @@ void sound_shutdown()
     guard g(command_lock);
     reset_devices();
     mixer_shutdown();
+}
+
+unsigned long sound_underruns()
+{
+    return mixer_underruns();
+}
+
+int64_t sound_first_heard(unsigned device_id)
+{
+    guard g(command_lock);
+    return mci_first_heard(device_id);
+}
+
+unsigned sound_device_period()
+{
+    return mixer_device_period();
+}
+
+void sound_arm_exit()
+{
+    mixer_arm_exit();
 }

@@ -228,7 +228,10 @@ bool voice_mix(voice& v, float* out, unsigned n, double step)
             v.head = 0;
             v.count = cap;
         }
-        if (v.count == 0) return !v.eof;  // the end, or waiting for the decoder
+        if (v.count == 0) {
+            if (!v.eof) v.starved = true;  // waiting for the decoder
+            return !v.eof;
+        }
         float a = v.ring[v.head];
         float b;
         if (v.count > 1)
@@ -237,9 +240,12 @@ bool voice_mix(voice& v, float* out, unsigned n, double step)
             b = v.ring[0];
         else if (v.eof)
             b = a;  // the last frame
-        else
-            return true;  // waiting for the decoder
+        else {
+            v.starved = true;  // waiting for the decoder
+            return true;
+        }
         out[i] += a + (b - a) * static_cast<float>(v.frac);
+        ++v.frames_mixed;
         v.frac += step;
         size_t advance = static_cast<size_t>(v.frac);
         v.frac -= static_cast<double>(advance);

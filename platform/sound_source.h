@@ -41,6 +41,9 @@ struct voice {
     bool notify = false;         // report the end of the current play
     HWND notify_target = nullptr;
     unsigned device_id = 0;
+    uint64_t frames_mixed = 0;   // output frames this voice has added to
+    bool starved = false;        // a mix found no frame ready while it plays
+    int64_t heard_ns = 0;        // when the current play's first frame was mixed (0: not yet)
 
     voice() = default;
     voice(const voice&) = delete;

@@ -141,7 +141,7 @@ void close_files()
 {
     stop_all_devs();
     // The workers signal state that the program's end destroys: none may outlive it.
-    wait_slot_workers(1000);
+    end_slot_workers();
     end_wave_writing();
     for (int k = 0; k < TEMP_FILES; k++) delete_file(slot_file_name(k));
 }

@@ -170,6 +170,7 @@ protected:
     // Recorded sound lines that start with `head`.
     static int sound_lines(const std::string& head)
     {
+        wave_files_written();  // carriers are looped on the slot file worker
         int n = 0;
         for (const std::string& line : sound_record_log()) n += traffic_test::starts_with(line, head);
         return n;
@@ -177,6 +178,7 @@ protected:
     // The strength the carrier file was written at: 0 when none was, -1 when unknown.
     static int carrier_strength()
     {
+        wave_files_written();
         FILE* f = std::fopen(slot_file_name(CARRIER_FILE), "rb");
         if (!f) return 0;
         std::fseek(f, WAVE_HEADER_SIZE, SEEK_SET);

@@ -55,6 +55,8 @@ protected:
     }
     void TearDown() override
     {
+        // The slot file worker names its files from the working directory.
+        wave_files_written();
         fix_clock(nullptr);
         std::filesystem::current_path(old_dir_);
         std::error_code ec;

@@ -8,6 +8,7 @@
 
 #include "background/background.h"
 #include "engine/send_stack.h"
+#include "engine/wave_writer.h"
 #include "platform/sound.h"
 #include "schedule/schedule.h"
 #include "state/receiver_state.h"
@@ -59,6 +60,7 @@ protected:
     // The background recordings started (clips left out), and carriers.
     static std::string started()
     {
+        wave_files_written();  // carriers are looped on the slot file worker
         std::string out;
         for (const std::string& line : sound_record_log()) {
             if (line.rfind("loop: ", 0) == 0 && line != "loop: stop") out += out.empty() ? "carrier" : " carrier";

@@ -47,13 +47,18 @@ protected:
     // The carrier requests of the pass: "RX019.WAV" or "RX019.WAV busy".
     static std::vector<std::string> carriers()
     {
+        wave_files_written();  // written and looped on the slot file worker
         std::vector<std::string> out;
         for (const std::string& line : sound_record_log())
             if (line.rfind("loop: ", 0) == 0 && line != "loop: stop") out.push_back(line.substr(6));
         return out;
     }
     // The tone of the carrier file last written.
-    static int carrier_tone() { return static_cast<int>(le32(read_file("RX019.WAV"), 24)) / sampling; }
+    static int carrier_tone()
+    {
+        wave_files_written();
+        return static_cast<int>(le32(read_file("RX019.WAV"), 24)) / sampling;
+    }
     // Runs only the nth entry (from 0, with its alternatives) that names kHz f.
     static void run_entry(int f, int nth)
     {

@@ -460,6 +460,7 @@ TEST_F(Band3, BackgroundOnlyWithBgnd)
     bkgnd = 1;
     tune(3255, june(10, 11, 30, 10));
     bool carrier = false;
+    wave_files_written();  // looped on the slot file worker
     for (const std::string& line : sound_record_log()) carrier |= line == "loop: RX019.WAV";
     EXPECT_TRUE(carrier);
 }

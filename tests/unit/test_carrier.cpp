@@ -10,6 +10,7 @@
 #include "engine/carrier.h"
 #include "engine/send_stack.h"
 #include "engine/wave.h"
+#include "engine/wave_writer.h"
 #include "fixed_clock.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        wave_files_written();
         sound_record_stop();
         att = 0;
         std::remove("RX019.WAV");
@@ -51,11 +53,18 @@ protected:
         fix_clock(nullptr);
     }
 
-    static std::vector<unsigned char> carrier_file() { return read_file("RX019.WAV"); }
+    // The carrier file and the loop requests once the slot file worker has
+    // written and looped what was asked.
+    static std::vector<unsigned char> carrier_file()
+    {
+        wave_files_written();
+        return read_file("RX019.WAV");
+    }
 
     // The loop requests of the sound seam, or none when it does not record.
     static std::vector<std::string> loops()
     {
+        wave_files_written();
         std::vector<std::string> out;
         for (const std::string& line : sound_record_log())
             if (line.rfind("loop:", 0) == 0) out.push_back(line);

@@ -322,6 +322,7 @@ TEST_F(CourierWave, RendersAfterHandAndBugKeying)
                 load_cw_param();
                 int ms = CreateWave(0, send_buf[0], send_len[0]);
                 EXPECT_GE(ms, 0);
+                wave_files_written();
                 std::vector<unsigned char> f = read_file("RX010.WAV");
                 ASSERT_GE(f.size(), 44u);
             }

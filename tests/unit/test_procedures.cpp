@@ -5,6 +5,7 @@
 
 #include "engine/backgrounds.h"
 #include "engine/carrier.h"
+#include "engine/wave_writer.h"
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
@@ -415,6 +416,7 @@ TEST_F(Procedures, Tuning2StaysInThePass)
     // A carrier and a recording that earlier entries of the pass started.
     n0n(1000);
     fax(120, 576);
+    wave_files_written();  // the carrier is looped on the slot file worker
     sound_record_clear();
     send("AB DE CD ");
     int keep_ton = ton, keep_spd = spd, keep_qsa = qsa;

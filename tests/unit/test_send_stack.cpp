@@ -276,6 +276,7 @@ TEST_F(SendStack, ActivateRendersEveryClosedSlotInOrder)
     }
     send("NEVER");
     Activate_Send_Stack();
+    wave_files_written();
     for (int k = 0; k < 7; k++) {
         char name[16];
         std::snprintf(name, sizeof name, "RX01%d.WAV", k);

@@ -19,6 +19,7 @@
 
 #include "platform/growing_file.h"
 #include "platform/sound.h"
+#include "platform/sound_output.h"
 
 namespace {
 
@@ -398,6 +399,32 @@ TEST_F(SoundPulled, SlotDevices)
     ASSERT_EQ(told_count(), 1u);
     EXPECT_EQ(told[0], std::make_pair(window, b));
     EXPECT_NE(mciSendCommandA(0, MCI_CLOSE, 0, nullptr), 0u);
+}
+
+// The moment a play is first heard: none before its first frame is mixed,
+// kept while it plays on, and afresh for each new play.
+TEST_F(SoundPulled, FirstHeardMarksEachPlay)
+{
+    write_wave("RX013.WAV", 4000, std::vector<float>(100, 0.5f), SF_FORMAT_PCM_U8);
+    unsigned id = open_slot("RX013.WAV");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(sound_first_heard(id), 0);
+    pull(50);
+    EXPECT_EQ(sound_first_heard(id), 0) << "opened, not playing";
+    MCI_PLAY_PARMS plain{};
+    ASSERT_EQ(mciSendCommandA(id, MCI_PLAY, MCI_NOTIFY, &plain), 0u);
+    EXPECT_EQ(sound_first_heard(id), 0) << "nothing mixed yet";
+    pull(1);
+    int64_t first = sound_first_heard(id);
+    EXPECT_NE(first, 0);
+    pull(20);
+    EXPECT_EQ(sound_first_heard(id), first);
+    pull(200);  // at its end
+    ASSERT_EQ(mciSendCommandA(id, MCI_PLAY, MCI_NOTIFY, &plain), 0u);
+    EXPECT_EQ(sound_first_heard(id), 0);
+    pull(1);
+    EXPECT_GE(sound_first_heard(id), first);
+    EXPECT_EQ(sound_first_heard(id + 100), 0) << "no such device";
 }
 
 TEST_F(SoundPulled, LoopCallNoStopAndStop)

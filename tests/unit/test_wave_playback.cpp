@@ -47,9 +47,10 @@ TEST_F(Playback, StopBeforeAnythingOpenedSendsOnlyTheCloses)
 
 TEST_F(Playback, SoundOpensAndPlaysTheSlotFile)
 {
-    sound(3);
-    sound(9);
-    sound(-1);
+    EXPECT_EQ(sound(3), 1);
+    EXPECT_EQ(sound(9), 0);
+    EXPECT_EQ(sound(-1), 0);
+    wave_files_written();  // opened and played on the slot file worker
     std::vector<std::string> expect = {"open: RX013.WAV -> 1", "play: 1"};
     EXPECT_EQ(log(), expect);
     EXPECT_STREQ(MciOpenParm[3].lpstrElementName, "RX013.WAV");
@@ -59,6 +60,7 @@ TEST_F(Playback, SoundOpensAndPlaysTheSlotFile)
 TEST_F(Playback, RetuneClosesEveryOpenSlotOnceAndTheClip)
 {
     for (int k = 0; k < 7; k++) sound(k);
+    wave_files_written();
     std::snprintf(fbuf, sizeof fbuf, "close fone/clip-007.mp3");
     sound_record_clear();
     stop_all_devs();
@@ -81,6 +83,7 @@ TEST_F(Playback, ActivateStartsEachSlotAsSoonAsItIsRendered)
     }
     att = 1;
     Activate_Send_Stack();
+    wave_files_written();
     std::vector<std::string> expect = {
         "open: RX010.WAV -> 1", "play: 1", "open: RX011.WAV -> 2", "play: 2",
         "open: RX012.WAV -> 3", "play: 3",
@@ -96,6 +99,7 @@ TEST_F(Playback, WorkerClosesOnlyAPassedDeadline)
 {
     sound(0);
     sound(1);
+    wave_files_written();
     debug = 1;
     timer0_start(60000);
     uint32_t before = get_tick_count();
@@ -137,10 +141,21 @@ TEST_F(Playback, RearmingASlotLeavesEachWorkerItsOwnEvent)
     EXPECT_NE(slot_timer[2].load(), 0u);  // no older worker cleared the live deadline
 }
 
+// The threads of the process now.
+size_t thread_count()
+{
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) n += e.is_directory() ? 1 : 0;
+    return n;
+}
+
 // The exit path: no slot worker is left running once the files are closed,
-// so none can signal what the program's end destroys.
+// so none can signal what the program's end destroys: every worker thread
+// has been joined, not left to end on its own.
 TEST_F(Playback, ExitWaitsForTheSlotWorkers)
 {
+    close_files();
+    size_t threads = thread_count();
     debug = 1;  // each worker writes its record
     for (int round = 0; round < 20; round++) {
         stn();
@@ -156,6 +171,7 @@ TEST_F(Playback, ExitWaitsForTheSlotWorkers)
             start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);
         close_files();
         ASSERT_EQ(wait_slot_workers(0), 1) << "round " << round;
+        ASSERT_EQ(thread_count(), threads) << "round " << round;
     }
     debug = 0;
 }
@@ -168,8 +184,10 @@ TEST_F(PlaybackMixed, AFileThatCannotBeOpenedIsLoggedAndNotPlayed)
 {
     debug = 1;
     std::ofstream("RX012.WAV") << "not a wave file";
-    EXPECT_EQ(sound(2), 0);
+    sound(2);
+    wave_files_written();
     EXPECT_EQ(MciOpenParm[2].wDeviceID, 0u);
+    EXPECT_EQ(slot_device(2), 0u);
     std::vector<LogRecord> records = read_log_records();
     ASSERT_EQ(records.size(), size_t(1));
     EXPECT_EQ(records[0].function, "RX012.WAV");
@@ -181,7 +199,9 @@ TEST_F(PlaybackMixed, AFileThatCannotBeOpenedIsLoggedAndNotPlayed)
     plain(20, 1000, 3);
     ASSERT_GT(CreateWave(1, "E", 1), 0);
     EXPECT_EQ(sound(1), 1);
+    wave_files_written();
     EXPECT_NE(MciOpenParm[1].wDeviceID, 0u);
+    EXPECT_EQ(slot_device(1), MciOpenParm[1].wDeviceID);
     debug = 0;
 }
 

@@ -9,13 +9,74 @@
 #include <algorithm>
 #include <cmath>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/wave_writer.h"
 #include "platform/sound.h"
+#include "platform/sound_output.h"
 
 namespace {
 
+// Holds the slot file worker after its n-th chunk until released.
+class ChunkGate {
+public:
+    void hold_after(int n)
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            hold_at_ = n;
+        }
+        set_wave_chunk_hook([this](uint64_t) {
+            std::unique_lock<std::mutex> g(m_);
+            if (++chunks_ == hold_at_) {
+                held_ = true;
+                cv_.notify_all();
+                cv_.wait(g, [this] { return released_; });
+            }
+        });
+    }
+    // Until the worker waits in the writing.
+    void wait_held()
+    {
+        std::unique_lock<std::mutex> g(m_);
+        cv_.wait(g, [this] { return held_; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        released_ = true;
+        cv_.notify_all();
+    }
+    ~ChunkGate()
+    {
+        release();
+        set_wave_chunk_hook(nullptr);
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int hold_at_ = 0, chunks_ = 0;
+    bool held_ = false, released_ = false;
+};
+
 class WaveStreaming : public MixerTest {
 protected:
+    void TearDown() override
+    {
+        gate.release();
+        MixerTest::TearDown();
+        set_wave_chunk_hook(nullptr);
+    }
+    ChunkGate gate;
+    static std::vector<float> without_silence(const std::vector<float>& v)
+    {
+        std::vector<float> out;
+        for (float x : v)
+            if (x != 0.0f) out.push_back(x);
+        return out;
+    }
     // At 5 wpm and tone 2000 under the 2 kHz filter: rate 16000, one unit
     // N = 480 periods (3840 samples); each E is four units.
     static const int N5 = 480;
@@ -76,17 +137,28 @@ TEST_F(WaveStreaming, VeryLongRunKeepsItsPhase)
     for (size_t i = 0; i < out.size(); i++) ASSERT_EQ(out[i], period[i % 4]) << i;
 }
 
-// Heard while it is written and heard from the finished file: the same.
+// Heard while a slowed writer is still writing, and heard from the finished
+// file: the same signal. The player waits where the writing stands (silent,
+// an underrun), never reads past it (the space reserved beyond holds zero
+// bytes, which would sound loud), and ends with the whole signal.
 TEST_F(WaveStreaming, PlayingWhileWrittenSoundsAsTheFinishedFile)
 {
-    ASSERT_GT(render_es(0, 100), 0);
+    gate.hold_after(1);  // the header, the first samples and one chunk
+    ASSERT_GT(render_es(0, 100), 0);  // 1.5 million samples at 16000 Hz
     ASSERT_EQ(sound(0), 1);
+    gate.wait_held();
+    unsigned long underruns = sound_underruns();
+    std::vector<float> streamed = pull(200000);  // 400000 source frames: past the written ones
+    EXPECT_GT(sound_underruns(), underruns);
+    gate.release();
     wave_files_written();
-    std::vector<float> streamed = pull(60000);
+    std::vector<float> rest = pull(800000);
+    streamed.insert(streamed.end(), rest.begin(), rest.end());
     stop_all_devs();
     ASSERT_EQ(sound(0), 1);
-    std::vector<float> finished = pull(60000);
-    EXPECT_EQ(streamed, finished);
+    wave_files_written();
+    std::vector<float> finished = pull(1000000);
+    EXPECT_EQ(without_silence(streamed), without_silence(finished));
     float loudest = 0;
     for (float v : finished) loudest = std::max(loudest, std::fabs(v));
     EXPECT_GT(loudest, 0.1f);
@@ -96,15 +168,38 @@ TEST_F(WaveStreaming, PlayingWhileWrittenSoundsAsTheFinishedFile)
 // written, its sizes count just those, and nothing writes to it afterwards.
 TEST_F(WaveStreaming, RetuneStopsTheWritingCleanly)
 {
+    gate.hold_after(2);
     ASSERT_GT(render_es(0, 1000), 0);  // 15 MB
     ASSERT_EQ(sound(0), 1);
+    gate.wait_held();
     stop_all_devs();
+    gate.release();
     wave_files_written();
     std::vector<unsigned char> f = read_file("RX010.WAV");
     expect_wave_header(f, 16000);
     std::vector<unsigned char> whole = expected_es(1000);
-    ASSERT_LE(f.size(), 48 + whole.size());
+    ASSERT_GT(f.size(), 48u);
+    ASSERT_LT(f.size(), 48 + whole.size());  // stopped, not written to its end
+    EXPECT_EQ(le32(f, 4), f.size() - 8);
+    EXPECT_EQ(le32(f, 40), f.size() - 44);
     EXPECT_TRUE(std::equal(f.begin() + 48, f.end(), whole.begin()));
+}
+
+// A retune before a file has started: it is not created, nor played.
+TEST_F(WaveStreaming, RetuneBeforeTheStartCreatesNothing)
+{
+    gate.hold_after(1);
+    ASSERT_GT(render_es(0, 1000), 0);
+    ASSERT_EQ(sound(0), 1);
+    gate.wait_held();  // inside the writing of slot 0
+    ASSERT_GT(render_es(1, 10), 0);
+    ASSERT_EQ(sound(1), 1);
+    stop_all_devs();
+    gate.release();
+    wave_files_written();
+    EXPECT_EQ(size_of("RX011.WAV"), -1);
+    EXPECT_EQ(slot_device(1), 0u);
+    EXPECT_EQ(slot_device(0), 0u);
 }
 
 // A slot's old file is neither truncated nor rewritten: the new rendering is

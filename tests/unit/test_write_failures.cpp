@@ -67,6 +67,7 @@ TEST_F(WriteFailure, SlotOnAFullDiskDoesNotPlay)
     send_stack("E");
     full_disk(65536);  // room for the short slot 1 only
     Activate_Send_Stack();
+    wave_files_written();
     disk_freed();
     // Slot 0 is lost; slot 1 plays as ever.
     EXPECT_EQ(log(), (std::vector<std::string>{"open: RX011.WAV -> 1", "play: 1"}));
@@ -87,6 +88,7 @@ TEST_F(WriteFailure, SlotThatCannotBePositionedIsNotWritten)
     plain(20, 800, 3);
     send_stack("E");
     Activate_Send_Stack();
+    wave_files_written();
     EXPECT_TRUE(log().empty());
     EXPECT_EQ(slot_timer[0].load(), 0u);
     EXPECT_TRUE(logged("not played"));
@@ -103,6 +105,7 @@ TEST_F(WriteFailure, CarrierOnAFullDiskIsNotLooped)
     qsa = 3;
     full_disk(4096);
     n0n(600);
+    wave_files_written();
     disk_freed();
     EXPECT_TRUE(log().empty());  // neither the new carrier nor the old file loops
     EXPECT_TRUE(logged("not written whole"));
@@ -123,6 +126,7 @@ TEST_F(WriteFailure, LinkAtAFileNameIsRefused)
     Activate_Send_Stack();
     qsa = 3;
     n0n(600);
+    wave_files_written();
     EXPECT_TRUE(log().empty());
     EXPECT_EQ(slot_timer[0].load(), 0u);
     std::ifstream f("target");

@@ -1,0 +1,20 @@
+// The audio output's figures and its end, beside the sound calls of
+// platform/sound.h.
+#pragma once
+#include <cstdint>
+
+// Underruns: mixes (one per source and device pull) that found a source
+// playing with no frame ready, its decoder or the writer of its file
+// behind; counted since the start.
+unsigned long sound_underruns();
+// When the first frame of the current play of device id was mixed into the
+// output handed to the device (steady clock, ns since its epoch); 0 while
+// none was, or when no such device is open.
+int64_t sound_first_heard(unsigned device_id);
+// Frames of each pull of the audio device.
+unsigned sound_device_period();
+
+// Registers sound_shutdown to run at the program's end now, if not yet done:
+// an end hook registered after this call runs before it, so a worker that
+// plays sounds and is ended by such a hook never outlives the sound layer.
+void sound_arm_exit();
