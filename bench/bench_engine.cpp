@@ -30,6 +30,7 @@
 #include "platform/sound.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "bench_noise.h"
 
 namespace {
 
@@ -280,31 +281,13 @@ long resident_kb()
     return 0;
 }
 
-// Five seconds of quiet 16-bit noise at 8000 Hz.
-void write_noise(const char* path)
-{
-    const uint32_t rate = 8000, frames = 5 * rate;
-    std::vector<int16_t> s(frames);
-    for (auto& x : s) x = static_cast<int16_t>(std::rand() % 2001 - 1000);
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return;
-    unsigned char h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                           0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
-    uint32_t data = frames * 2, riff = data + 36;
-    std::memcpy(h + 4, &riff, 4);
-    std::memcpy(h + 40, &data, 4);
-    std::fwrite(h, 1, 44, f);
-    std::fwrite(s.data(), 2, s.size(), f);
-    std::fclose(f);
-}
-
 // Seven full-length slot files playing at once over the noise through the
 // real mixer (SDL's dummy driver): resident memory sampled while they play.
 void BM_PlaySevenFullSlotsResident(benchmark::State& state)
 {
     receiver_defaults();
     std::filesystem::create_directory("fone");
-    write_noise("fone/noise.wav");
+    write_noise("fone/noise.wav", 5);
     long before = 0, peak = 0;
     double files_mb = 0;
     for (auto _ : state) {

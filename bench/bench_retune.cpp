@@ -42,6 +42,7 @@
 #include "receiver/tuning.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
+#include "bench_noise.h"
 
 namespace {
 
@@ -228,30 +229,12 @@ void BM_KeyToFirstSample(benchmark::State& state)
     report(state, "silent_retune_ms", whole_silent);
 }
 
-// Ten minutes of quiet 16-bit noise at 8000 Hz, streamed as the noise is.
-void write_noise(const char* path)
-{
-    const uint32_t rate = 8000, frames = 600 * rate;
-    std::vector<int16_t> s(frames);
-    for (auto& x : s) x = static_cast<int16_t>(std::rand() % 2001 - 1000);
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return;
-    unsigned char h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                           0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
-    uint32_t data = frames * 2, riff = data + 36;
-    std::memcpy(h + 4, &riff, 4);
-    std::memcpy(h + 40, &data, 4);
-    std::fwrite(h, 1, 44, f);
-    std::fwrite(s.data(), 2, s.size(), f);
-    std::fclose(f);
-}
-
 // The dial swept kHz by kHz with no pause between the keys (faster than a
 // key repeats), a noise playing throughout: the underruns of the mixer.
 void BM_SweepUnderruns(benchmark::State& state)
 {
     receiver_setup rx;
-    write_noise("sweep_noise.wav");
+    write_noise("sweep_noise.wav", 600);
     mciSendStringA("open sweep_noise.wav alias sweep_noise", nullptr, 0, nullptr);
     mciSendStringA("play sweep_noise", nullptr, 0, nullptr);
     std::vector<double> cpu, whole;
