@@ -19,6 +19,7 @@
 #include "engine/wave.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
+#include "platform/sound_output.h"
 #include "receiver/receiver.h"
 
 namespace {
@@ -37,6 +38,20 @@ void wait_output(const char* path, long bytes)
 {
     uint32_t until = get_tick_count() + 60000;
     while (file_size(path) < bytes && static_cast<int32_t>(get_tick_count() - until) < 0) sleep_ms(10);
+}
+
+// Waits until the mixer has handed the first frame of each of slots 0..n-1
+// to the device (at most 60 s); whether all were.
+bool wait_heard(int n)
+{
+    uint32_t until = get_tick_count() + 60000;
+    while (static_cast<int32_t>(get_tick_count() - until) < 0) {
+        bool all = true;
+        for (int k = 0; k < n; k++) all = all && sound_first_heard(slot_device(k)) != 0;
+        if (all) return true;
+        sleep_ms(10);
+    }
+    return false;
 }
 
 // Five seconds of 16-bit white noise at 8000 Hz.
@@ -125,10 +140,12 @@ int main()
         send(std::string(12, tuning_dash).c_str());
         send_stack("");
     }
-    long at_start = file_size(out.c_str());
     Activate_Send_Stack();
-    // The disk driver writes in real time: wait until it has written the
-    // lengths of output that the checks read.
+    // The signals start on the slot worker: from the moment the mixer has
+    // handed the first frame of each to the device, the disk driver writes in
+    // real time; wait until it has written the lengths that the checks read.
+    check(wait_heard(3), "every signal reaches the device");
+    long at_start = file_size(out.c_str());
     wait_output(out.c_str(), at_start + 2L * out_rate * 13 / 10);
     long at_retune = file_size(out.c_str());
     stop_all_devs();  // the retune
@@ -149,7 +166,8 @@ int main()
     check(s.size() > retune + out_rate * 3 / 4 && retune > start + out_rate, "the output ran through the test");
     if (failures) return 1;
 
-    // While playing (past the leading gap, before the retune): all three at once.
+    // While playing (past the signals' leading gap, before the retune): all
+    // three at once.
     size_t play_from = start + out_rate * 4 / 10, play_to = retune - win;
     // After the retune (past the device buffers): none of them.
     size_t quiet_from = retune + out_rate * 3 / 10, quiet_to = s.size() - win;
