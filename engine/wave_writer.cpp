@@ -24,10 +24,12 @@
 
 namespace {
 
+// Chunks end on multiples of their size in the file, so that the page cache
+// takes each one in whole large pages (unaligned writes cost half as much again).
 const size_t chunk_size = 1 << 18;
-// Written at a file's start: the header and this many samples, so that its
-// player can start before the first whole chunk is written.
-const size_t first_samples = 1 << 14;
+// Written at a file's start: the header and samples up to this many bytes,
+// so that its player can start before the first whole chunk is written.
+const size_t first_bytes = 1 << 14;
 
 struct task {
     std::unique_ptr<wave_rest> start;  // a file to start, or
@@ -88,7 +90,7 @@ bool begin_file(wave_rest& f, unsigned char* buf)
     }
     uint64_t length = file_length(f);
     bool ok = fallocate(f.fd, 0, 0, static_cast<off_t>(length)) == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
-    size_t n = ok ? expand_runs(f.runs, f.at, buf, first_samples) : 0;
+    size_t n = ok ? expand_runs(f.runs, f.at, buf, first_bytes - WAVE_HEADER_SIZE) : 0;
     ok = ok && write_all(f.fd, f.header, WAVE_HEADER_SIZE, 0) && write_all(f.fd, buf, n, WAVE_HEADER_SIZE);
     f.offset = WAVE_HEADER_SIZE + n;
     if (ok && f.at.run < f.runs.size()) {
@@ -124,7 +126,7 @@ void finish(wave_rest& f, bool whole)
 // Writes the next chunk of f; false when f is at its end or failed.
 bool write_chunk(wave_rest& f, unsigned char* buf, bool& failed)
 {
-    size_t n = expand_runs(f.runs, f.at, buf, chunk_size);
+    size_t n = expand_runs(f.runs, f.at, buf, chunk_size - f.offset % chunk_size);
     size_t done = 0;
     while (done < n) {
         ssize_t w = pwrite(f.fd, buf + done, n - done, static_cast<off_t>(f.offset + done));
