@@ -47,7 +47,7 @@ void clip()
     if (b >= 1 && b <= 9) schedules[b - 1]();
     if (clip_ind == CLIP_NONE) return;
     if (cond(2)) return;
-    std::snprintf(fbuf, sizeof fbuf, "play fone/%s", clip_table[clip_ind]);
-    mciSendStringA(fbuf, nullptr, 0, nullptr);
+    std::snprintf(fbuf, sizeof fbuf, "fone/%s", clip_table[clip_ind]);
+    play_recording(fbuf);
     std::snprintf(fbuf, sizeof fbuf, "close fone/%s", clip_table[clip_ind]);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/playback.h"
 #include "engine/send_stack.h"
 #include "platform/sound.h"
 #include "schedule/schedule.h"
@@ -12,9 +13,9 @@
 
 static void play(const char* file)
 {
-    char command[STR_SIZE];
-    format_text(command, "play fone/%s", file);
-    mciSendStringA(command, nullptr, 0, nullptr);
+    char path[STR_SIZE];
+    format_text(path, "fone/%s", file);
+    play_recording(path);
 }
 
 // ---- teleprinter --------------------------------------------------------

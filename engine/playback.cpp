@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "engine/send_stack.h"
@@ -325,6 +326,19 @@ bool play_current(unsigned gen)
 {
     std::lock_guard<std::mutex> hold(play_lock);
     return gen == play_gen;
+}
+
+void play_recording(const char* path)
+{
+    unsigned gen = play_generation();
+    std::string file = path;
+    after_wave_files([gen, file] {
+        if (!play_current(gen)) return;
+        // A retune that came meanwhile has closed what was open under the
+        // path before this play opened it: it is closed here.
+        mciSendStringA(("play " + file).c_str(), nullptr, 0, nullptr);
+        if (!play_current(gen)) mciSendStringA(("close " + file).c_str(), nullptr, 0, nullptr);
+    });
 }
 
 void loop_if_current(unsigned gen, const char* name, unsigned flags)

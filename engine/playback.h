@@ -16,6 +16,10 @@ unsigned slot_device(int k);
 // The plays of the current tuning: each retune (stop_all_devs) counts on.
 unsigned play_generation();
 bool play_current(unsigned gen);
+// Plays a recording (a path, opened under it) on the slot file worker, in
+// turn with the slots' plays, unless a retune comes first: opening and
+// decoding it is never done by the caller.
+void play_recording(const char* path);
 // The looping sound call, while gen is still the current tuning (on the slot
 // file worker: a retune that comes meanwhile stops it).
 void loop_if_current(unsigned gen, const char* name, unsigned flags);

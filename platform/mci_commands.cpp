@@ -94,20 +94,24 @@ unsigned add_device(const std::shared_ptr<voice>& v, bool fed, const std::string
     return id;
 }
 
-// Opens a device for a file; returns its id, or 0 when the file cannot be played.
-unsigned open_device(const std::string& path, const std::string& name)
+// Opens a device for a file, with the voice opened for it before the
+// command lock was taken when there is one; returns its id, or 0 when the
+// file cannot be played.
+unsigned open_device(const std::string& path, const std::string& name, mci_opened* opened)
 {
-    std::shared_ptr<voice> v;
-    if (!sound_recording()) {
-        v = voice_open_stream(path.c_str());
-        if (!v) return 0;
+    if (sound_recording()) return add_device(nullptr, false, path, name);
+    if (opened && opened->tried && opened->path == path) {
+        opened->tried = false;
+        std::shared_ptr<voice> v = std::move(opened->v);
+        return v ? add_device(v, true, path, name) : 0;
     }
-    return add_device(v, false, path, name);
+    std::shared_ptr<voice> v = voice_open_stream(path.c_str());
+    return v ? add_device(v, false, path, name) : 0;
 }
 
 void close_device(size_t index)
 {
-    if (devices[index].v) mixer_remove(devices[index].v.get());
+    if (devices[index].v) mixer_remove(std::move(devices[index].v));
     devices.erase(devices.begin() + static_cast<long>(index));
 }
 
@@ -123,21 +127,41 @@ void rewind_device(mci_device& d)
     voice_feed(*d.v, mixer_lock(), voice_feed_chunk);
 }
 
-unsigned string_open(const std::vector<std::string>& w)
+// The name an "open" command gives its device (null: not the command's form).
+const std::string* open_name(const std::vector<std::string>& w)
 {
-    if (w.size() != 2 && !(w.size() == 4 && same_text(w[2], "alias"))) return failed_syntax;
-    const std::string& name = w.size() == 4 ? w[3] : w[1];
-    for (auto& d : devices)
-        if (same_text(d.name, name)) return failed_in_use;
-    return open_device(w[1], name) ? 0 : failed_file;
+    if (w.size() == 2) return &w[1];
+    if (w.size() == 4 && same_text(w[2], "alias")) return &w[3];
+    return nullptr;
 }
 
-unsigned string_play(const std::vector<std::string>& w, HWND callback)
+bool name_taken(const std::string& name)
 {
-    if (w.size() != 2 && !(w.size() == 3 && same_text(w[2], "notify"))) return failed_syntax;
+    for (auto& d : devices)
+        if (same_text(d.name, name)) return true;
+    return false;
+}
+
+// "play <name|path> [notify]"
+bool play_form(const std::vector<std::string>& w)
+{
+    return w.size() == 2 || (w.size() == 3 && same_text(w[2], "notify"));
+}
+
+unsigned string_open(const std::vector<std::string>& w, mci_opened* opened)
+{
+    const std::string* name = open_name(w);
+    if (!name) return failed_syntax;
+    if (name_taken(*name)) return failed_in_use;
+    return open_device(w[1], *name, opened) ? 0 : failed_file;
+}
+
+unsigned string_play(const std::vector<std::string>& w, HWND callback, mci_opened* opened)
+{
+    if (!play_form(w)) return failed_syntax;
     mci_device* d = device_named(w[1]);
     if (!d) {
-        if (!open_device(w[1], w[1])) return failed_file;
+        if (!open_device(w[1], w[1], opened)) return failed_file;
         d = &devices.back();
     }
     play_device(*d, w.size() == 3, callback);
@@ -179,7 +203,7 @@ unsigned command_open(unsigned flags, MCI_OPEN_PARMS* p, bool opened, const std:
     if (opened && !sound_recording())
         id = v ? add_device(v, true, element, element) : 0;
     else if ((flags & MCI_OPEN_ELEMENT) && element)
-        id = open_device(element, element);
+        id = open_device(element, element, nullptr);
     p->wDeviceID = id;
     if (sound_recording()) sound_record_line(std::string("open: ") + (element ? element : "") + " -> " + std::to_string(id));
     return id ? 0 : failed_file;
@@ -210,13 +234,33 @@ unsigned command_close(unsigned device)
 
 }  // namespace
 
-unsigned mci_string(const char* command, HWND callback)
+std::string mci_string_file(const char* command)
+{
+    if (!command || sound_recording()) return "";
+    std::vector<std::string> w = words_of(command);
+    if (w.size() < 2) return "";
+    if (same_text(w[0], "open")) {
+        const std::string* name = open_name(w);
+        return name && !name_taken(*name) ? w[1] : "";
+    }
+    if (same_text(w[0], "play") && play_form(w)) return device_named(w[1]) ? "" : w[1];
+    return "";
+}
+
+void mci_open_file(mci_opened& opened)
+{
+    opened.v = voice_open_stream(opened.path.c_str());
+    if (opened.v) voice_feed(*opened.v, mixer_lock(), voice_feed_chunk);
+    opened.tried = true;
+}
+
+unsigned mci_string(const char* command, HWND callback, mci_opened* opened)
 {
     if (!command) return failed_syntax;
     std::vector<std::string> w = words_of(command);
     if (w.size() < 2) return failed_syntax;
-    if (same_text(w[0], "open")) return string_open(w);
-    if (same_text(w[0], "play")) return string_play(w, callback);
+    if (same_text(w[0], "open")) return string_open(w, opened);
+    if (same_text(w[0], "play")) return string_play(w, callback, opened);
     if (same_text(w[0], "seek")) return string_seek(w);
     if (same_text(w[0], "close")) return string_close(w);
     return failed_syntax;

@@ -36,6 +36,7 @@ struct ended_play {
 std::mutex mix_lock;
 std::vector<std::shared_ptr<voice>> voices;
 std::vector<ended_play> ended;
+std::vector<std::shared_ptr<voice>> retired;  // removed: released by the feeder
 unsigned out_rate = 0;
 unsigned long underruns = 0;  // mixes that found a playing source without a frame ready
 
@@ -136,6 +137,16 @@ void report_ended(bool wait)
     for (auto& e : todo) mci_play_ended(e.v.get(), e.device_id, e.target);
 }
 
+// Drops the voices removed since the last round: their files close here.
+void release_retired()
+{
+    std::vector<std::shared_ptr<voice>> gone;
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        gone.swap(retired);
+    }
+}
+
 void feeder_main()
 {
     while (!feeder_quit) {
@@ -144,9 +155,11 @@ void feeder_main()
             wake_cv.wait_for(lk, std::chrono::milliseconds(10), [] { return woken || feeder_quit.load(); });
             woken = false;
         }
+        release_retired();
         feed_all();
         report_ended(false);
     }
+    release_retired();
 }
 
 void wake_feeder()
@@ -250,18 +263,20 @@ void mixer_add(const std::shared_ptr<voice>& v, bool fed)
     wake_feeder();
 }
 
-void mixer_remove(const voice* v)
+void mixer_remove(std::shared_ptr<voice> v)
 {
-    std::shared_ptr<voice> gone;  // released outside the lock
-    std::lock_guard<std::mutex> guard(mix_lock);
-    auto it = std::find_if(voices.begin(), voices.end(), [v](const auto& p) { return p.get() == v; });
-    if (it != voices.end()) {
-        gone = *it;
-        voices.erase(it);
+    if (!v) return;
+    start_feeder();
+    {
+        std::lock_guard<std::mutex> guard(mix_lock);
+        auto it = std::find(voices.begin(), voices.end(), v);
+        if (it != voices.end()) voices.erase(it);
+        ended.erase(std::remove_if(ended.begin(), ended.end(), [&v](const ended_play& e) { return e.v == v; }),
+                    ended.end());
+        v->playing = false;
+        retired.push_back(std::move(v));
     }
-    ended.erase(std::remove_if(ended.begin(), ended.end(), [v](const ended_play& e) { return e.v.get() == v; }),
-                ended.end());
-    if (gone) gone->playing = false;
+    wake_feeder();
 }
 
 void mixer_play(voice& v, bool notify, HWND target, unsigned device_id)
@@ -320,10 +335,11 @@ void mixer_shutdown()
         wake_feeder();
         feeder.join();
     }
-    std::vector<std::shared_ptr<voice>> gone;
+    std::vector<std::shared_ptr<voice>> gone, left;
     {
         std::lock_guard<std::mutex> guard(mix_lock);
         gone.swap(voices);
+        left.swap(retired);
         ended.clear();
     }
     state = output_untried;

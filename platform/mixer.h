@@ -19,8 +19,10 @@ unsigned mixer_device_count();
 // Adds a voice (stopped); a streamed one is decoded ahead from now on. Its
 // first chunk is decoded at once unless `fed` (decoded already).
 void mixer_add(const std::shared_ptr<voice>& v, bool fed = false);
-// Stops a voice at once and forgets it; its end is never reported.
-void mixer_remove(const voice* v);
+// Stops a voice at once and forgets it; its end is never reported. The
+// reference given up here and the mixer's own are dropped on the feeder
+// thread, so the voice's file is closed there, not by the caller.
+void mixer_remove(std::shared_ptr<voice> v);
 // Starts the voice playing from where it stands; with notify its end is
 // reported to the device layer.
 void mixer_play(voice& v, bool notify, HWND target, unsigned device_id);

@@ -32,7 +32,7 @@ bool loop_playing()
 
 void stop_loop()
 {
-    if (loop_voice) mixer_remove(loop_voice.get());
+    if (loop_voice) mixer_remove(std::move(loop_voice));
     loop_voice.reset();
     loop_simulated = false;
 }
@@ -53,10 +53,21 @@ notify_sink sound_current_sink() { return sink.load(); }
 
 unsigned mciSendStringA(const char* command, char* ret, unsigned ret_len, HWND callback)
 {
+    mci_opened opened;
+    {
+        guard g(command_lock);
+        if (ret && ret_len > 0) ret[0] = '\0';
+        if (recording) sound_record_line(std::string("string: ") + (command ? command : ""));
+        opened.path = mci_string_file(command);
+        if (opened.path.empty()) return mci_string(command, callback, nullptr);
+    }
+    // The file is opened and its first chunk decoded outside the command
+    // lock: a command of another thread never waits for this file work.
+    mci_open_file(opened);
     guard g(command_lock);
-    if (ret && ret_len > 0) ret[0] = '\0';
-    if (recording) sound_record_line(std::string("string: ") + (command ? command : ""));
-    return mci_string(command, callback);
+    unsigned result = mci_string(command, callback, &opened);
+    if (opened.v) mixer_remove(std::move(opened.v));  // not needed after all
+    return result;
 }
 
 unsigned mciSendCommandA(unsigned device, unsigned message, unsigned flags, void* params)

@@ -5,6 +5,7 @@
 
 #include "engine/backgrounds.h"
 #include "engine/send_stack.h"
+#include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "receiver/receiver.h"
@@ -37,6 +38,7 @@ protected:
     // The recordings started since the last clear ("rtt-001.wav", ...).
     static std::vector<std::string> played()
     {
+        wave_files_written();  // recordings are played on the slot file worker
         std::vector<std::string> out;
         for (const std::string& line : sound_record_log()) {
             size_t p = line.find("play fone/");

@@ -411,6 +411,7 @@ TEST_F(Band1, BothBackgroundSectionsAndBothHistSectionsFollowTheirSwitch)
         bkgnd = on;
         for (int second : {12, 13}) {
             tune(1900, june(3, 10, 20, second, 500));
+            wave_files_written();  // recordings are played on the slot file worker
             std::vector<std::string> log = sound_record_log();
             EXPECT_EQ(std::count(log.begin(), log.end(), voice), on && second % 4 == 0) << second;
         }

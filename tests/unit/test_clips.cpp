@@ -20,6 +20,7 @@
 #include "recordings/text_fill.h"
 #include "fixed_clock.h"
 #include "engine/playback.h"
+#include "engine/wave_writer.h"
 #include "platform/kernel.h"
 #include "platform/sound.h"
 #include "schedule/schedule.h"
@@ -195,6 +196,7 @@ TEST_F(Clips, HalfTheTuningsPlayTheClipAndItsCloseWaits)
         sound_record_clear();
         clip();
         EXPECT_EQ(clip_ind, 129);
+        wave_files_written();  // played on the slot file worker
         for (const std::string& line : sound_record_log()) {
             if (line == "string: play fone/yug-41-01.mp3") played++;
             else ADD_FAILURE() << line;

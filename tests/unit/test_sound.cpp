@@ -447,6 +447,40 @@ TEST_F(SoundPulled, LoopCallNoStopAndStop)
     expect_all(pull(100), 0.75f * gain, "the rewritten file");
 }
 
+// Descriptors of this process open on `path`.
+int descriptors_on(const std::filesystem::path& path)
+{
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::filesystem::path target = std::filesystem::read_symlink(e.path(), ec);
+        if (!ec && target == path) n++;
+    }
+    return n;
+}
+
+// Closed devices and loops give their files up (on the feeder thread, not
+// the caller's): none stays open, however they were opened.
+TEST_F(SoundPulled, ClosedDevicesGiveTheirFilesUp)
+{
+    write_wave("a.wav", 8000, std::vector<float>(800, 0.1f));
+    const std::filesystem::path a = std::filesystem::canonical("a.wav");
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(mciSendStringA("play a.wav", nullptr, 0, nullptr), 0u);
+        ASSERT_EQ(mciSendStringA("open a.wav alias x", nullptr, 0, nullptr), 0u);
+        MCI_OPEN_PARMS open{0, 0, nullptr, "a.wav", nullptr};
+        ASSERT_EQ(mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+        pull(10);
+        EXPECT_EQ(mciSendCommandA(open.wDeviceID, MCI_CLOSE, 0, nullptr), 0u);
+        EXPECT_EQ(mciSendStringA("close x", nullptr, 0, nullptr), 0u);
+        EXPECT_EQ(mciSendStringA("close a.wav", nullptr, 0, nullptr), 0u);
+    }
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (descriptors_on(a) > 0 && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(descriptors_on(a), 0);
+}
+
 // Only regular files with frames open: a FIFO would block, an empty
 // recording would end (and be told) at once, again and again.
 TEST_F(Sound, OnlyRegularFilesWithFramesOpen)

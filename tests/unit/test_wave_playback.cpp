@@ -1,6 +1,8 @@
 #include "engine_test_util.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -71,6 +73,32 @@ TEST_F(Playback, RetuneClosesEveryOpenSlotOnceAndTheClip)
     sound_record_clear();
     stop_all_devs();
     EXPECT_EQ(log(), stop_lines("close fone/clip-007.mp3"));
+}
+
+// A recording is opened and played on the slot file worker, never by the
+// caller, and one queued before a retune is not played after it.
+TEST_F(Playback, RecordingsPlayOnTheWorkerForTheirOwnTuningOnly)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool go = false;
+    after_wave_files([&] {  // holds the worker
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return go; });
+    });
+    play_recording("fone/sitorb.wav");
+    EXPECT_TRUE(log().empty());  // queued, not opened here
+    stop_all_devs();
+    play_recording("fone/fax-001.wav");
+    {
+        std::lock_guard<std::mutex> g(m);
+        go = true;
+    }
+    cv.notify_all();
+    wave_files_written();
+    std::vector<std::string> expect = stop_lines("");
+    expect.push_back("string: play fone/fax-001.wav");
+    EXPECT_EQ(log(), expect);
 }
 
 TEST_F(Playback, ActivateStartsEachSlotAsSoonAsItIsRendered)
