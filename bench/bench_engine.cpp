@@ -5,9 +5,11 @@
 // seven full-length slot files play at once over the noise.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -190,14 +192,36 @@ void BM_MemoryFillOfWorstSlotSize(benchmark::State& state)
         benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The same bytes written into a fresh file by plain writes of one buffer
+// already filled, in chunks as the writer's: the kernel's page cache alone.
+double page_cache_write_s(uint64_t bytes)
+{
+    const char* name = "page_cache_test.wav";
+    std::remove(name);
+    std::vector<unsigned char> chunk(1 << 18, 128);
+    auto start = clock_type::now();
+    int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    bool ok = fallocate(fd, 0, 0, static_cast<off_t>(bytes)) == 0;
+    for (uint64_t at = 0; ok && at < bytes; at += chunk.size()) {
+        size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), bytes - at));
+        ok = pwrite(fd, chunk.data(), n, static_cast<off_t>(at)) == static_cast<ssize_t>(n);
+    }
+    close(fd);
+    double s = std::chrono::duration<double>(clock_type::now() - start).count();
+    std::remove(name);
+    return ok ? s : 0;
+}
+
 // The wave writer's own throughput on the worst slot (a file of 143 MB):
 // from the hand-over of the keyed signal to the file written whole and
-// closed, beside a plain memory fill of as many bytes in the same run.
+// closed, beside a plain memory fill of as many bytes and the kernel's own
+// page-cache writes of them (page_cache_write_s), in the same run.
 void BM_WriterBesideMemoryFill(benchmark::State& state)
 {
     receiver_defaults();
     queue_worst_slot();
-    double writer_s = 0, fill_s = 0;
+    double writer_s = 0, fill_s = 0, cache_s = 0;
     uint64_t bytes = 0;
     std::vector<unsigned char> fill;
     for (auto _ : state) {
@@ -230,12 +254,15 @@ void BM_WriterBesideMemoryFill(benchmark::State& state)
         benchmark::DoNotOptimize(fill.data());
         benchmark::ClobberMemory();
         fill_s += std::chrono::duration<double>(clock_type::now() - fill_start).count();
+        cache_s += page_cache_write_s(bytes);
     }
     double n = static_cast<double>(state.iterations());
     state.counters["file_MB"] = bytes / 1e6;
     state.counters["writer_MB_per_s"] = writer_s > 0 ? bytes * n / writer_s / 1e6 : 0;
     state.counters["fill_MB_per_s"] = fill_s > 0 ? bytes * n / fill_s / 1e6 : 0;
+    state.counters["page_cache_MB_per_s"] = cache_s > 0 ? bytes * n / cache_s / 1e6 : 0;
     state.counters["writer_vs_fill_pct"] = writer_s > 0 ? 100.0 * fill_s / writer_s : 0;
+    state.counters["page_cache_vs_fill_pct"] = cache_s > 0 ? 100.0 * fill_s / cache_s : 0;
 }
 
 // From the start of Activate_Send_Stack to slot 0's play command on the slot

@@ -6,6 +6,12 @@
 // every retune, none left out: from the key to the first sample of each new
 // slot handed to the audio device, and the CPU time the retune takes on the
 // calling (window) thread; the kHz where nothing plays are reported beside.
+//
+// Every retune's draws are seeded from its kHz and clock, so it can be
+// repeated as it was: the twenty costliest are tuned five times more and
+// the median of each is reported (costliest_again), printed with the page
+// faults of the first. A fixed piece of work timed after each retune
+// (control_cpu_ms) shows what the machine itself adds to a single figure.
 // A second run sweeps the dial as fast as the retunes go, with a noise
 // playing throughout, and counts the mixer's underruns.
 //
@@ -16,6 +22,7 @@
 // program) are used when present.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -69,6 +76,13 @@ double thread_cpu_ms()
     timespec ts;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+long thread_faults()
+{
+    rusage u;
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_minflt + u.ru_majflt;
 }
 
 int64_t now_ns()
@@ -178,32 +192,65 @@ std::vector<double> first_samples(const std::vector<int>& slots, int64_t key)
     return ms;
 }
 
+// A fixed piece of work of about a silent retune's CPU, timed like a retune:
+// what the machine alone adds to a figure (interrupts, a stolen processor).
+double control_work()
+{
+    static volatile double sink;
+    double cpu0 = thread_cpu_ms();
+    double x = 0;
+    for (int i = 0; i < 20000; i++) x += i * 0.5;
+    sink = x;
+    return thread_cpu_ms() - cpu0;
+}
+
+// One retune to khz at clock c, each draw seeded from both, so that a
+// retune can be repeated as it was.
+struct retune {
+    int khz, clock;
+    double cpu_ms;     // the window thread's
+    double whole_ms;   // key to return
+    long faults;       // page faults on the window thread
+    int64_t key;
+    bool operator<(const retune& o) const { return cpu_ms < o.cpu_ms; }
+};
+
+retune tune(int khz, int c, HWND w)
+{
+    set_clock(c);
+    rand_seed = static_cast<uint32_t>(khz * clock_count + c);
+    std::srand(static_cast<unsigned>(khz * clock_count + c));
+    retune r{khz, c, 0, 0, 0, now_ns()};
+    double cpu0 = thread_cpu_ms();
+    long faults0 = thread_faults();
+    key_to(khz, w);
+    r.cpu_ms = thread_cpu_ms() - cpu0;
+    r.whole_ms = (now_ns() - r.key) / 1e6;
+    r.faults = thread_faults() - faults0;
+    return r;
+}
+
 void BM_KeyToFirstSample(benchmark::State& state)
 {
     receiver_setup rx;
-    std::vector<double> heard, cpu, cpu_silent, whole_silent;
-    std::vector<std::pair<double, int>> costly;  // window CPU and kHz
-    long slots = 0, unheard = 0, retunes = 0;
+    std::vector<double> heard, cpu, cpu_silent, whole_silent, control;
+    std::vector<retune> all;
+    long slots = 0, unheard = 0;
     unsigned long underruns_before = sound_underruns();
     for (auto _ : state) {
         for (int pass = 0; pass < (whole_dial ? clock_count : 1); pass++) {
             for (int khz = 1000; khz <= 10000; khz++) {
-                set_clock(whole_dial ? pass : khz % clock_count);
-                int64_t key = now_ns();
-                double cpu0 = thread_cpu_ms();
-                key_to(khz, rx.w);
-                double spent = thread_cpu_ms() - cpu0;
-                double whole = (now_ns() - key) / 1e6;
-                retunes++;
-                cpu.push_back(spent);
-                costly.push_back({spent, khz});
+                retune r = tune(khz, whole_dial ? pass : khz % clock_count, rx.w);
+                all.push_back(r);
+                cpu.push_back(r.cpu_ms);
+                control.push_back(control_work());
                 std::vector<int> started = started_slots();
                 if (started.empty()) {
-                    cpu_silent.push_back(spent);
-                    whole_silent.push_back(whole);
+                    cpu_silent.push_back(r.cpu_ms);
+                    whole_silent.push_back(r.whole_ms);
                     continue;
                 }
-                for (double ms : first_samples(started, key)) {
+                for (double ms : first_samples(started, r.key)) {
                     slots++;
                     if (ms < 0)
                         unheard++;
@@ -213,11 +260,24 @@ void BM_KeyToFirstSample(benchmark::State& state)
             }
         }
     }
-    std::sort(costly.rbegin(), costly.rend());
-    std::printf("most window CPU:");
-    for (size_t i = 0; i < costly.size() && i < 10; i++) std::printf(" %d kHz %.2f ms;", costly[i].second, costly[i].first);
+    // The costliest retunes tuned again, five times each as they were: a
+    // slot's own work comes back, what the machine added does not.
+    std::sort(all.rbegin(), all.rend());
+    std::vector<double> repeated;
+    std::printf("costliest retunes (window CPU ms, page faults; again: median of 5):");
+    for (size_t i = 0; i < all.size() && i < 20; i++) {
+        std::vector<double> again;
+        for (int n = 0; n < 5; n++) {
+            retune r = tune(all[i].khz, all[i].clock, rx.w);
+            again.push_back(r.cpu_ms);
+            first_samples(started_slots(), r.key);
+        }
+        repeated.push_back(percentile(again, 0.5));
+        std::printf("%s %d kHz clock %d: %.2f, %ld; again %.2f", i % 4 ? ";" : "\n ", all[i].khz, all[i].clock,
+                    all[i].cpu_ms, all[i].faults, repeated.back());
+    }
     std::printf("\n");
-    state.counters["retunes"] = static_cast<double>(retunes);
+    state.counters["retunes"] = static_cast<double>(all.size());
     state.counters["silent_retunes"] = static_cast<double>(cpu_silent.size());
     state.counters["slots"] = static_cast<double>(slots);
     state.counters["slots_unheard"] = static_cast<double>(unheard);
@@ -227,10 +287,14 @@ void BM_KeyToFirstSample(benchmark::State& state)
     report(state, "window_cpu_ms", cpu);
     report(state, "silent_window_cpu_ms", cpu_silent);
     report(state, "silent_retune_ms", whole_silent);
+    report(state, "control_cpu_ms", control);
+    state.counters["costliest_again_cpu_ms_worst"] =
+        repeated.empty() ? 0 : *std::max_element(repeated.begin(), repeated.end());
 }
 
-// The dial swept kHz by kHz with no pause between the keys (faster than a
-// key repeats), a noise playing throughout: the underruns of the mixer.
+// The dial swept kHz by kHz with no pause between the keys (far faster than
+// a key repeats), at the eight clocks in turn and for at least ten seconds,
+// a noise playing throughout: the underruns of the mixer.
 void BM_SweepUnderruns(benchmark::State& state)
 {
     receiver_setup rx;
@@ -240,18 +304,22 @@ void BM_SweepUnderruns(benchmark::State& state)
     std::vector<double> cpu, whole;
     unsigned long before = sound_underruns();
     auto start = clock_type::now();
+    double seconds = 0;
     for (auto _ : state) {
-        for (int khz = 1000; khz <= 10000; khz++) {
-            set_clock(khz % clock_count);
-            int64_t key = now_ns();
-            double cpu0 = thread_cpu_ms();
-            key_to(khz, rx.w);
-            cpu.push_back(thread_cpu_ms() - cpu0);
-            whole.push_back((now_ns() - key) / 1e6);
+        for (int pass = 0; pass < clock_count || seconds < 10; pass++) {
+            for (int khz = 1000; khz <= 10000; khz++) {
+                set_clock(pass % clock_count);
+                int64_t key = now_ns();
+                double cpu0 = thread_cpu_ms();
+                key_to(khz, rx.w);
+                cpu.push_back(thread_cpu_ms() - cpu0);
+                whole.push_back((now_ns() - key) / 1e6);
+            }
+            seconds = std::chrono::duration<double>(clock_type::now() - start).count();
         }
     }
-    double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
     state.counters["underruns"] = static_cast<double>(sound_underruns() - before);
+    state.counters["sweep_s"] = seconds;
     state.counters["retunes_per_s"] = seconds > 0 ? static_cast<double>(cpu.size()) / seconds : 0;
     state.counters["device_period_frames"] = sound_device_period();
     report(state, "window_cpu_ms", cpu);
