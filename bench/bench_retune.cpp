@@ -284,6 +284,8 @@ void BM_KeyToFirstSample(benchmark::State& state)
     state.counters["device_period_frames"] = sound_device_period();
     state.counters["underruns"] = static_cast<double>(sound_underruns() - underruns_before);
     report(state, "key_to_sample_ms", heard);
+    state.counters["slots_later_than_10ms"] =
+        static_cast<double>(std::count_if(heard.begin(), heard.end(), [](double ms) { return ms > 10; }));
     report(state, "window_cpu_ms", cpu);
     report(state, "silent_window_cpu_ms", cpu_silent);
     report(state, "silent_retune_ms", whole_silent);
