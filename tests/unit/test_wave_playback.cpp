@@ -1,8 +1,10 @@
 #include "engine_test_util.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -177,12 +179,24 @@ size_t thread_count()
     return n;
 }
 
+// Waits until the process has `n` threads again: a thread just joined
+// leaves the kernel's list a moment after its join returns. The workers are
+// long-lived, so one that is not ended never leaves it.
+bool threads_back_to(size_t n)
+{
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (thread_count() != n && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return thread_count() == n;
+}
+
 // The exit path: no slot worker is left running once the files are closed,
 // so none can signal what the program's end destroys: every worker thread
 // has been joined, not left to end on its own.
 TEST_F(Playback, ExitWaitsForTheSlotWorkers)
 {
     close_files();
+    std::thread([] {}).join();  // a thread sanitizer starts its own thread with the first one
     size_t threads = thread_count();
     debug = 1;  // each worker writes its record
     for (int round = 0; round < 20; round++) {
@@ -199,7 +213,7 @@ TEST_F(Playback, ExitWaitsForTheSlotWorkers)
             start(static_cast<unsigned long>(-5L) & 0xFFFFFFFFul);
         close_files();
         ASSERT_EQ(wait_slot_workers(0), 1) << "round " << round;
-        ASSERT_EQ(thread_count(), threads) << "round " << round;
+        ASSERT_TRUE(threads_back_to(threads)) << "round " << round << ": " << thread_count() << " threads, not " << threads;
     }
     debug = 0;
 }
