@@ -9,10 +9,10 @@ constexpr band_row rows[] = {
         // tuning and VVV signals of unnamed stations
         at(one_of<7066, 7756>).when(oh).act(tuning),
         at(one_of<7359, 7513, 7941>).when(eh).act(tuning),
-        at(one_of<7501, 7021>).when([] { return oh() && t.wSecond % 10 == 0; }).act(random_vvv),
-        at(one_of<7832, 7070, 7106>).when([] { return eh() && t.wSecond % 10 == 0; }).act(random_vvv),
-        at(7007).when([] { return oh() && t.wSecond % 10 == 0; }).act(random_vvv_bug),
-        at(7852).when([] { return eh() && t.wSecond % 10 == 0; }).act(random_vvv_bug),
+        at(one_of<7501, 7021>).when([] { return oh() && second_tenth(); }).act(random_vvv),
+        at(one_of<7832, 7070, 7106>).when([] { return eh() && second_tenth(); }).act(random_vvv),
+        at(7007).when([] { return oh() && second_tenth(); }).act(random_vvv_bug),
+        at(7852).when([] { return eh() && second_tenth(); }).act(random_vvv_bug),
         // teleprinters of named stations
         at(one_of<7428, 7306>, "LQB").when([] { return t.wHour % 5 == 0; }).act([] { rtlx("LQB", 850, 50); }),
         at(7944, "BXM71").when([] { return t.wHour == 21; }).act([] { rtlx("BXM71", 425, 50); }),
