@@ -10,6 +10,7 @@
 #include "engine/playback.h"
 #include "engine/sample_runs.h"
 #include "engine/wave_writer.h"
+#include "platform/kernel.h"
 
 #include "engine/send_stack.h"
 #include "engine/wave.h"
@@ -22,44 +23,19 @@
 
 const int qsa_tab[6] = {1, 8, 16, 32, 64, 126};
 
+namespace {
 
-int emit_sound(int tone, int n)
+// Logs the carrier's tone, lets the attenuator take one off the strength and
+// gives the period of its square wave at that strength; its sample rate.
+uint32_t carrier_period(int tone, unsigned char period[2])
 {
-    uint32_t rate = static_cast<uint32_t>(sampling * tone);
-    const char* name = slot_file_name(CARRIER_FILE);
-    if (!create_wave_file(name)) Log("ERROR!", "carrier file cannot be created: not played", 0);
     Log("SOUND", "ton", static_cast<unsigned long>(tone));
-
     if (att && qsa != 0) qsa -= 1;
     // A strength outside 0..5 sounds as strength 0, as in the keyer.
     int amp = (qsa >= 0 && qsa <= 5) ? qsa_tab[qsa] : qsa_tab[0];
-    unsigned char high = static_cast<unsigned char>(128 + amp);
-    unsigned char low = static_cast<unsigned char>(128 - amp);
-
-    int written = 0;
-    if (wavefile) {
-        const unsigned char period[2] = {high, low};
-        samples_written = 0;
-        put_periods(period, 2, n);
-        // The slot files' header template, prepared at start-up.
-        set_wave_header(channel, rate, 1, static_cast<uint32_t>(samples_written + 4));
-        written = finish_wave_file(name);
-    }
-    smetr(hwnd);
-    return written;
-}
-
-namespace {
-
-bool write_all(int fd, const unsigned char* data, size_t n, off_t offset)
-{
-    size_t done = 0;
-    while (done < n) {
-        ssize_t w = pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
-        if (w <= 0) return false;
-        done += static_cast<size_t>(w);
-    }
-    return true;
+    period[0] = static_cast<unsigned char>(128 + amp);
+    period[1] = static_cast<unsigned char>(128 - amp);
+    return static_cast<uint32_t>(sampling * tone);
 }
 
 // On the slot file worker: the carrier file written whole, as emit_sound
@@ -72,12 +48,13 @@ int write_carrier_file(const unsigned char* header, const sample_runs& runs, con
         Log(frame, "ERROR!", "carrier file cannot be created: not played", 0);
         return 0;
     }
-    bool ok = write_all(fd, header, WAVE_HEADER_SIZE, 0);
+    const size_t header_size = WAVE_HEADER_SIZE;
+    bool ok = write_at(fd, header, header_size, 0) == header_size;
     std::vector<unsigned char> buf(1 << 14);
     run_cursor at;
     uint64_t offset = WAVE_HEADER_SIZE;
     for (size_t n; ok && (n = expand_runs(runs, at, buf.data(), buf.size())) > 0; offset += n)
-        ok = write_all(fd, buf.data(), n, static_cast<off_t>(offset));
+        ok = write_at(fd, buf.data(), n, offset) == n;
     if (close(fd) != 0) ok = false;
     if (ok) return 1;
     Log(frame, "ERROR!", "wave file not written whole: not played", 0);
@@ -88,19 +65,34 @@ int write_carrier_file(const unsigned char* header, const sample_runs& runs, con
 
 }  // namespace
 
+int emit_sound(int tone, int n)
+{
+    const char* name = slot_file_name(CARRIER_FILE);
+    if (!create_wave_file(name)) Log("ERROR!", "carrier file cannot be created: not played", 0);
+    unsigned char period[2];
+    uint32_t rate = carrier_period(tone, period);
+
+    int written = 0;
+    if (wavefile) {
+        samples_written = 0;
+        put_periods(period, 2, n);
+        // The slot files' header template, prepared at start-up.
+        set_wave_header(channel, rate, 1, static_cast<uint32_t>(samples_written + 4));
+        written = finish_wave_file(name);
+    }
+    smetr(hwnd);
+    return written;
+}
+
 void n0n(int tone)
 {
     // As emit_sound, but the file is written and looped on the slot file
     // worker. A carrier file that could not be rewritten whole is not
     // looped: an old one of another tone would sound instead.
     const int n = 30000;
-    uint32_t rate = static_cast<uint32_t>(sampling * tone);
-    Log("SOUND", "ton", static_cast<unsigned long>(tone));
-    if (att && qsa != 0) qsa -= 1;
-    int amp = (qsa >= 0 && qsa <= 5) ? qsa_tab[qsa] : qsa_tab[0];
-    const unsigned char period[2] = {static_cast<unsigned char>(128 + amp), static_cast<unsigned char>(128 - amp)};
+    unsigned char period[2];
+    uint32_t rate = carrier_period(tone, period);
     auto runs = std::make_shared<sample_runs>();
-    samples_written = 0;
     add_run(*runs, wave_id(period, 2), 2 * static_cast<uint64_t>(n));
     samples_written = 2 * static_cast<uint64_t>(n);
     set_wave_header(channel, rate, 1, static_cast<uint32_t>(samples_written + 4));

@@ -52,17 +52,6 @@ std::function<void(uint64_t)> chunk_hook;
 
 bool nothing_to_do() { return tasks.empty() && files.empty() && stopped.empty() && to_close.empty() && !busy; }
 
-bool write_all(int fd, const unsigned char* data, size_t n, uint64_t offset)
-{
-    size_t done = 0;
-    while (done < n) {
-        ssize_t w = pwrite(fd, data + done, n - done, static_cast<off_t>(offset + done));
-        if (w <= 0) return false;
-        done += static_cast<size_t>(w);
-    }
-    return true;
-}
-
 // The name is given up at once; the file is closed last, so that the pages
 // of a long one are freed after the work that a listener waits for.
 void give_up(const char* name, int fd)
@@ -91,7 +80,8 @@ bool begin_file(wave_rest& f, unsigned char* buf)
     uint64_t length = file_length(f);
     bool ok = fallocate(f.fd, 0, 0, static_cast<off_t>(length)) == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
     size_t n = ok ? expand_runs(f.runs, f.at, buf, first_bytes - WAVE_HEADER_SIZE) : 0;
-    ok = ok && write_all(f.fd, f.header, WAVE_HEADER_SIZE, 0) && write_all(f.fd, buf, n, WAVE_HEADER_SIZE);
+    ok = ok && write_at(f.fd, f.header, sizeof f.header, 0) == sizeof f.header &&
+         write_at(f.fd, buf, n, WAVE_HEADER_SIZE) == n;
     f.offset = WAVE_HEADER_SIZE + n;
     if (ok && f.at.run < f.runs.size()) {
         f.progress = growing_file_begin(f.fd, length, f.offset);
@@ -127,15 +117,8 @@ void finish(wave_rest& f, bool whole)
 bool write_chunk(wave_rest& f, unsigned char* buf, bool& failed)
 {
     size_t n = expand_runs(f.runs, f.at, buf, chunk_size - f.offset % chunk_size);
-    size_t done = 0;
-    while (done < n) {
-        ssize_t w = pwrite(f.fd, buf + done, n - done, static_cast<off_t>(f.offset + done));
-        if (w <= 0) {
-            failed = true;
-            break;
-        }
-        done += static_cast<size_t>(w);
-    }
+    size_t done = write_at(f.fd, buf, n, f.offset);
+    if (done < n) failed = true;
     f.offset += done;
     growing_file_advance(*f.progress, f.offset);
     return !failed && f.at.run < f.runs.size();

@@ -17,7 +17,6 @@
 namespace {
 bool clock_fixed = false;
 system_time fixed_time;
-std::atomic<unsigned long> next_thread_id{1};
 }  // namespace
 
 void fix_clock(const system_time* fixed)
@@ -69,6 +68,18 @@ int delete_file(const char* path)
     return unlink(path) == 0 ? 1 : 0;
 }
 
+size_t write_at(int fd, const void* data, size_t n, uint64_t offset)
+{
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t w = pwrite(fd, bytes + done, n - done, static_cast<off_t>(offset + done));
+        if (w <= 0) break;
+        done += static_cast<size_t>(w);
+    }
+    return done;
+}
+
 int open_regular_file(const char* path, int flags, unsigned mode)
 {
     // Not blocking on a FIFO's open; a link at the name fails with ELOOP,
@@ -109,16 +120,6 @@ bool directory_writable(const char* path)
     if (errno == EACCES || errno == EPERM || errno == EROFS) return false;
     if (errno == EOPNOTSUPP || errno == EISDIR) return access(path, W_OK | X_OK) == 0;  // no unnamed files there
     return true;  // a fault that is not the directory's
-}
-
-unsigned long start_thread(thread_entry fn, void* arg)
-{
-    try {
-        std::thread(fn, arg).detach();
-    } catch (...) {
-        return 0;
-    }
-    return next_thread_id++;
 }
 
 struct platform_event {

@@ -1,5 +1,6 @@
 // Kernel services: UTC time, ticks, sleeping, threads, events, the files of the run directory.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // The system time record, all fields unsigned 16-bit, UTC.
@@ -28,6 +29,9 @@ const int NOT_REGULAR_FILE = -2;
 // followed. The descriptor is close-on-exec; -1 with errno when the file
 // cannot be opened.
 int open_regular_file(const char* path, int flags, unsigned mode);
+// Writes n bytes at `offset` of fd, through short writes; the bytes written
+// (fewer than n when a write fails).
+size_t write_at(int fd, const void* data, size_t n, uint64_t offset);
 
 // The outcome of hold_instance_lock.
 enum instance_lock {
@@ -43,10 +47,8 @@ instance_lock hold_instance_lock(const char* path);
 // Whether a file can be made in the directory `path`.
 bool directory_writable(const char* path);
 
-// Detached worker thread running fn(arg) once.
+// The entry of a worker's job: runs fn(arg) once.
 typedef void (*thread_entry)(void* arg);
-// Returns a thread id (never 0) or 0 when no thread could be started.
-unsigned long start_thread(thread_entry fn, void* arg);
 
 // Auto-reset events, reference counted: each holder retains the event and
 // releases it with close_event; the last release frees it.
