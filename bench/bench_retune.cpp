@@ -196,11 +196,12 @@ std::vector<double> first_samples(const std::vector<int>& slots, int64_t key)
 // what the machine alone adds to a figure (interrupts, a stolen processor).
 double control_work()
 {
-    static volatile double sink;
     double cpu0 = thread_cpu_ms();
     double x = 0;
-    for (int i = 0; i < 20000; i++) x += i * 0.5;
-    sink = x;
+    for (int i = 0; i < 20000; i++) {
+        x += i * 0.5;
+        benchmark::DoNotOptimize(x);
+    }
     return thread_cpu_ms() - cpu0;
 }
 

@@ -120,6 +120,12 @@ std::mutex slot_lock;
 unsigned slot_ticket[SEND_SLOTS];
 unsigned lost_ticket[SEND_SLOTS];
 
+// Slot k's current rendering has lost its file (slot_lock held).
+bool lost_now(int k)
+{
+    return k < SEND_SLOTS && slot_ticket[k] != 0 && lost_ticket[k] == slot_ticket[k];
+}
+
 const char* const recordings[] = {
     "fone/rtt-001.wav", "fone/rtt-002.wav", "fone/rtt-001.mp3", "fone/ssb-002.wav",
     "fone/sitorb.wav",  "fone/fax-001.wav", "fone/othr-001.wav",
@@ -159,8 +165,7 @@ void timer_start(int k, unsigned long ms, thread_entry entry)
     uint32_t deadline = get_tick_count() + static_cast<uint32_t>(ms);
     {
         std::lock_guard<std::mutex> hold(slot_lock);
-        bool lost = k < SEND_SLOTS && slot_ticket[k] != 0 && lost_ticket[k] == slot_ticket[k];
-        slot_timer[k] = lost ? 0 : deadline;
+        slot_timer[k] = lost_now(k) ? 0 : deadline;
     }
     close_event(m_finish[k]);  // a worker still running holds its own reference
     m_finish[k] = create_event();
@@ -180,17 +185,13 @@ void timer_start(int k, unsigned long ms, thread_entry entry)
 bool slot_lost(int k)
 {
     std::lock_guard<std::mutex> hold(slot_lock);
-    return k < SEND_SLOTS && lost_ticket[k] == slot_ticket[k] && slot_ticket[k] != 0;
+    return lost_now(k);
 }
 
 // On the slot file worker, after slot k's file has started.
 void open_and_play(int k, unsigned gen, const log_state& frame)
 {
-    {
-        std::lock_guard<std::mutex> hold(play_lock);
-        if (gen != play_gen) return;
-    }
-    if (slot_lost(k)) return;  // what stands at its name is not the signal
+    if (!play_current(gen) || slot_lost(k)) return;  // what stands at its name is not the signal
     MCI_OPEN_PARMS open{0, 0, nullptr, slot_file_name(k), nullptr};
     unsigned error = mciSendCommandA(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
     std::lock_guard<std::mutex> hold(play_lock);

@@ -191,19 +191,15 @@ unsigned string_close(const std::vector<std::string>& w)
     return found ? 0 : failed_no_device;
 }
 
-// With `opened` (not recording, the file opened and its first chunk
-// decoded before the command lock was taken: v, null when it failed) the
-// device is only added.
-unsigned command_open(unsigned flags, MCI_OPEN_PARMS* p, bool opened, const std::shared_ptr<voice>& v)
+// The element is opened through open_device, with the voice opened for it
+// outside the command lock when there is one.
+unsigned command_open(unsigned flags, MCI_OPEN_PARMS* p, mci_opened* opened)
 {
     if (!p) return failed_params;
     p->wDeviceID = 0;
     const char* element = p->lpstrElementName;
     unsigned id = 0;
-    if (opened && !sound_recording())
-        id = v ? add_device(v, true, element, element) : 0;
-    else if ((flags & MCI_OPEN_ELEMENT) && element)
-        id = open_device(element, element, nullptr);
+    if ((flags & MCI_OPEN_ELEMENT) && element) id = open_device(element, element, opened);
     p->wDeviceID = id;
     if (sound_recording()) sound_record_line(std::string("open: ") + (element ? element : "") + " -> " + std::to_string(id));
     return id ? 0 : failed_file;
@@ -269,7 +265,7 @@ unsigned mci_string(const char* command, HWND callback, mci_opened* opened)
 unsigned mci_command(unsigned device, unsigned message, unsigned flags, void* params)
 {
     switch (message) {
-    case MCI_OPEN: return command_open(flags, static_cast<MCI_OPEN_PARMS*>(params), false, nullptr);
+    case MCI_OPEN: return command_open(flags, static_cast<MCI_OPEN_PARMS*>(params), nullptr);
     case MCI_PLAY: return command_play(device, flags, static_cast<const MCI_PLAY_PARMS*>(params));
     case MCI_CLOSE: return command_close(device);
     default:
@@ -281,22 +277,19 @@ unsigned mci_command(unsigned device, unsigned message, unsigned flags, void* pa
 
 unsigned mci_open_element(unsigned flags, MCI_OPEN_PARMS* p)
 {
-    bool recording;
+    mci_opened opened;
     {
         std::lock_guard<std::recursive_mutex> g(sound_command_lock());
-        recording = sound_recording();
+        if (!sound_recording() && p && (flags & MCI_OPEN_ELEMENT) && p->lpstrElementName)
+            opened.path = p->lpstrElementName;
     }
     // The file is opened and its first chunk decoded outside the command
     // lock: a command of another thread never waits for this file work.
-    bool opened = false;
-    std::shared_ptr<voice> v;
-    if (!recording && p && (flags & MCI_OPEN_ELEMENT) && p->lpstrElementName) {
-        v = voice_open_stream(p->lpstrElementName);
-        if (v) voice_feed(*v, mixer_lock(), voice_feed_chunk);
-        opened = true;
-    }
+    if (!opened.path.empty()) mci_open_file(opened);
     std::lock_guard<std::recursive_mutex> g(sound_command_lock());
-    return command_open(flags, p, opened, v);
+    unsigned result = command_open(flags, p, &opened);
+    if (opened.v) mixer_remove(std::move(opened.v));  // not taken after all
+    return result;
 }
 
 void mci_close_all()

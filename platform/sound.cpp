@@ -66,7 +66,7 @@ unsigned mciSendStringA(const char* command, char* ret, unsigned ret_len, HWND c
     mci_open_file(opened);
     guard g(command_lock);
     unsigned result = mci_string(command, callback, &opened);
-    if (opened.v) mixer_remove(std::move(opened.v));  // not needed after all
+    if (opened.v) mixer_remove(std::move(opened.v));  // not taken after all
     return result;
 }
 
