@@ -515,8 +515,11 @@ struct broken_row {
 
 namespace detail {
 struct plan_form;
-}
-struct unchecked_plan;  // the tests' door to rows the compiler has not checked
+// The tests' door to rows the compiler has not checked: only the test tree
+// defines it, for a key of its own (tests/unit/unchecked_plan.h).
+template <class Key>
+struct unchecked_door;
+}  // namespace detail
 
 // A part of a plan: rows that follow one another, their form checked by the
 // compiler. Made only by plan_part<rows, mhz>.
@@ -535,7 +538,8 @@ private:
     constexpr band_rows(const band_row* r, int n) : rows(r), count(n) {}
     friend struct band_plan;
     friend struct detail::plan_form;
-    friend struct unchecked_plan;
+    template <class Key>
+    friend struct detail::unchecked_door;
 };
 
 struct band_plan {
@@ -564,7 +568,8 @@ private:
     constexpr band_plan(int m, int marine_digit, const band_rows& r)
         : mhz(m), marine(marine_digit), parts(nullptr), part_count(1), own(r) {}
     friend struct detail::plan_form;
-    friend struct unchecked_plan;
+    template <class Key>
+    friend struct detail::unchecked_door;
 };
 
 namespace detail {

@@ -1,7 +1,10 @@
 // Stored texts whose fields are filled from the clock as last refreshed.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+
+#include "stations/maritime/telegram_fill.h"
 
 // The field codes, blank-separated, one for each conversion of the format
 // in order:
@@ -12,25 +15,12 @@
 //   S, S2 ... S9 the names and NR, NR2 ... NR9 the numbers given to
 //   fill_dated, in their order (a name or number not given fills as "" or 0);
 //   RK+B, mK+B, aK+B a number drawn when the field is filled (rand() % K,
-//   myrand() % K, myrand() & K) plus B (+B may be left out).
+//   myrand() % K, myrand() & K) plus B (+B may be left out), K and B of at
+//   most nine figures each.
 // A conversion is %, flags, a width and a precision (.figures) of at most
 // two figures each, then c, d, i, u or s (c takes a number as a character);
 // a literal percent sign stands as %%.
 namespace dated_detail {
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
-
-// The figures of a width or a precision.
-constexpr int max_figures = 2;
-
-// Passes the figures at format[i]; false when there are more than max_figures.
-constexpr bool skip_figures(const char* format, int& i)
-{
-    int start = i;
-    while (is_digit(format[i])) i++;
-    return i - start <= max_figures;
-}
 
 constexpr bool same(const char* code, int len, const char* want)
 {
@@ -49,23 +39,29 @@ constexpr bool known_code(const char* c, int len)
     // A further given slot: S2 ... S9, NR2 ... NR9.
     if (len == 2 && c[0] == 'S' && c[1] >= '2' && c[1] <= '9') return true;
     if (len == 3 && c[0] == 'N' && c[1] == 'R' && c[2] >= '2' && c[2] <= '9') return true;
-    if (len < 2 || (c[0] != 'R' && c[0] != 'm' && c[0] != 'a') || !is_digit(c[1])) return false;
-    int i = 1;
-    while (i < len && is_digit(c[i])) i++;
-    if (i == len) return true;
-    if (c[i] != '+' || i + 1 == len) return false;
-    for (i++; i < len; i++)
-        if (!is_digit(c[i])) return false;
-    return true;
+    return fill_form::read_random_code(c, len).kind != 0;
 }
 
 }  // namespace dated_detail
 
-// The offset in the format of the first conversion that does not match its
-// code (a stray %, a conversion of another kind or too wide, a conversion
-// without a code, a code not of the dialect), the length of the format when codes are left
-// over, or -1 when the format and its codes match.
-constexpr int dated_fault(const char* format, const char* fields)
+// How a format and its codes fail to match.
+enum class field_fault : uint8_t {
+    none,
+    not_a_conversion,         // a % without c, d, i, u or s after its flags, width and precision
+    too_many_figures,         // a width or a precision of more than two figures
+    conversion_without_code,
+    code_not_of_the_dialect,
+    codes_left_over,
+};
+
+// The first fault of a format against its codes and its offset in the format:
+// the conversion's %, or the length of the format when codes are left over.
+struct field_fault_at {
+    field_fault fault = field_fault::none;
+    int offset = -1;
+};
+
+constexpr field_fault_at first_field_fault(const char* format, const char* fields)
 {
     const char* f = fields;
     int i = 0;
@@ -77,24 +73,52 @@ constexpr int dated_fault(const char* format, const char* fields)
             continue;
         }
         i++;
-        while (dated_detail::is_flag(format[i])) i++;
-        if (!dated_detail::skip_figures(format, i)) return at;
-        if (format[i] == '.' && !dated_detail::skip_figures(format, ++i)) return at;
+        if (!fill_form::skip_spec(format, i)) return {field_fault::too_many_figures, at};
         char conv = format[i];
-        if (conv != 'c' && conv != 'd' && conv != 'i' && conv != 'u' && conv != 's') return at;
+        if (conv != 'c' && conv != 'd' && conv != 'i' && conv != 'u' && conv != 's')
+            return {field_fault::not_a_conversion, at};
         while (*f == ' ') f++;
         const char* code = f;
         while (*f && *f != ' ') f++;
         int len = static_cast<int>(f - code);
-        if (len == 0 || !dated_detail::known_code(code, len)) return at;
+        if (len == 0) return {field_fault::conversion_without_code, at};
+        if (!dated_detail::known_code(code, len)) return {field_fault::code_not_of_the_dialect, at};
     }
     while (*f == ' ') f++;
-    return *f ? i : -1;
+    if (*f) return {field_fault::codes_left_over, i};
+    return {};
 }
 
+// The offset in the format of the first fault above, or -1 when the format
+// and its codes match.
+constexpr int dated_fault(const char* format, const char* fields) { return first_field_fault(format, fields).offset; }
+
 namespace dated_detail {
-void fields_do_not_match_the_format();  // never defined: a call stops the compiler
+// A format that does not match its codes stops the compiler, which names the
+// fault and its offset by the index it reads of this empty array:
+//   array subscript value '3' is outside the bounds of array
+//   'dated_detail::bad_field<field_fault::too_many_figures>::at_offset'
+template <field_fault Fault>
+struct bad_field {
+    static constexpr char at_offset[0] = {};
+};
+template <field_fault Fault>
+consteval char stop(int offset)
+{
+    return bad_field<Fault>::at_offset[offset];
 }
+consteval void check(field_fault_at f)
+{
+    switch (f.fault) {
+    case field_fault::none: return;
+    case field_fault::not_a_conversion: stop<field_fault::not_a_conversion>(f.offset); return;
+    case field_fault::too_many_figures: stop<field_fault::too_many_figures>(f.offset); return;
+    case field_fault::conversion_without_code: stop<field_fault::conversion_without_code>(f.offset); return;
+    case field_fault::code_not_of_the_dialect: stop<field_fault::code_not_of_the_dialect>(f.offset); return;
+    case field_fault::codes_left_over: stop<field_fault::codes_left_over>(f.offset); return;
+    }
+}
+}  // namespace dated_detail
 
 // A stored format and its field codes, matched by the compiler.
 struct dated_text {
@@ -102,11 +126,10 @@ struct dated_text {
     const char* fields;
     consteval dated_text(const char* form, const char* codes) : format(form), fields(codes)
     {
-        if (dated_fault(form, codes) >= 0) dated_detail::fields_do_not_match_the_format();
+        dated_detail::check(first_field_fault(form, codes));
     }
 };
 
-struct fill_value;
 // The value of one of the clock's codes above (D to SH) for a filler of
 // telegrams (fill_telegram); 0 when the code is not one of them.
 int clock_field(const char* code, int len, fill_value* v);

@@ -13,23 +13,14 @@ namespace {
 // A random field: m (myrand() %), a (myrand() &) or R (rand() %), a number K and +B.
 int random_field(const char* code, int len, fill_value* v)
 {
-    if (len < 2 || (code[0] != 'm' && code[0] != 'a' && code[0] != 'R') || code[1] < '0' ||
-        code[1] > '9')
-        return 0;
-    char buf[16];
-    if (len >= static_cast<int>(sizeof buf)) return 0;
-    std::memcpy(buf, code, len);
-    buf[len] = 0;
-    char* end = nullptr;
-    long k = std::strtol(buf + 1, &end, 10);
-    long base = *end == '+' ? std::strtol(end + 1, nullptr, 10) : 0;
-    if (k <= 0) return 0;
-    long x;
-    if (code[0] == 'm') x = static_cast<long>(myrand() % static_cast<uint32_t>(k));
-    else if (code[0] == 'a') x = static_cast<long>(myrand() & static_cast<uint32_t>(k));
-    else x = std::rand() % k;
+    const fill_form::random_code r = fill_form::read_random_code(code, len);
+    if (!r.kind || r.k <= 0) return 0;
+    int x;
+    if (r.kind == 'm') x = static_cast<int>(myrand() % static_cast<uint32_t>(r.k));
+    else if (r.kind == 'a') x = static_cast<int>(myrand() & static_cast<uint32_t>(r.k));
+    else x = std::rand() % r.k;
     v->text = nullptr;
-    v->number = static_cast<int>(x + base);
+    v->number = x + r.base;
     return 1;
 }
 
@@ -56,21 +47,26 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
             continue;
         }
         // One conversion: flags, width, precision, then s, c, d, i or u.
-        char conversion[16];
-        int conversion_len = 0;
-        conversion[conversion_len++] = '%';
         const char* q = p + 1;
-        while (*q && std::strchr("-+ #0123456789.", *q) && conversion_len < 12)
-            conversion[conversion_len++] = *q++;
-        if (!*q) break;
-        char conv = *q;
-        p = q;
+        int spec = 0;
+        bool bounded = fill_form::skip_spec(q, spec);
+        if (!q[spec]) break;
+        char conv = q[spec];
+        p = q + spec;
         while (*f == ' ') f++;
         const char* code = f;
         while (*f && *f != ' ') f++;
         int len = static_cast<int>(f - code);
         fill_value v{nullptr, 0};
-        if (len == 0 || !(random_field(code, len, &v) || value(code, len, &v))) continue;
+        if (!bounded || len == 0 || !(random_field(code, len, &v) || value(code, len, &v))) continue;
+        // Each flag once (printf reads a repeated one alike): the conversion fits.
+        char conversion[16];
+        int conversion_len = 0;
+        conversion[conversion_len++] = '%';
+        int i = 0;
+        for (; fill_form::is_flag(q[i]); i++)
+            if (!std::memchr(conversion + 1, q[i], conversion_len - 1)) conversion[conversion_len++] = q[i];
+        for (; i < spec; i++) conversion[conversion_len++] = q[i];
         int room = size - n;
         int w;
         if (conv == 's') {

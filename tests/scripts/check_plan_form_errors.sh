@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Compiles a fixture of band-plan rows that must not compile and checks what
+# Compiles a fixture that must not compile (band-plan rows, stored texts) and checks what
 # the compiler says: each "// expect: TEXT" line of the fixture is in its
 # output, and the lines marked "// here" are named in it.
 # Usage: check_plan_form_errors.sh COMPILER SOURCE_TREE FIXTURE

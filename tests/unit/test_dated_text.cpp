@@ -27,41 +27,54 @@ static_assert(dated_fault("%03d-%d0", "R900+700 R5") == -1);
 // A field wider than two figures would have the formatter pad it for
 // seconds: the compiler refuses such a stored text.
 static_assert(dated_fault("%944444444d", "D") == 0);
+static_assert(first_field_fault("%944444444d", "D").fault == field_fault::too_many_figures);
 static_assert(dated_fault("%-99d|%.99s", "D S") == -1);
 
 TEST(DatedText, FaultsOfAFormatAgainstItsCodes)
 {
+    using enum field_fault;
     struct Case {
         const char* format;
         const char* fields;
-        int fault;
+        int offset;
+        field_fault fault;
     };
     const Case cases[] = {
-        {"%02u %s", "D M", -1},
-        {"  %d  ", "  h  ", -1},
-        {"%-4s|%+d", "S NR", -1},
-        {"%d %d", "D", 3},          // a conversion without its code
-        {"%d", "D h", 2},           // a code left over
-        {"5% off %d", "D", 1},      // a stray percent sign
-        {"%x", "D", 0},             // a conversion the filler does not make
-        {"%d", "day", 0},           // a code not of the dialect
-        {"%d", "R", 0},             // a random code without its range
-        {"%d", "R10+", 0},
-        {"%d", "m7+3", -1},
-        {"%d %d", "a3 R10+40", -1},
-        {"ends in %", "", 8},
-        {"%c%s %d", "NR S9 NR9", -1},  // further given slots, a character
-        {"%s", "S1", 0},                // the first name is S
-        {"%d", "NR10", 0},
-        {"%d %d", "h+3 h+4", 3},
-        {"%05d %.3s %-4s", "D S S2", -1},  // the widths the stored texts use
-        {"at %100u", "h", 3},               // a width or a precision of three figures
-        {"%.100s", "S", 0},
-        {"%05.100d", "D", 0},
-        {"%1.2.3d", "D", 0},                // one precision only
-        {"%3-d", "D", 0},                   // flags before the width
+        {"%02u %s", "D M", -1, none},
+        {"  %d  ", "  h  ", -1, none},
+        {"%-4s|%+d", "S NR", -1, none},
+        {"%d %d", "D", 3, conversion_without_code},
+        {"%d", "D h", 2, codes_left_over},
+        {"5% off %d", "D", 1, not_a_conversion},  // a stray percent sign
+        {"%x", "D", 0, not_a_conversion},         // a conversion the filler does not make
+        {"%d", "day", 0, code_not_of_the_dialect},
+        {"%d", "R", 0, code_not_of_the_dialect},  // a random code without its range
+        {"%d", "R10+", 0, code_not_of_the_dialect},
+        {"%d", "m7+3", -1, none},
+        {"%d %d", "a3 R10+40", -1, none},
+        {"ends in %", "", 8, not_a_conversion},
+        {"%c%s %d", "NR S9 NR9", -1, none},  // further given slots, a character
+        {"%s", "S1", 0, code_not_of_the_dialect},  // the first name is S
+        {"%d", "NR10", 0, code_not_of_the_dialect},
+        {"%d %d", "h+3 h+4", 3, code_not_of_the_dialect},
+        {"%05d %.3s %-4s", "D S S2", -1, none},  // the widths the stored texts use
+        {"at %100u", "h", 3, too_many_figures},  // a width or a precision of three figures
+        {"%.100s", "S", 0, too_many_figures},
+        {"%05.100d", "D", 0, too_many_figures},
+        {"%1.2.3d", "D", 0, not_a_conversion},  // one precision only
+        {"%3-d", "D", 0, not_a_conversion},     // flags before the width
+        // K and B of a random code: nine figures at most, so the draw stays an int
+        {"%d %d", "m999999999+999999999 a999999999", -1, none},
+        {"%d", "m4294967296", 0, code_not_of_the_dialect},
+        {"%d %d", "D R9+1234567890", 3, code_not_of_the_dialect},
+        {"%d", "a0000000001", 0, code_not_of_the_dialect},
     };
-    for (const Case& c : cases) EXPECT_EQ(dated_fault(c.format, c.fields), c.fault) << c.format << " / " << c.fields;
+    for (const Case& c : cases) {
+        const field_fault_at f = first_field_fault(c.format, c.fields);
+        EXPECT_EQ(f.offset, c.offset) << c.format << " / " << c.fields;
+        EXPECT_EQ(f.fault, c.fault) << c.format << " / " << c.fields;
+        EXPECT_EQ(dated_fault(c.format, c.fields), c.offset) << c.format << " / " << c.fields;
+    }
 }
 
 TEST(DatedText, StoredFormatsMatchTheirCodes)

@@ -360,3 +360,40 @@ TEST(FillTelegram, FieldsInTurnAndNothingForAMissingOne)
     EXPECT_EQ(fill_telegram(small, sizeof small, "ABCDEF %s", "A", value), 7);
     EXPECT_STREQ(small, "ABCDEF ");
 }
+
+// Past the bounds of the stored texts' check (a width or a precision of three
+// figures, a K or a B of ten) a conversion prints nothing and uses up its code;
+// within them it prints as ever.
+TEST(FillTelegram, ConversionsPastTheBoundsPrintNothing)
+{
+    static char out[64];
+    auto value = [](const char* code, int len, fill_value* v) -> int {
+        if (!is_code(code, len, "A")) return 0;
+        v->text = "ABC";
+        return 1;
+    };
+    struct Case {
+        const char* format;
+        const char* fields;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"<%999999999d> %s", "R1 A", "<> ABC"},
+        {"<%.999999999s> %s", "A A", "<> ABC"},
+        {"<%100s> %s", "A A", "<> ABC"},
+        {"<%-0100d>", "R1", "<>"},
+        {"<%5.100s>", "A", "<>"},
+        {"<%.99s|%-5s|%03d>", "A A R1+7", "<ABC|ABC  |007>"},
+        {"<%--+-5d>", "R1+7", "<+7   >"},  // a flag repeated
+        {"<%d>", "m4294967296", "<>"},
+        {"<%d>", "a4294967295", "<>"},
+        {"<%d>", "R1+4294967296", "<>"},
+        {"<%d>", "R1+0000000007", "<>"},
+        {"<%d>", "R1+999999999", "<999999999>"},
+        {"<%d>", "R000000001+7", "<7>"},
+    };
+    for (const Case& c : cases) {
+        fill_telegram(out, sizeof out, c.format, c.fields, value);
+        EXPECT_STREQ(out, c.out) << c.format << " / " << c.fields;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -178,6 +179,10 @@ TEST(Calendar, DaysInMonth)
 {
     struct Case { int month, year, days; };
     const Case cases[] = {{1, 2026, 31}, {2, 2026, 28}, {2, 2024, 29}, {2, 1900, 28}, {2, 2000, 29},
-                          {4, 2026, 30}, {12, 2026, 31}, {13, 2026, 31}, {0, 2026, 31}};
+                          {4, 2026, 30}, {12, 2026, 31}, {13, 2026, 31}, {0, 2026, 31},
+                          // any month modulo 12, February of a leap year too, at the ends of int
+                          {14, 2024, 29}, {-10, 2024, 29}, {-1, 2026, 30}, {-12, 2026, 31},
+                          {INT_MAX, 2026, 31}, {INT_MAX - 1, 2026, 30}, {INT_MAX - 5, 2024, 29},
+                          {INT_MIN, 2026, 30}, {INT_MIN + 1, 2026, 31}};
     for (const Case& c : cases) EXPECT_EQ(days_in_month(c.month, c.year), c.days) << c.month << "/" << c.year;
 }

@@ -5,7 +5,12 @@
 
 #include "bandplan/evaluator.h"
 
-struct unchecked_plan {
+namespace unit_tests {
+struct door_key;
+}
+
+template <>
+struct detail::unchecked_door<unit_tests::door_key> {
     static band_plan of(int mhz, int marine, const band_row* rows, int n)
     {
         return band_plan(mhz, marine, band_rows(rows, n));
@@ -16,3 +21,4 @@ struct unchecked_plan {
         return of(mhz, marine, rows, static_cast<int>(N));
     }
 };
+using unchecked_plan = detail::unchecked_door<unit_tests::door_key>;
