@@ -333,11 +333,13 @@ void play_recording(const char* path)
 {
     unsigned gen = play_generation();
     std::string file = path;
-    after_wave_files([gen, file] {
+    log_state frame = log_state_now();
+    after_wave_files([gen, file, frame] {
         if (!play_current(gen)) return;
         // A retune that came meanwhile has closed what was open under the
         // path before this play opened it: it is closed here.
-        mciSendStringA(("play " + file).c_str(), nullptr, 0, nullptr);
+        unsigned error = mciSendStringA(("play " + file).c_str(), nullptr, 0, nullptr);
+        if (error) Log(frame, file.c_str(), "cannot be opened: not played", error);
         if (!play_current(gen)) mciSendStringA(("close " + file).c_str(), nullptr, 0, nullptr);
     });
 }

@@ -18,7 +18,7 @@ unsigned play_generation();
 bool play_current(unsigned gen);
 // Plays a recording (a path, opened under it) on the slot file worker, in
 // turn with the slots' plays, unless a retune comes first: opening and
-// decoding it is never done by the caller.
+// decoding it is never done by the caller. One that cannot be opened is logged.
 void play_recording(const char* path);
 // The looping sound call, while gen is still the current tuning (on the slot
 // file worker: a retune that comes meanwhile stops it).

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/wave.h"
+#include "platform/error_output.h"
 #include "platform/kernel.h"
 #include "platform/sound_output.h"
 #include "state/debug_log.h"
@@ -241,7 +242,11 @@ int create_fresh_file(const char* name)
     // What stands at the name is given up, never followed: a link, a FIFO or
     // a device there is refused; an old file keeps its pages until it is closed.
     int old = open_regular_file(name, O_RDONLY, 0);
-    if (old < 0 && !(old == -1 && errno == ENOENT)) return -1;
+    if (old == NOT_REGULAR_FILE) {
+        tell_once("%s is not a regular file: the signals written to it are not played", name);
+        return -1;
+    }
+    if (old < 0 && errno != ENOENT) return -1;
     if (old >= 0) give_up(name, old);
     return open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }

@@ -34,8 +34,8 @@ void start_wave_file(std::unique_ptr<wave_rest> rest);
 // Runs job on the worker, after every file handed over before it has started.
 void after_wave_files(std::function<void()> job);
 // Creates the file `name` afresh, write-only, in place of what stands there;
-// -1 when it cannot be (a symbolic link, a FIFO or a device at the name is
-// refused). The old file is closed on the worker.
+// -1 when it cannot be (a link, a FIFO or a device at the name is refused,
+// and told once on stderr for each name). The old file is closed on the worker.
 int create_fresh_file(const char* name);
 // Closes fd on the worker: the last descriptor of a replaced file frees its
 // pages there, not on the retune path.

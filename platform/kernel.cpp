@@ -61,10 +61,10 @@ void sleep_ms(unsigned ms)
 
 int delete_file(const char* path)
 {
-    // Only a regular file goes: a link (not followed), a directory, a FIFO
-    // or a device planted at the name stays.
+    // Only a regular file of one link goes: a link (not followed, or a hard
+    // one), a directory, a FIFO or a device planted at the name stays.
     struct stat st;
-    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (lstat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) return 0;
     return unlink(path) == 0 ? 1 : 0;
 }
 
@@ -86,8 +86,9 @@ int open_regular_file(const char* path, int flags, unsigned mode)
     // a FIFO without a reader (for writing) with ENXIO, a directory with EISDIR.
     int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : -1;
+    // A hard link is refused too: the file is also another name's.
     struct stat st;
-    int refused = fstat(fd, &st) != 0 ? -1 : S_ISREG(st.st_mode) ? 0 : NOT_REGULAR_FILE;
+    int refused = fstat(fd, &st) != 0 ? -1 : S_ISREG(st.st_mode) && st.st_nlink <= 1 ? 0 : NOT_REGULAR_FILE;
     if (refused) {
         int saved = errno;
         close(fd);

@@ -18,15 +18,16 @@ struct system_time {
 void get_system_time(system_time* out);
 uint32_t get_tick_count();
 void sleep_ms(unsigned ms);
-// Deletes a regular file, never what a link points at; 1 when one went.
+// Deletes a regular file of one link, never what a link points at; 1 when one went.
 int delete_file(const char* path);
 
 // What open_regular_file returns when something other than a regular file
-// (a link, a FIFO, a device, a socket, a directory) stands at the name.
+// of one link (a symbolic or hard link, a FIFO, a device, a socket, a
+// directory) stands at the name.
 const int NOT_REGULAR_FILE = -2;
 // Opens `path` with the open(2) flags (O_CREAT makes a missing file with
-// mode) only when it is a regular file: what stands at the name is never
-// followed. The descriptor is close-on-exec; -1 with errno when the file
+// mode) only when it is a regular file of one link: what stands at the name
+// is never followed. The descriptor is close-on-exec; -1 with errno when the file
 // cannot be opened.
 int open_regular_file(const char* path, int flags, unsigned mode);
 // Writes n bytes at `offset` of fd, through short writes; the bytes written

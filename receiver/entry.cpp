@@ -64,9 +64,11 @@ void scan_step()
 
 int WinMain(int argc, char** argv)
 {
-    // A write past the file-size limit fails (EFBIG) as on a full disk
-    // instead of ending the program with its files left behind.
+    // A write past the file-size limit fails (EFBIG) as on a full disk, and
+    // one into a pipe without a reader (EPIPE), instead of ending the
+    // program with its files left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     if (!read_options(argc, argv)) return 2;
     if (!open_display()) {
         const char* name = std::getenv("DISPLAY");

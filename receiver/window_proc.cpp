@@ -2,6 +2,7 @@
 #include "engine/playback.h"
 #include "engine/wave.h"
 #include "engine/wave_writer.h"
+#include "platform/error_output.h"
 #include "platform/kernel.h"
 #include "receiver/panel.h"
 #include "receiver/receiver.h"
@@ -14,7 +15,10 @@ void start_noise(HWND w)
 {
     unsigned error = mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
     // A missing, unreadable or empty recording leaves the noise off.
-    if (error) Log("noise", "fone/noise.wav cannot be opened: no noise", error);
+    if (error) {
+        Log("noise", "fone/noise.wav cannot be opened: no noise", error);
+        tell_once("fone/noise.wav cannot be opened: the band noise is not played");
+    }
     mciSendStringA("play noise notify", nullptr, 0, w);
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/error_output.h"
 #include "platform/kernel.h"
 #include "state/clock.h"
 #include "state/receiver_state.h"
@@ -25,11 +26,7 @@ std::mutex log_lock;
 FILE* open_log()
 {
     int fd = open_regular_file(log_name, O_WRONLY | O_APPEND | O_CREAT, 0666);
-    if (fd == NOT_REGULAR_FILE) {
-        static bool told = false;
-        if (!told) std::fprintf(stderr, "%s is not a regular file: the debug log is not written\n", log_name);
-        told = true;
-    }
+    if (fd == NOT_REGULAR_FILE) tell_once("%s is not a regular file: the debug log is not written", log_name);
     if (fd < 0) return nullptr;
     FILE* log = fdopen(fd, "a");
     if (!log) close(fd);

@@ -5,6 +5,7 @@
 
 #include "engine/backgrounds.h"
 #include "engine/carrier.h"
+#include "engine/wave.h"
 #include "engine/wave_writer.h"
 #include "engine/send_stack.h"
 #include "platform/kernel.h"
@@ -32,6 +33,9 @@ protected:
     {
         fix_clock(nullptr);
         hist = 1;
+        // A carrier is written in the working directory: it goes once written.
+        wave_files_written();
+        delete_file(slot_file_name(CARRIER_FILE));
     }
 
 };

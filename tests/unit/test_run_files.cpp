@@ -1,7 +1,9 @@
 // The receiver's own names in its working directory (the lock, the debug
-// log, the slot files) with something other than a regular file at them:
-// nothing is followed, opened or removed through it.
+// log, the slot files) with something other than a regular file of their
+// own at them: nothing is followed, opened or removed through it. What
+// cannot be opened is told.
 #include "engine_test_util.h"
+#include "platform/error_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,12 +28,22 @@ const Planted planted[] = {
          ASSERT_EQ(symlink(target, name), 0);
      }},
     {"a link to a device", [](const char* name) { ASSERT_EQ(symlink("/dev/null", name), 0); }},
+    {"a hard link",
+     [](const char* name) {
+         std::ofstream(target) << "keep";
+         ASSERT_EQ(link(target, name), 0);
+     }},
     {"a FIFO", [](const char* name) { ASSERT_EQ(mkfifo(name, 0600), 0); }},
     {"a directory", [](const char* name) { ASSERT_EQ(mkdir(name, 0700), 0); }},
 };
 
 class RunFiles : public TempDirTest {
 protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        forget_told();  // each test hears every line that its run tells
+    }
     void TearDown() override
     {
         debug = 0;
@@ -55,11 +67,11 @@ protected:
         ASSERT_EQ(lstat(name, &st), 0) << "removed";
         EXPECT_EQ(st.st_mode & S_IFMT, planted_as_.st_mode & S_IFMT);
         EXPECT_EQ(st.st_ino, planted_as_.st_ino);
-        if (S_ISLNK(st.st_mode)) {
-            std::ifstream f(target);
-            std::string held((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(held, std::filesystem::exists(target) ? "keep" : "") << "written through the link";
-            if (std::string(p.what) == "a dangling link") EXPECT_FALSE(std::filesystem::exists(target));
+        std::ifstream f(target);
+        std::string held((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(held, std::filesystem::exists(target) ? "keep" : "") << "written through the link";
+        if (std::string(p.what) == "a dangling link") {
+            EXPECT_FALSE(std::filesystem::exists(target));
         }
         if (reader_ >= 0) {
             char got[16];
@@ -104,6 +116,29 @@ TEST_F(RunFiles, DebugLogIsNotWrittenThroughWhatIsNotARegularFile)
     ASSERT_EQ(read_log_records().size(), size_t(1));
 }
 
+// A slot file is not made at such a name: that is told once for each name.
+TEST_F(RunFiles, SlotFileIsNotMadeThroughWhatIsNotARegularFile)
+{
+    const std::string told = " is not a regular file: the signals written to it are not played\n";
+    ASSERT_EQ(mkdir("RX014.WAV", 0700), 0);  // another name, told on its own
+    for (const Planted& p : planted) {
+        forget_told();
+        plant(p, "RX013.WAV");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(create_fresh_file("RX013.WAV"), -1) << p.what;
+        EXPECT_EQ(create_fresh_file("RX014.WAV"), -1);
+        EXPECT_EQ(create_fresh_file("RX013.WAV"), -1) << p.what;
+        std::string said = testing::internal::GetCapturedStderr();
+        take_down(p, "RX013.WAV");
+        EXPECT_EQ(said, "RX013.WAV" + told + "RX014.WAV" + told) << p.what;
+    }
+    for (int i = 0; i < 2; i++) {  // a file of its own, then the receiver's own file again
+        int fd = create_fresh_file("RX013.WAV");
+        EXPECT_GE(fd, 0);
+        close(fd);
+    }
+}
+
 // The ten slot names are deleted at the end: a regular file only.
 TEST_F(RunFiles, OnlyARegularFileIsDeleted)
 {
@@ -116,6 +151,28 @@ TEST_F(RunFiles, OnlyARegularFileIsDeleted)
     EXPECT_EQ(delete_file("RX013.WAV"), 1);
     EXPECT_FALSE(std::filesystem::exists("RX013.WAV"));
     EXPECT_EQ(delete_file("RX013.WAV"), 0);  // nothing there
+}
+
+// Where the recordings are missing, one that cannot be opened is not played
+// and leaves a record in the debug log.
+class MissingRecording : public MixerTest {
+protected:
+    void TearDown() override
+    {
+        debug = 0;
+        MixerTest::TearDown();
+    }
+};
+
+TEST_F(MissingRecording, LeavesADebugRecord)
+{
+    debug = 1;
+    play_recording("fone/sitorb.wav");
+    wave_files_written();
+    std::vector<LogRecord> records = read_log_records();
+    ASSERT_EQ(records.size(), size_t(1));
+    EXPECT_EQ(records[0].function, "fone/sitorb.wav");
+    EXPECT_EQ(records[0].info, "cannot be opened: not played");
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+# With stderr a pipe whose reader has gone, what the receiver says cannot
+# be written: it runs on, and OFF ends it with 0 and deletes its temporary
+# files.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# fd 5: the write end of a pipe without a reader.
+mkfifo "$WORK/pipe"
+exec 4<>"$WORK/pipe" 5>"$WORK/pipe"
+exec 4<&-
+rm "$WORK/pipe"
+RX_PREFIX=(sh -c 'exec "$@" 2>&5' sh)
+
+# The lock's line comes before the window shows.
+ln -s "$WORK/nowhere" "$WORK/RX1.LCK"
+start_rx --debug
+wait_window
+wait_until "the statistics record" 'log_has "Resource statistics"'
+expect_bands click MID -- 5000  # a tuning renders its signals
+click OFF
+wait_exit
+[ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
+for n in $(seq 10 19); do
+    [ ! -e "$WORK/RX0$n.WAV" ] || fail "RX0$n.WAV is left"
+done
+log "a line that cannot be written to stderr leaves the receiver running"

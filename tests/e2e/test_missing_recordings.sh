@@ -1,0 +1,20 @@
+# Started where fone/ is missing, the receiver runs without its band noise
+# and says so once on stderr; the debug log has a record of it.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+rm "$WORK/fone"
+line="fone/noise.wav cannot be opened: the band noise is not played"
+start_rx --debug
+wait_window
+wait_until "word of the noise on stderr" 'grep -qxF "$line" "$WORK/stderr"'
+wait_until "the noise's record" 'log_has "fone/noise.wav cannot be opened"'
+click QRN
+click QRN  # the noise is tried again
+expect_bands click MID -- 5000
+click OFF
+wait_exit
+[ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
+[ "$(grep -cxF "$line" "$WORK/stderr")" -eq 1 ] || fail "the missing noise is not told once"
+[ "$(grep -c "fone/noise.wav cannot be opened" "$WORK/RX_LOG.TXT")" -ge 2 ] || fail "the second try left no record"
+log "a missing noise recording is told once"
