@@ -71,7 +71,7 @@ void give_up_slot_file(const char* name)
 {
     after_wave_files([name] {
         int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        unlink(name);
+        delete_file(name);
         close_later(fd);
     });
 }

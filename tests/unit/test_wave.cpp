@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/wave_writer.h"
 
 namespace {
@@ -105,6 +108,29 @@ TEST_F(Wave, DroppedSignalLeavesNoFile)
     EXPECT_FALSE(std::filesystem::exists("RX013.WAV"));
     render("E", 4);
     EXPECT_FALSE(std::filesystem::exists("RX014.WAV"));
+}
+
+// What stands at a dropped signal's slot name and is not a file of its own
+// (a FIFO, a hard link to another file) stays.
+TEST_F(Wave, DroppedSignalLeavesWhatIsPlanted)
+{
+    freq = 5000;
+    att = 1;
+    plain(20, 1000, 0);
+    ASSERT_EQ(mkfifo("RX013.WAV", 0600), 0);
+    std::ofstream("elsewhere") << "keep";
+    ASSERT_EQ(link("elsewhere", "RX014.WAV"), 0);
+    EXPECT_EQ(CreateWave(3, "E", 1), 0);
+    EXPECT_EQ(CreateWave(4, "E", 1), 0);
+    wave_files_written();
+    struct stat st;
+    ASSERT_EQ(lstat("RX013.WAV", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(lstat("RX014.WAV", &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
+    std::filesystem::remove("RX013.WAV");
+    std::filesystem::remove("RX014.WAV");
+    std::filesystem::remove("elsewhere");
 }
 
 TEST_F(Wave, NightLeavesTheLowBandsAlone)
