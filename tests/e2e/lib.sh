@@ -6,6 +6,7 @@
 # to the fone directory; every process started here is ended on exit.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
 # Client coordinates (x y) of the 50 x 25 buttons.
 declare -A BUTTON=(
@@ -33,18 +34,18 @@ fail() {
 
 log() { echo "# $*"; }
 
-# Needs an X display big enough for the window: starts a virtual one when
-# there is none (or a small one), by running the script again under it.
+# Needs an X display big enough for the window: starts a virtual one of its
+# own when there is none (or a small one).
 ensure_display() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
         local dims
         dims=$(xdpyinfo | awk '/dimensions:/ {print $2}')
         if [ "${dims%x*}" -ge 1000 ] && [ "${dims#*x}" -ge 700 ]; then return 0; fi
     fi
-    [ -z "${E2E_OWN_DISPLAY:-}" ] || fail "no usable X display"
-    command -v xvfb-run >/dev/null || fail "no X display and no xvfb-run"
-    export E2E_OWN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$SCRIPT" "$@"
+    start_xvfb 90 || fail "no usable X display, and no virtual one starts"
+    PIDS+=("$XVFB_PID")
+    export DISPLAY=$XVFB_DISPLAY
+    unset XAUTHORITY
 }
 
 PIDS=()
@@ -64,16 +65,15 @@ cleanup() {
 
 # e2e_init <zelvarin> <fone-dir> [--no-display]
 e2e_init() {
-    SCRIPT=$(readlink -f "$0")
     [ $# -ge 2 ] || { echo "usage: bash $0 <path-to-zelvarin> <fone-dir>" >&2; exit 2; }
     RX_BIN=$(readlink -f "$1")
     FONE=$(readlink -f "$2")
     [ -x "$RX_BIN" ] || fail "no program at $1"
     [ -f "$FONE/noise.wav" ] || fail "no noise recording in $2"
-    if [ "${3:-}" != "--no-display" ]; then ensure_display "$1" "$2"; fi
+    trap cleanup EXIT
+    if [ "${3:-}" != "--no-display" ]; then ensure_display; fi
     WORK=$(mktemp -d /tmp/zelvarin-e2e.XXXXXX)
     ln -s "$FONE" "$WORK/fone"
-    trap cleanup EXIT
     if [ "${3:-}" != "--no-display" ]; then
         # An idle client for the whole test: an X server resets when its
         # last client leaves and drops a connection made meanwhile, so a
