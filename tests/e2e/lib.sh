@@ -177,16 +177,22 @@ next_band() {
     band_freqs | tail -n 1
 }
 
-# Waits until no band record has come for a while (scanning has stopped).
-settle() {
-    local end=$((SECONDS + TIMEOUT)) last now quiet=0
-    last=$(band_count)
-    while [ $quiet -lt 8 ]; do
-        [ $SECONDS -lt $end ] || fail "band records keep coming"
-        sleep 0.1
-        now=$(band_count)
-        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; last=$now; fi
-    done
+# The frequency before the first step of 10 kHz in the band records from
+# the n-th on ("" while there is none).
+before_10k_step() {
+    band_freqs | tail -n +"$1" | awk 'NR > 1 && $1 == prev + 10 {print prev; exit} {prev = $1}'
+}
+
+# stop_scan <action...>: runs the action, which stops the scan, and prints
+# the frequency the scan stopped at. A "10k >" after it marks the stop: the
+# scan's steps of 1 kHz come before its record, and none after.
+stop_scan() {
+    local from
+    from=$(band_count)
+    "$@" >/dev/null
+    click "10k >"
+    wait_until "the record of '10k >' after '$*'" '[ -n "$(before_10k_step '"$from"')" ]'
+    before_10k_step "$from"
 }
 
 # Closes the window the way a window manager does (WM_DELETE_WINDOW).
