@@ -43,7 +43,7 @@ ensure_display() {
         if [ "${dims%x*}" -ge 1000 ] && [ "${dims#*x}" -ge 700 ]; then return 0; fi
     fi
     start_xvfb 90 || fail "no usable X display, and no virtual one starts"
-    PIDS+=("$XVFB_PID")
+    OWN_XVFB=$XVFB_PID
     export DISPLAY=$XVFB_DISPLAY
     unset XAUTHORITY
 }
@@ -59,6 +59,7 @@ cleanup() {
     for p in "${PIDS[@]}"; do
         wait "$p" 2>/dev/null || true
     done
+    [ -z "${OWN_XVFB:-}" ] || kill "$OWN_XVFB" 2>/dev/null || true  # ends, taking its socket along
     [ -n "${WORK:-}" ] && rm -rf "$WORK"
     return 0
 }
