@@ -18,11 +18,11 @@
 
 namespace {
 
-// Holds the slot file worker after its n-th chunk until released.
+// Holds the slot file worker after its n-th chunk until released, or
+// before anything handed over after hold_worker() until go().
 class ChunkGate {
 public:
-    // Holds the worker in a job queued now until go() (or release()): what
-    // is handed over meanwhile runs in turn after it.
+    // A job queued now that holds the worker until go() (or release()).
     void hold_worker()
     {
         after_wave_files([this] {
