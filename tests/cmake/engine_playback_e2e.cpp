@@ -149,7 +149,8 @@ int main()
     wait_output(out.c_str(), at_start + 2L * out_rate * 13 / 10);
     long at_retune = file_size(out.c_str());
     stop_all_devs();  // the retune
-    wait_output(out.c_str(), at_retune + 2L * out_rate);
+    long after_retune = file_size(out.c_str());  // mixed since: none of the signals
+    wait_output(out.c_str(), after_retune + 2L * out_rate);
     sound_shutdown();
 
     std::vector<int16_t> s;
@@ -161,16 +162,17 @@ int main()
         std::fclose(f);
     }
     const size_t win = 2048;
-    size_t start = static_cast<size_t>(at_start / 2), retune = static_cast<size_t>(at_retune / 2);
-    std::printf("output %zu frames, signals from %zu, retune at %zu\n", s.size(), start, retune);
-    check(s.size() > retune + out_rate * 3 / 4 && retune > start + out_rate, "the output ran through the test");
+    size_t start = static_cast<size_t>(at_start / 2), retune = static_cast<size_t>(at_retune / 2),
+           retuned = static_cast<size_t>(after_retune / 2);
+    std::printf("output %zu frames, signals from %zu, retune at %zu..%zu\n", s.size(), start, retune, retuned);
+    check(s.size() > retuned + out_rate * 3 / 4 && retune > start + out_rate, "the output ran through the test");
     if (failures) return 1;
 
     // While playing (past the signals' leading gap, before the retune): all
     // three at once.
     size_t play_from = start + out_rate * 4 / 10, play_to = retune - win;
     // After the retune (past the device buffers): none of them.
-    size_t quiet_from = retune + out_rate * 3 / 10, quiet_to = s.size() - win;
+    size_t quiet_from = retuned + out_rate * 3 / 10, quiet_to = s.size() - win;
     double quiet_level[3] = {0, 0, 0};
     int quiet_windows = 0;
     for (size_t w = quiet_from; w + win <= quiet_to; w += win, quiet_windows++)

@@ -6,6 +6,7 @@
 # to the fone directory; every process started here is ended on exit.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 
 # Client coordinates (x y) of the 50 x 25 buttons.
 declare -A BUTTON=(
@@ -33,18 +34,18 @@ fail() {
 
 log() { echo "# $*"; }
 
-# Needs an X display big enough for the window: starts a virtual one when
-# there is none (or a small one), by running the script again under it.
+# Needs an X display big enough for the window: starts a virtual one of its
+# own when there is none (or a small one).
 ensure_display() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
         local dims
         dims=$(xdpyinfo | awk '/dimensions:/ {print $2}')
         if [ "${dims%x*}" -ge 1000 ] && [ "${dims#*x}" -ge 700 ]; then return 0; fi
     fi
-    [ -z "${E2E_OWN_DISPLAY:-}" ] || fail "no usable X display"
-    command -v xvfb-run >/dev/null || fail "no X display and no xvfb-run"
-    export E2E_OWN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$SCRIPT" "$@"
+    start_xvfb 90 || fail "no usable X display, and no virtual one starts"
+    OWN_XVFB=$XVFB_PID
+    export DISPLAY=$XVFB_DISPLAY
+    unset XAUTHORITY
 }
 
 PIDS=()
@@ -58,22 +59,22 @@ cleanup() {
     for p in "${PIDS[@]}"; do
         wait "$p" 2>/dev/null || true
     done
+    [ -z "${OWN_XVFB:-}" ] || kill "$OWN_XVFB" 2>/dev/null || true  # ends, taking its socket along
     [ -n "${WORK:-}" ] && rm -rf "$WORK"
     return 0
 }
 
 # e2e_init <zelvarin> <fone-dir> [--no-display]
 e2e_init() {
-    SCRIPT=$(readlink -f "$0")
     [ $# -ge 2 ] || { echo "usage: bash $0 <path-to-zelvarin> <fone-dir>" >&2; exit 2; }
     RX_BIN=$(readlink -f "$1")
     FONE=$(readlink -f "$2")
     [ -x "$RX_BIN" ] || fail "no program at $1"
     [ -f "$FONE/noise.wav" ] || fail "no noise recording in $2"
-    if [ "${3:-}" != "--no-display" ]; then ensure_display "$1" "$2"; fi
+    trap cleanup EXIT
+    if [ "${3:-}" != "--no-display" ]; then ensure_display; fi
     WORK=$(mktemp -d /tmp/zelvarin-e2e.XXXXXX)
     ln -s "$FONE" "$WORK/fone"
-    trap cleanup EXIT
     if [ "${3:-}" != "--no-display" ]; then
         # An idle client for the whole test: an X server resets when its
         # last client leaves and drops a connection made meanwhile, so a
@@ -177,16 +178,22 @@ next_band() {
     band_freqs | tail -n 1
 }
 
-# Waits until no band record has come for a while (scanning has stopped).
-settle() {
-    local end=$((SECONDS + TIMEOUT)) last now quiet=0
-    last=$(band_count)
-    while [ $quiet -lt 8 ]; do
-        [ $SECONDS -lt $end ] || fail "band records keep coming"
-        sleep 0.1
-        now=$(band_count)
-        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; last=$now; fi
-    done
+# The frequency before the first step of 10 kHz in the band records from
+# the n-th on ("" while there is none).
+before_10k_step() {
+    band_freqs | tail -n +"$1" | awk 'NR > 1 && $1 == prev + 10 {print prev; exit} {prev = $1}'
+}
+
+# stop_scan <action...>: runs the action, which stops the scan, and prints
+# the frequency the scan stopped at. A "10k >" after it marks the stop: the
+# scan's steps of 1 kHz come before its record, and none after.
+stop_scan() {
+    local from
+    from=$(band_count)
+    "$@" >/dev/null
+    click "10k >"
+    wait_until "the record of '10k >' after '$*'" '[ -n "$(before_10k_step '"$from"')" ]'
+    before_10k_step "$from"
 }
 
 # Closes the window the way a window manager does (WM_DELETE_WINDOW).

@@ -44,21 +44,17 @@ click SCAN
 wait_until "ten scan steps" '[ "$(band_count)" -ge '$((before + 10))' ]'
 steps=$(band_freqs | tail -n +$((before + 1)) | head -n 10 | tr '\n' ' ')
 [ "$steps" = "5001 5002 5003 5004 5005 5006 5007 5008 5009 5010 " ] || fail "scan steps: $steps"
-click SCAN
-settle
-f=$(band_freqs | tail -n 1)
-expect_bands click "1k >" -- $((f + 1))
+f=$(stop_scan click SCAN)
+expect_bands click "1k >" -- $((f + 11))
 log "SCAN steps on its own and stops on SCAN"
 
 # An empty memory stops the scan without retuning, and recalls later.
 before=$(band_count)
 click SCAN
 wait_until "the scan to run" '[ "$(band_count)" -ge '$((before + 3))' ]'
-click M2
-settle
-g=$(band_freqs | tail -n 1)
+g=$(stop_scan click M2)
 expect_bands xdotool mousemove --window "$RX_WIN" 300 60 --
-expect_bands click "1k >" -- $((g + 1))
+expect_bands click "1k >" -- $((g + 11))
 expect_bands click M2 -- "$g"
 log "SCAN stopped by an empty memory"
 

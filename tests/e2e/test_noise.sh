@@ -14,7 +14,6 @@ out=$WORK/out.raw
 RX_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out")
 start_rx --debug
 wait_window
-start=$SECONDS
 size() { stat -c %s "$out" 2>/dev/null || echo 0; }
 
 # level <from-second> <to-second> <rate>: the lowest RMS over the seconds of
@@ -48,26 +47,25 @@ rate=$(python3 -c "print(int(($s2 - $s1) / ($t2 - $t1)))")
 [ "$rate" -gt 1000 ] || fail "the output does not grow ($rate bytes/s)"
 log "output: $rate bytes/s"
 
-wait_until "one noise loop and more" '[ $((SECONDS - start)) -ge $((length + 4)) ]'
+wait_until "one noise loop and more" '[ "$(size)" -ge '$(((length + 4) * rate))' ]'
 total=$(python3 -c "print($(size) / $rate)")
 low=$(level 1 "$total" "$rate")
 [ "$low" -gt 100 ] || fail "a silent second in the noise (lowest RMS $low over ${total} s)"
 log "noise over ${total} s, lowest RMS $low"
 
+# The RMS of the last second of the output written.
+last_second() {
+    local now
+    now=$(python3 -c "print($(size) / $rate)")
+    level "$(python3 -c "print(max(0, $now - 1))")" "$now" "$rate"
+}
+
 # At 10000 kHz no station plays: QRN off leaves silence, on brings it back.
 expect_bands click HIGH --
 click QRN
-sleep 1.5
-at=$(python3 -c "print($(size) / $rate)")
-sleep 1.5
-quiet=$(level "$at" "$(python3 -c "print($(size) / $rate)")" "$rate")
-[ "$quiet" -ge 0 ] && [ "$quiet" -lt 20 ] || fail "QRN off: still sound (RMS $quiet)"
+wait_until "a silent second with QRN off" 'quiet=$(last_second) && [ "$quiet" -ge 0 ] && [ "$quiet" -lt 20 ]'
 click QRN
-sleep 1.5
-at=$(python3 -c "print($(size) / $rate)")
-sleep 1.5
-back=$(level "$at" "$(python3 -c "print($(size) / $rate)")" "$rate")
-[ "$back" -gt 100 ] || fail "QRN on: no noise (RMS $back)"
+wait_until "a second of noise with QRN on again" 'back=$(last_second) && [ "$back" -gt 100 ]'
 log "QRN off: RMS $quiet, on again: RMS $back"
 
 click OFF

@@ -29,19 +29,17 @@ for sig in TERM INT HUP; do
 done
 
 # A display of its own, which goes away under the receiver.
-for n in $(seq 150 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XPID=$!
+start_xvfb 150 || fail "no display of its own starts"
+XPID=$XVFB_PID
 PIDS+=("$XPID")
-wait_until "the display :$n" "DISPLAY=:$n xdpyinfo >/dev/null 2>&1"
+n=${XVFB_DISPLAY#:}
 make_files
 RX_ENV+=(DISPLAY=":$n")
 start_rx
 wait_until "the receiver's window on :$n" "DISPLAY=:$n xdotool search --onlyvisible --class '^RX1$' >/dev/null 2>&1"
 kill -KILL "$XPID"
 wait_exit
+rm -f "/tmp/.X11-unix/X$n"  # left by the killed server, which is gone with its connections
 check_files "the lost display"
 [ "$RX_RC" -eq 1 ] || fail "the lost display: exit code $RX_RC, not 1"
 grep -q "^Lost the connection to the X display \":$n\"$" "$WORK/stderr" || fail "the lost display: no word of it on stderr"

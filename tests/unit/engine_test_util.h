@@ -48,6 +48,7 @@ protected:
         last_space = 0;
         tuning_flag = 0;
         write_failed = false;  // a test on a full disk leaves it set
+        for (int k = 0; k < SEND_SLOTS; k++) slot_rendered(k);  // and a slot whose file was lost
         // The random sources as at start, whatever the tests before drew.
         seed_draws();
         init_wave_header();

@@ -3,6 +3,7 @@
 #include "engine_test_util.h"
 
 #include <atomic>
+#include <latch>
 #include <thread>
 
 namespace {
@@ -47,7 +48,9 @@ TEST_F(DebugLog, WorkersLogTheFramesTheyWereGiven)
 
     const int each = 40;
     std::atomic<int> done{0};
-    auto worker = [&done](log_state frame, const char* function) {
+    std::latch window_thread_runs(1);  // the workers log only once the loop below has begun
+    auto worker = [&done, &window_thread_runs](log_state frame, const char* function) {
+        window_thread_runs.wait();
         for (int i = 0; i < each; i++) Log(frame, function, "", static_cast<unsigned long>(i));
         done++;
     };
@@ -58,6 +61,7 @@ TEST_F(DebugLog, WorkersLogTheFramesTheyWereGiven)
         freq = 7000 + i % 5;
         spd = 10 + i % 7;
         hours += t.wHour;
+        if (i == 0) window_thread_runs.count_down();
     }
     a.join();
     b.join();

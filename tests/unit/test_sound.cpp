@@ -602,7 +602,10 @@ TEST_F(Sound, ProgramEndsCleanlyWhilePlaying)
             setenv("SDL_DISKAUDIOFILE", "exit.raw", 1);
             str("play long.wav");
             sndPlaySoundA("long.wav", loop_flags);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            unsigned id = open_slot("long.wav");
+            mciSendCommandA(id, MCI_PLAY, MCI_NOTIFY, nullptr);
+            while (sound_first_heard(id) == 0)  // mixed by the device, the others with it
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::exit(0);  // no sound_shutdown
         },
         ::testing::ExitedWithCode(0), "");

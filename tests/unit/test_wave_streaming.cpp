@@ -18,9 +18,24 @@
 
 namespace {
 
-// Holds the slot file worker after its n-th chunk until released.
+// Holds the slot file worker after its n-th chunk until released, or
+// before anything handed over after hold_worker() until go().
 class ChunkGate {
 public:
+    // A job queued now that holds the worker until go() (or release()).
+    void hold_worker()
+    {
+        after_wave_files([this] {
+            std::unique_lock<std::mutex> g(m_);
+            cv_.wait(g, [this] { return go_ || released_; });
+        });
+    }
+    void go()
+    {
+        std::lock_guard<std::mutex> g(m_);
+        go_ = true;
+        cv_.notify_all();
+    }
     void hold_after(int n)
     {
         {
@@ -58,7 +73,7 @@ private:
     std::mutex m_;
     std::condition_variable cv_;
     int hold_at_ = 0, chunks_ = 0;
-    bool held_ = false, released_ = false;
+    bool held_ = false, released_ = false, go_ = false;
 };
 
 class WaveStreaming : public MixerTest {
@@ -143,10 +158,15 @@ TEST_F(WaveStreaming, VeryLongRunKeepsItsPhase)
 // bytes, which would sound loud), and ends with the whole signal.
 TEST_F(WaveStreaming, PlayingWhileWrittenSoundsAsTheFinishedFile)
 {
+    // The file and its play are both queued before the worker starts the
+    // file: the play has started before the first chunk is written.
+    gate.hold_worker();
     gate.hold_after(1);  // the header, the first samples and one chunk
     ASSERT_GT(render_es(0, 100), 0);  // 1.5 million samples at 16000 Hz
     ASSERT_EQ(sound(0), 1);
+    gate.go();
     gate.wait_held();
+    ASSERT_NE(slot_device(0), 0u);
     unsigned long underruns = sound_underruns();
     std::vector<float> streamed = pull(200000);  // 400000 source frames: past the written ones
     EXPECT_GT(sound_underruns(), underruns);
