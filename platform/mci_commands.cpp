@@ -115,14 +115,16 @@ void close_device(size_t index)
     devices.erase(devices.begin() + static_cast<long>(index));
 }
 
-void play_device(mci_device& d, bool notify, HWND target)
+void play_device(mci_device& d, bool notify, HWND target, bool repeat = false)
 {
-    if (d.v) mixer_play(*d.v, notify && target != nullptr, target, d.id);
+    if (d.v) mixer_play(*d.v, notify && target != nullptr, target, d.id, repeat);
 }
 
 void rewind_device(mci_device& d)
 {
     if (!d.v) return;
+    // Gone on from its start at the end it told: the seek that answers it finds it there.
+    if (mixer_wrapped(*d.v)) return;
     voice_rewind(*d.v, mixer_lock());
     voice_feed(*d.v, mixer_lock(), voice_feed_chunk);
 }
@@ -142,10 +144,13 @@ bool name_taken(const std::string& name)
     return false;
 }
 
-// "play <name|path> [notify]"
+// "play <name|path> [repeat] [notify]"
 bool play_form(const std::vector<std::string>& w)
 {
-    return w.size() == 2 || (w.size() == 3 && same_text(w[2], "notify"));
+    size_t at = 2;
+    if (at < w.size() && same_text(w[at], "repeat")) ++at;
+    if (at < w.size() && same_text(w[at], "notify")) ++at;
+    return w.size() >= 2 && at == w.size();
 }
 
 unsigned string_open(const std::vector<std::string>& w, mci_opened* opened)
@@ -164,7 +169,9 @@ unsigned string_play(const std::vector<std::string>& w, HWND callback, mci_opene
         if (!open_device(w[1], w[1], opened)) return failed_file;
         d = &devices.back();
     }
-    play_device(*d, w.size() == 3, callback);
+    const bool repeat = w.size() > 2 && same_text(w[2], "repeat");
+    const bool notify = w.size() > 2 && same_text(w.back(), "notify");
+    play_device(*d, notify, callback, repeat);
     return 0;
 }
 

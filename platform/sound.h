@@ -12,11 +12,17 @@ typedef void* HWND;  // the notification target of a play with notify
 // Command strings (keywords in any case; a quoted word may hold blanks):
 //   "open <path> alias <name>"  fails when the name is taken or the file
 //                               cannot be decoded; "open <path>" names it by its path
-//   "play <name|path> [notify]" plays once, asynchronously, from where the
+//   "play <name|path> [repeat] [notify]"
+//                               plays once, asynchronously, from where the
 //                               device stands (at its end: nothing, and a
 //                               notify is told at once); a path that is not
-//                               open is opened under its path first
-//   "seek <name|path> to start" stops it and goes back to the start
+//                               open is opened under its path first. With
+//                               repeat it goes on from its start at each end
+//                               without a break, and each end is told
+//   "seek <name|path> to start" stops it and goes back to the start; a
+//                               repeating device that went on from its start
+//                               at a told end, with no play since, is there
+//                               already and plays on
 //   "close <name|path>"         closes every device of that name or opened
 //                               from that path, at once
 // Names and paths compare without case. With notify and a callback window

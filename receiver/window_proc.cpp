@@ -15,7 +15,7 @@ void start_noise(HWND w)
     unsigned error = mciSendStringA("open fone/noise.wav alias noise", nullptr, 0, nullptr);
     // A missing, unreadable or empty recording leaves the noise off.
     if (error) Log("noise", "fone/noise.wav cannot be opened: no noise", error);
-    mciSendStringA("play noise notify", nullptr, 0, w);
+    mciSendStringA("play noise repeat notify", nullptr, 0, w);
 }
 
 // Every sound stops and the temporary files go.
@@ -108,10 +108,11 @@ LRESULT WndProc(HWND w, unsigned message, WPARAM wParam, LPARAM lParam)
         if (qrn) start_noise(w);
         return 0;
     case MM_MCINOTIFY:
-        // Whatever ended, the noise starts again while it is on.
+        // Whatever ended, the noise starts again while it is on (a repeating noise
+        // that went on from its start meanwhile just plays on).
         if (qrn) {
             mciSendStringA("seek noise to start", nullptr, 0, w);
-            mciSendStringA("play noise notify", nullptr, 0, w);
+            mciSendStringA("play noise repeat notify", nullptr, 0, w);
         }
         return 0;
     case WM_DESTROY:

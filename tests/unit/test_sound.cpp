@@ -144,6 +144,10 @@ TEST_F(SoundPulled, CommandStrings)
         {"Seek x To Start", true},
         {"play x", true},
         {"PLAY X NOTIFY", true},
+        {"play x repeat", true},
+        {"Play x Repeat Notify", true},
+        {"play x notify repeat", false},
+        {"play x repeat repeat", false},
         {"seek nothing to start", false},
         {"seek y to end", false},
         {"play missing.wav", false},
@@ -205,6 +209,41 @@ TEST_F(SoundPulled, PlayOnceNotifySeekAndClose)
     ASSERT_EQ(str("close t"), 0u);
     expect_all(pull(100), 0.0f, "closed");
     EXPECT_EQ(told_count(), 2u);
+}
+
+// With repeat a play goes on from its start at each end, shorter than the
+// stream's buffer or not, and tells each end; the seek and the play that
+// answer the end leave it where it plays. Any other seek still stops it.
+TEST_F(SoundPulled, RepeatGoesOnFromTheStartAndTellsEachEnd)
+{
+    std::vector<float> x(100);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(i + 1) / 200.0f;
+    write_wave("r.wav", 8000, x);
+    auto expect_from = [&](size_t first, const std::vector<float>& out, const char* what) {
+        for (size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(out[i], gain * x[(first + i) % x.size()], 1e-6) << what << " at frame " << i;
+    };
+    ASSERT_EQ(str("open r.wav alias r"), 0u);
+    ASSERT_EQ(str("play r repeat notify", window), 0u);
+    expect_from(0, pull(250), "two ends passed, not answered");
+    EXPECT_EQ(told_count(), 2u);
+
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    ASSERT_EQ(str("play r repeat notify", window), 0u);
+    expect_from(50, pull(100), "answered");
+    EXPECT_EQ(told_count(), 3u);
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    ASSERT_EQ(str("play r repeat notify", window), 0u);
+    expect_from(50, pull(30), "answered again");
+
+    // A seek that answers no end: stopped, back at the start; without notify nothing is told.
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    expect_all(pull(20), 0.0f, "stopped by the seek");
+    ASSERT_EQ(str("play r repeat", window), 0u);
+    expect_from(0, pull(150), "again from the start");
+    EXPECT_EQ(told_count(), 3u);
+    ASSERT_EQ(str("close r"), 0u);
+    expect_all(pull(20), 0.0f, "closed");
 }
 
 TEST_F(SoundPulled, MixesResamplesAndLimits)

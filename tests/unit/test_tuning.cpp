@@ -263,7 +263,7 @@ TEST_F(Receiver, OffWhileScanningEndsTheScan)
 // and at the end, each only while the noise switch allows it.
 TEST_F(Receiver, NoiseCommandsFollowTheSwitch)
 {
-    const std::string open = "string: open fone/noise.wav alias noise", play = "string: play noise notify",
+    const std::string open = "string: open fone/noise.wav alias noise", play = "string: play noise repeat notify",
                       seek = "string: seek noise to start", close = "string: close fone/noise.wav";
     const struct {
         int qrn_before;
