@@ -123,6 +123,8 @@ void play_device(mci_device& d, bool notify, HWND target)
 void rewind_device(mci_device& d)
 {
     if (!d.v) return;
+    // Gone on from its start at the end it told: the seek that answers it finds it there.
+    if (mixer_wrapped(*d.v)) return;
     voice_rewind(*d.v, mixer_lock());
     voice_feed(*d.v, mixer_lock(), voice_feed_chunk);
 }

@@ -79,6 +79,21 @@ void mix_locked(float* out, unsigned n, int64_t when)
         bool more = voice_mix(*v, out, n, step);
         if (v->heard_ns == 0 && v->frames_mixed != mixed) v->heard_ns = when;
         if (v->starved) underruns++;
+        // A play has gone on from its start: a loop's own, or a told play's
+        // while its window answers. Unanswered for a whole pass, it ends there.
+        for (; v->ends_passed > 0; --v->ends_passed) {
+            if (!v->notify) continue;
+            if (v->wrapped) {
+                v->ends_passed = 0;
+                v->looping = v->wrapped = v->notify = false;
+                v->count = 0;
+                v->eof = true;
+                more = false;
+                break;
+            }
+            ended.push_back({v, v->plays, v->device_id, v->notify_target});
+            v->wrapped = true;
+        }
         if (more) continue;
         v->playing = false;
         if (v->notify) {
@@ -131,7 +146,7 @@ void report_ended(bool wait)
         std::lock_guard<std::mutex> guard(mix_lock);
         todo.swap(ended);
         todo.erase(std::remove_if(todo.begin(), todo.end(),
-                                  [](const ended_play& e) { return e.v->plays != e.plays || e.v->playing; }),
+                                  [](const ended_play& e) { return e.v->plays != e.plays || (e.v->playing && !e.v->wrapped); }),
                    todo.end());
     }
     for (auto& e : todo) mci_play_ended(e.v.get(), e.device_id, e.target);
@@ -279,10 +294,14 @@ void mixer_remove(std::shared_ptr<voice> v)
     wake_feeder();
 }
 
-void mixer_play(voice& v, bool notify, HWND target, unsigned device_id)
+void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat)
 {
+    repeat = repeat || notify;  // a told play goes on from its start until it is answered
     {
         std::lock_guard<std::mutex> guard(mix_lock);
+        v.looping = repeat;
+        if (repeat && !v.whole) v.eof = false;  // its start comes after the end
+        v.wrapped = false;
         v.playing = true;
         v.fresh = false;
         v.notify = notify;
@@ -298,6 +317,12 @@ bool mixer_playing(const voice& v)
 {
     std::lock_guard<std::mutex> guard(mix_lock);
     return v.playing;
+}
+
+bool mixer_wrapped(const voice& v)
+{
+    std::lock_guard<std::mutex> guard(mix_lock);
+    return v.wrapped;
 }
 
 void mixer_test_output(unsigned rate)

@@ -24,10 +24,15 @@ void mixer_add(const std::shared_ptr<voice>& v, bool fed = false);
 // thread, so the voice's file is closed there, not by the caller.
 void mixer_remove(std::shared_ptr<voice> v);
 // Starts the voice playing from where it stands; with notify its end is
-// reported to the device layer.
-void mixer_play(voice& v, bool notify, HWND target, unsigned device_id);
+// reported to the device layer, and its start follows on until the next play
+// answers it (unanswered, it ends at the next end). With repeat it goes on
+// from its start at each end.
+void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat = false);
 // True while the voice plays.
 bool mixer_playing(const voice& v);
+// True while a voice plays on from its start past an end that was reported,
+// with no play since.
+bool mixer_wrapped(const voice& v);
 
 // Mixes so far that found a playing source without a frame ready.
 unsigned long mixer_underruns();

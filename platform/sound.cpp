@@ -104,9 +104,8 @@ int sndPlaySoundA(const char* name, unsigned flags)
     if (recording || ((flags & SND_NOSTOP) && loop_playing())) return 0;  // changed meanwhile
     stop_loop();
     if (!v) return 0;
-    v->looping = (flags & SND_LOOP) != 0;
     mixer_add(v);
-    mixer_play(*v, false, nullptr, 0);
+    mixer_play(*v, false, nullptr, 0, (flags & SND_LOOP) != 0);
     loop_voice = v;
     return 1;
 }

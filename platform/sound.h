@@ -15,8 +15,14 @@ typedef void* HWND;  // the notification target of a play with notify
 //   "play <name|path> [notify]" plays once, asynchronously, from where the
 //                               device stands (at its end: nothing, and a
 //                               notify is told at once); a path that is not
-//                               open is opened under its path first
-//   "seek <name|path> to start" stops it and goes back to the start
+//                               open is opened under its path first. A told
+//                               end is followed by the start without a break
+//                               until the window answers with a seek and a
+//                               play (unanswered, it stops at the next end)
+//   "seek <name|path> to start" stops it and goes back to the start; a
+//                               device that went on from its start at a told
+//                               end, with no play since, is there already
+//                               and plays on
 //   "close <name|path>"         closes every device of that name or opened
 //                               from that path, at once
 // Names and paths compare without case. With notify and a callback window

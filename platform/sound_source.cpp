@@ -103,6 +103,8 @@ void downmix(float* frames, size_t n, unsigned channels)
 void consume(voice& v, size_t k)
 {
     const size_t cap = v.ring.size();
+    v.at += static_cast<int64_t>(k);
+    for (; v.length > 0 && v.at >= v.length; v.at -= v.length) ++v.ends_passed;
     while (k > 0) {
         size_t take = std::min(k, v.count);
         if (take > 0) {
@@ -177,18 +179,28 @@ void voice_feed(voice& v, std::mutex& mix_lock, size_t limit)
     bool more_coming = v.growth && !v.growth->ended.load(std::memory_order_acquire);
     while (limit > 0) {
         size_t want;
+        bool looping;
         {
             std::lock_guard<std::mutex> guard(mix_lock);
             if (!voice_wants_data(v)) return;
             want = std::min({size_t(voice_feed_chunk), v.ring.size() - v.count, limit});
+            looping = v.looping;
         }
-        limit -= want;
         v.decode.resize(want * v.channels);
         sf_count_t got = sf_readf_float(v.file, v.decode.data(), static_cast<sf_count_t>(want));
         size_t n = got > 0 ? static_cast<size_t>(got) : 0;
         downmix(v.decode.data(), n, v.channels);
+        // A looping play is decoded on from the start, so it never waits at the end.
+        const int64_t end = v.decoded_at;
+        bool wrap = n == 0 && looping && !more_coming && end > 0 && sf_seek(v.file, 0, SEEK_SET) == 0;
+        v.decoded_at = wrap ? 0 : end + static_cast<int64_t>(n);
+        limit -= n;
 
         std::lock_guard<std::mutex> guard(mix_lock);
+        if (wrap) {
+            v.length = end;  // the mixer passes the end there
+            continue;
+        }
         size_t from = std::min(n, v.skip);
         v.skip -= from;
         const size_t cap = v.ring.size();
@@ -197,7 +209,7 @@ void voice_feed(voice& v, std::mutex& mix_lock, size_t limit)
             ++v.count;
         }
         if (n == 0) {
-            if (!more_coming) v.eof = true;
+            if (!more_coming && !v.looping) v.eof = true;
             return;
         }
         if (n < want && more_coming) return;  // the rest is not written yet
@@ -208,7 +220,11 @@ void voice_rewind(voice& v, std::mutex& mix_lock)
 {
     std::lock_guard<std::mutex> file_guard(v.file_lock);
     if (v.file) sf_seek(v.file, 0, SEEK_SET);
+    v.decoded_at = 0;
     std::lock_guard<std::mutex> guard(mix_lock);
+    v.at = 0;
+    v.ends_passed = 0;
+    v.wrapped = false;
     v.head = 0;
     v.count = v.whole ? v.ring.size() : 0;
     v.skip = 0;

@@ -24,6 +24,7 @@ struct voice {
     int fd = -1;
     int64_t read_pos = 0;
     std::vector<float> decode;  // interleaved frames read from the file
+    int64_t decoded_at = 0;     // frames read since the file's start
 
     // Shared with the audio callback, under the mixer lock.
     unsigned rate = 0;           // source frames per second
@@ -33,8 +34,12 @@ struct voice {
     size_t skip = 0;             // frames consumed ahead of the decoder
     bool eof = false;            // nothing more comes into the ring
     bool whole = false;
-    bool looping = false;
+    bool looping = false;        // goes on from the start at the end (streamed: decoded on)
     bool playing = false;
+    int64_t at = 0;              // file frame of ring[head]
+    int64_t length = 0;          // frames of the file, once a looping decode has read to its end
+    unsigned ends_passed = 0;    // times a looping play went on from the start (taken by the mixer)
+    bool wrapped = false;        // and that end was told; no play since
     double frac = 0;             // position between ring[head] and the next frame
     bool fresh = true;           // nothing played since the open or the last rewind
     unsigned plays = 0;          // counts plays and rewinds: tells an old end from the current one

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/carrier.h"
+#include "recordings/recordings.h"
 #include "recordings/speech.h"
 #include "recordings/text_fill.h"
 #include "recordings/voice_texts.h"
@@ -230,33 +231,52 @@ double median(std::vector<double> v)
 }
 
 // The band noise keeps its hiss and its static crashes, but no crash is louder than a
-// strength-3 signal: a decoder's or a listener's gain that follows the loudest sound
-// then still hears the signals of strength 1-3 over it.
-TEST(Recordings, NoiseCrashesStayUnderAStrengthThreeSignal)
+// strength-2 signal: a decoder's or a listener's gain that follows the loudest sound
+// then still hears the signals of strength 3 and up over it. The crashes keep their
+// shape: nothing above them squares their tops.
+TEST(Recordings, NoiseCrashesStayUnderAStrengthTwoSignal)
 {
     sound s = load("noise.wav");
     ASSERT_GT(s.x.size(), static_cast<size_t>(rate));
+    const double seconds = static_cast<double>(s.x.size()) / rate;
+    const rec::noise_parts parts = rec::make_noise_parts(seconds);
+    // The file is these parts' sum (at 16 bits).
+    const rec::samples made = rec::make_noise(seconds);
+    ASSERT_EQ(made.size(), s.x.size());
+    float worst = 0.0f;
+    for (size_t i = 0; i < made.size(); ++i) worst = std::max(worst, std::fabs(made[i] - s.x[i]));
+    EXPECT_LE(worst, 1.0f / 32767.0f);
+
     float peak = 0.0f;
+    for (float v : parts.crashes) peak = std::max(peak, std::fabs(v));
+    EXPECT_LE(peak, qsa_tab[2] / 128.0f);
+    peak = 0.0f;
     for (float v : s.x) peak = std::max(peak, std::fabs(v));
     EXPECT_LE(peak, qsa_tab[3] / 128.0f);
 
     // The level as a whole, crashes included, and the hiss between the crashes.
-    EXPECT_NEAR(rms(s.x.data(), s.x.size()), 0.075, 0.011);
-    const std::vector<double> levels = frame_levels(s.x);
-    const double hiss = median(levels);
-    EXPECT_NEAR(hiss, 0.056, 0.006);
+    EXPECT_NEAR(rms(s.x.data(), s.x.size()), 0.058, 0.006);
+    EXPECT_NEAR(median(frame_levels(s.x)), 0.057, 0.004);
 
-    // Crashes: runs of frames well above the hiss, parts less than 100 ms apart counted as one.
+    // Crashes: runs of the crash part, parts less than 100 ms apart counted as one. In
+    // the file each has a single top: few samples within 2 % of its loudest, no plateau.
     int crashes = 0;
-    size_t last = 0;
-    bool any = false;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i] <= 2.5 * hiss) continue;
-        if (!any || i - last > 10) ++crashes;
-        any = true;
-        last = i;
+    const size_t n = parts.crashes.size(), gap = rate / 10;
+    for (size_t i = 0; i < n;) {
+        if (std::fabs(parts.crashes[i]) < 1e-3f) {
+            ++i;
+            continue;
+        }
+        size_t first = i, last = i;
+        for (; i < n && i - last < gap; ++i)
+            if (std::fabs(parts.crashes[i]) >= 1e-3f) last = i;
+        ++crashes;
+        float top = 0.0f;
+        for (size_t k = first; k <= last; ++k) top = std::max(top, std::fabs(s.x[k]));
+        int near_top = 0;
+        for (size_t k = first; k <= last; ++k) near_top += std::fabs(s.x[k]) >= 0.98f * top;
+        EXPECT_LE(near_top, 8) << "crash at " << static_cast<double>(first) / rate << " s";
     }
-    const double seconds = static_cast<double>(s.x.size()) / rate;
     EXPECT_GE(crashes, static_cast<int>(0.25 * seconds)) << crashes << " crashes";
     EXPECT_LE(crashes, static_cast<int>(1.0 * seconds)) << crashes << " crashes";
 }

@@ -181,7 +181,8 @@ TEST_F(SoundPulled, PlayOnceNotifySeekAndClose)
     ASSERT_EQ(told_count(), 1u);
     EXPECT_EQ(told[0].first, window);
     EXPECT_NE(told[0].second, 0u);
-    expect_all(pull(200), 0.0f, "played once");
+    expect_all(pull(100), 0.5f * gain, "its start follows while the end is not answered");
+    expect_all(pull(200), 0.0f, "unanswered: played once");
     EXPECT_EQ(told_count(), 1u);
 
     // At its end a play has nothing left: it ends at once.
@@ -205,6 +206,52 @@ TEST_F(SoundPulled, PlayOnceNotifySeekAndClose)
     ASSERT_EQ(str("close t"), 0u);
     expect_all(pull(100), 0.0f, "closed");
     EXPECT_EQ(told_count(), 2u);
+}
+
+// At a told end the start follows on without a break, shorter than the
+// stream's buffer or not; the seek and the play that answer the end leave it
+// where it plays. Any other seek still stops it, and a play left unanswered
+// for a whole pass ends there.
+TEST_F(SoundPulled, ToldEndGoesOnFromTheStartUntilAnswered)
+{
+    std::vector<float> x(100);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(i + 1) / 200.0f;
+    write_wave("r.wav", 8000, x);
+    auto expect_from = [&](size_t first, const std::vector<float>& out, const char* what) {
+        for (size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(out[i], gain * x[(first + i) % x.size()], 1e-6) << what << " at frame " << i;
+    };
+    ASSERT_EQ(str("open r.wav alias r"), 0u);
+    ASSERT_EQ(str("play r notify", window), 0u);
+    expect_from(0, pull(150), "an end passed, not answered yet");
+    EXPECT_EQ(told_count(), 1u);
+
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    ASSERT_EQ(str("play r notify", window), 0u);
+    expect_from(50, pull(100), "answered");
+    EXPECT_EQ(told_count(), 2u);
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    ASSERT_EQ(str("play r notify", window), 0u);
+    expect_from(50, pull(30), "answered again");
+
+    // A seek that answers no end: stopped, back at the start.
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    expect_all(pull(20), 0.0f, "stopped by the seek");
+    // Without notify nothing follows the end, and nothing is told.
+    ASSERT_EQ(str("play r", window), 0u);
+    expect_from(0, pull(100), "again from the start");
+    expect_all(pull(50), 0.0f, "played once");
+    EXPECT_EQ(told_count(), 2u);
+
+    // Told and never answered: the start plays once more, then it ends.
+    ASSERT_EQ(str("seek r to start", window), 0u);
+    ASSERT_EQ(str("play r notify", window), 0u);
+    expect_from(0, pull(200), "its end and the start after it");
+    EXPECT_EQ(told_count(), 3u);
+    expect_all(pull(100), 0.0f, "unanswered for a whole pass");
+    EXPECT_EQ(told_count(), 3u);
+    ASSERT_EQ(str("close r"), 0u);
+    expect_all(pull(20), 0.0f, "closed");
 }
 
 TEST_F(SoundPulled, MixesResamplesAndLimits)

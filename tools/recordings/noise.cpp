@@ -13,9 +13,10 @@ constexpr double hiss_level = 0.14;       // raw hiss before the passband
 constexpr double crash_rate = 0.3;        // static crashes per second
 constexpr double click_rate = 1.5;        // lone clicks per second
 constexpr double pi = 3.14159265358979323846;
-// The receiver's soft top: nothing louder than a strength-3 signal's peak (32 of 128),
-// so a gain that follows the loudest sound still hears the signals over the crashes.
-// The hiss passes untouched below the knee.
+// The loudest crash: a strength-2 signal's peak (16 of 128), so a gain that follows
+// the loudest sound still hears the signals of strength 3 and up over the crashes.
+constexpr double crash_top = 0.125;
+// A soft top for where hiss and a crash add up: it passes everything under the knee.
 constexpr double top = 0.25;
 constexpr double knee = 0.18;
 
@@ -59,34 +60,49 @@ void scatter(rng& r, samples& raw, double per_second, add_event add)
         t += -std::log(1.0 - uniform(r)) / per_second;
     }
 }
-} // namespace
 
-samples make_noise(double seconds)
+// Through the receiver's audio passband, then loopable: head i takes the tail sample
+// loop + i with an equal-power crossfade, so the sample after the last one of the loop
+// is the stream's own continuation.
+samples passband_loop(samples raw, int loop)
 {
-    rng r = make_rng(101);
-    int loop = seconds_to_frames(seconds), tail = seconds_to_frames(crossfade_seconds);
-    int frames = loop + tail;
-
-    samples raw(static_cast<size_t>(frames));
-    samples fade = fading(r, frames, 0.35);
-    for (int i = 0; i < frames; ++i)
-        raw[static_cast<size_t>(i)] = static_cast<float>(hiss_level * fade[static_cast<size_t>(i)] * gauss(r));
-    scatter(r, raw, crash_rate, add_crash);
-    scatter(r, raw, click_rate, add_click);
-
-    // The receiver's audio passband; its soft top comes after the loop's crossfade.
     filter(raw, 250.0, 2900.0);
-
-    // Head i takes the tail sample loop + i with an equal-power crossfade, so the sample
-    // after the last one of the loop is the stream's own continuation.
+    const int tail = static_cast<int>(raw.size()) - loop;
     samples out(raw.begin(), raw.begin() + loop);
     for (int i = 0; i < tail; ++i) {
         double w = 0.5 * pi * static_cast<double>(i) / tail;
         out[static_cast<size_t>(i)] = static_cast<float>(std::sin(w) * raw[static_cast<size_t>(i)] +
                                                           std::cos(w) * raw[static_cast<size_t>(loop + i)]);
     }
-    // Sample by sample, so the loop stays seamless; after the crossfade, whose two
-    // halves can add up to more than either.
+    return out;
+}
+} // namespace
+
+noise_parts make_noise_parts(double seconds)
+{
+    rng r = make_rng(101);
+    int loop = seconds_to_frames(seconds), frames = loop + seconds_to_frames(crossfade_seconds);
+
+    samples hiss(static_cast<size_t>(frames)), crashes(hiss.size()), clicks(hiss.size());
+    samples fade = fading(r, frames, 0.35);
+    for (int i = 0; i < frames; ++i)
+        hiss[static_cast<size_t>(i)] = static_cast<float>(hiss_level * fade[static_cast<size_t>(i)] * gauss(r));
+    scatter(r, crashes, crash_rate, add_crash);
+    scatter(r, clicks, click_rate, add_click);
+
+    noise_parts parts{passband_loop(hiss, loop), passband_loop(crashes, loop), passband_loop(clicks, loop)};
+    // After the crossfade, whose two halves can add up to more than either.
+    scale_peak(parts.crashes, crash_top);
+    return parts;
+}
+
+samples make_noise(double seconds)
+{
+    noise_parts parts = make_noise_parts(seconds);
+    samples out = parts.hiss;
+    mix(out, parts.crashes);
+    mix(out, parts.clicks);
+    // Sample by sample, so the loop stays seamless.
     for (auto& v : out) v = static_cast<float>(soft_top(v));
     return out;
 }

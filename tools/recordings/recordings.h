@@ -57,7 +57,12 @@ void scale_peak(samples& s, double peak);
 samples keyed_fsk(samples& freq, const samples& amp, rng& r, double baud);
 double rms(const samples& s);
 
-// The makers of the eight recordings.
+// The band noise's parts, each through the passband and loopable at `seconds`: the
+// hiss, the static crashes (their loudest at a strength-2 signal's peak) and the clicks.
+struct noise_parts { samples hiss, crashes, clicks; };
+noise_parts make_noise_parts(double seconds);
+
+// The makers of the eight recordings; the band noise is its parts' sum under a soft top.
 samples make_noise(double seconds);
 samples make_teleprinter(uint64_t seed, double shift, double baud, double seconds);
 samples make_sitor(double seconds);
