@@ -296,9 +296,11 @@ void mixer_remove(std::shared_ptr<voice> v)
 
 void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat)
 {
-    repeat = repeat || notify;  // a told play goes on from its start until it is answered
     {
         std::lock_guard<std::mutex> guard(mix_lock);
+        // A told play goes on from its start until it is answered; at its end
+        // it has nothing left, and its end is told at once.
+        if (notify && !repeat) repeat = !(v.eof && v.count == 0);
         v.looping = repeat;
         if (repeat && !v.whole) v.eof = false;  // its start comes after the end
         v.wrapped = false;

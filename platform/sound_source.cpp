@@ -231,6 +231,7 @@ void voice_rewind(voice& v, std::mutex& mix_lock)
     v.eof = v.whole;
     v.frac = 0;
     v.playing = false;
+    v.looping = false;  // until the next play says
     v.fresh = true;
     v.notify = false;
     ++v.plays;
