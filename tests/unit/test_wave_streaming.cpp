@@ -169,8 +169,11 @@ TEST_F(WaveStreaming, VeryLongRunKeepsItsPhase)
 TEST_F(WaveStreaming, PlayingWhileWrittenSoundsAsTheFinishedFile)
 {
     gate.hold_after(1);  // the header, the first samples and one chunk
+    std::promise<void> go;  // the worker waits until the play is queued behind the file
+    after_wave_files([held = go.get_future().share()] { held.wait(); });
     ASSERT_GT(render_es(0, 100), 0);  // 1.5 million samples at 16000 Hz
     ASSERT_EQ(sound(0), 1);
+    go.set_value();
     gate.wait_held();
     unsigned long underruns = sound_underruns();
     std::vector<float> streamed = pull(200000);  // 400000 source frames: past the written ones
