@@ -17,6 +17,12 @@
 //
 // By default every kHz is tuned once, the eight clocks taking turns kHz by
 // kHz; with --whole_dial every kHz is tuned at each of the eight clocks.
+// Those keys come only once every slot of the last kHz is heard. A third
+// run keys as a listener does: a random kHz at one of the clocks, 0-29 ms
+// after the first sound of the last one, while its signals still play and
+// their files are still being written (BM_ListenerRetunes). With
+// --case=KHZ@YYYY-MM-DDTHH:MM:SS (repeatable) that kHz at that clock is
+// keyed so, after twenty random kHz in turn, and each retune printed.
 // With a DISPLAY the panel is a real window; without one the panel calls
 // find no window. The recordings of the build (../run/fone beside this
 // program) are used when present.
@@ -31,7 +37,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,11 +224,12 @@ struct retune {
     bool operator<(const retune& o) const { return cpu_ms < o.cpu_ms; }
 };
 
-retune tune(int khz, int c, HWND w)
+retune tune_at(int khz, const system_time& at, uint32_t seed, int c, HWND w)
 {
-    set_clock(c);
-    rand_seed = static_cast<uint32_t>(khz * clock_count + c);
-    std::srand(static_cast<unsigned>(khz * clock_count + c));
+    fix_clock(&at);
+    read_clock();
+    rand_seed = seed;
+    std::srand(seed);
     retune r{khz, c, 0, 0, 0, now_ns()};
     double cpu0 = thread_cpu_ms();
     long faults0 = thread_faults();
@@ -229,6 +238,11 @@ retune tune(int khz, int c, HWND w)
     r.whole_ms = (now_ns() - r.key) / 1e6;
     r.faults = thread_faults() - faults0;
     return r;
+}
+
+retune tune(int khz, int c, HWND w)
+{
+    return tune_at(khz, clocks[c], static_cast<uint32_t>(khz * clock_count + c), c, w);
 }
 
 void BM_KeyToFirstSample(benchmark::State& state)
@@ -330,10 +344,156 @@ void BM_SweepUnderruns(benchmark::State& state)
     mciSendStringA("close sweep_noise", nullptr, 0, nullptr);
 }
 
+// The first sound of a retune as the listener hears it: of every play it
+// asks for (slots, recordings, clips, the carrier), the first one mixed.
+// Nothing is asked for once the slot file worker has come through all of
+// the retune's work without a play; heard 0 when nothing is in 2 s.
+first_sound first_heard(int64_t key)
+{
+    auto through = std::make_shared<std::atomic<bool>>(false);
+    after_wave_files([through] { *through = true; });
+    first_sound f;
+    for (int64_t give_up = key + 2000000000LL; now_ns() < give_up;) {
+        bool all_asked = *through;
+        f = sound_first_sound(key);
+        if (f.heard != 0 || (all_asked && f.asked == 0)) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return f;
+}
+
+void sleep_until_ns(int64_t when)
+{
+    int64_t left = when - now_ns();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(left));
+}
+
+// The figures of the listener's retunes.
+struct heard_retunes {
+    std::vector<double> heard, to_play, play_to_frame;
+    long silent = 0, unheard = 0;
+
+    // One retune keyed; waits for its first sound, and returns when it
+    // was heard (or the key, when nothing plays or nothing is heard).
+    int64_t take(const retune& r)
+    {
+        first_sound f = first_heard(r.key);
+        if (f.asked == 0) {
+            silent++;
+            return r.key;
+        }
+        if (f.heard == 0) {
+            unheard++;
+            return r.key;
+        }
+        heard.push_back((f.heard - r.key) / 1e6);
+        to_play.push_back((f.asked - r.key) / 1e6);
+        play_to_frame.push_back((f.heard - f.asked) / 1e6);
+        return f.heard;
+    }
+
+    void report(benchmark::State& state) const
+    {
+        state.counters["heard_retunes"] = static_cast<double>(heard.size());
+        state.counters["silent_retunes"] = static_cast<double>(silent);
+        state.counters["unheard_retunes"] = static_cast<double>(unheard);
+        ::report(state, "key_to_sound_ms", heard);
+        state.counters["later_than_10ms_pct"] =
+            heard.empty() ? 0
+                          : 100.0 * static_cast<double>(std::count_if(heard.begin(), heard.end(),
+                                                                      [](double ms) { return ms > 10; })) /
+                                static_cast<double>(heard.size());
+        ::report(state, "key_to_play_ms", to_play);
+        ::report(state, "play_to_frame_ms", play_to_frame);
+    }
+};
+
+const size_t listener_retunes = 4800;
+
+// The listener's keying: a random kHz of the dial (seeded) at one of the
+// eight clocks, each next key 0-29 ms after the first sound of the last
+// retune, while its signals still play and their files are being written.
+// Every heard retune counts: key to its first sound, to the command of
+// that play, and from the command to the first frame.
+void BM_ListenerRetunes(benchmark::State& state)
+{
+    receiver_setup rx;
+    heard_retunes h;
+    std::mt19937 draw(20260101);
+    unsigned long underruns_before = sound_underruns();
+    for (auto _ : state) {
+        while (h.heard.size() < listener_retunes) {
+            int khz = 1000 + static_cast<int>(draw() % 9001);
+            int c = static_cast<int>(draw() % clock_count);
+            int64_t next = h.take(tune(khz, c, rx.w)) + static_cast<int64_t>(draw() % 30) * 1000000;
+            sleep_until_ns(next);
+        }
+    }
+    h.report(state);
+    state.counters["underruns"] = static_cast<double>(sound_underruns() - underruns_before);
+}
+
+// The retunes of --case=KHZ@YYYY-MM-DDTHH:MM:SS, each keyed 0-29 ms after
+// the first sound of a random retune before it, twenty times over, every
+// one printed.
+struct named_case {
+    int khz;
+    system_time at;
+};
+std::vector<named_case> cases;
+
+bool parse_case(const char* text, named_case& c)
+{
+    int y, mo, d, h, mi, se;
+    if (std::sscanf(text, "%d@%d-%d-%dT%d:%d:%d", &c.khz, &y, &mo, &d, &h, &mi, &se) != 7) return false;
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = 12;
+    time_t noon = timegm(&tm);
+    std::tm* day = gmtime(&noon);
+    c.at = {static_cast<uint16_t>(y), static_cast<uint16_t>(mo), static_cast<uint16_t>(day->tm_wday),
+            static_cast<uint16_t>(d), static_cast<uint16_t>(h), static_cast<uint16_t>(mi),
+            static_cast<uint16_t>(se), 0};
+    return true;
+}
+
+void BM_NamedCases(benchmark::State& state)
+{
+    receiver_setup rx;
+    heard_retunes h, before_cases;
+    std::mt19937 draw(20260102);
+    for (auto _ : state) {
+        for (const named_case& c : cases) {
+            std::printf("%d kHz %04d-%02d-%02d %02d:%02d:%02d (ms: heard, key to play, play to frame):", c.khz,
+                        c.at.wYear, c.at.wMonth, c.at.wDay, c.at.wHour, c.at.wMinute, c.at.wSecond);
+            for (int n = 0; n < 20; n++) {
+                int before = 1000 + static_cast<int>(draw() % 9001);
+                int clock = static_cast<int>(draw() % clock_count);
+                int64_t delay = static_cast<int64_t>(draw() % 30) * 1000000;
+                sleep_until_ns(before_cases.take(tune(before, clock, rx.w)) + delay);
+                size_t heard = h.heard.size();
+                uint32_t seed =
+                    static_cast<uint32_t>(c.khz * 86400 + c.at.wHour * 3600 + c.at.wMinute * 60 + c.at.wSecond);
+                h.take(tune_at(c.khz, c.at, seed, 0, rx.w));
+                if (h.heard.size() > heard)
+                    std::printf("%s %.1f %.1f %.1f", n % 5 ? ";" : "\n ", h.heard.back(), h.to_play.back(),
+                                h.play_to_frame.back());
+                else
+                    std::printf("%s silent", n % 5 ? ";" : "\n ");
+            }
+            std::printf("\n");
+        }
+    }
+    h.report(state);
+}
+
 }  // namespace
 
 BENCHMARK(BM_KeyToFirstSample)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_SweepUnderruns)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ListenerRetunes)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -342,12 +502,16 @@ int main(int argc, char** argv)
     program_dir = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
     std::vector<char*> args;
     for (int i = 0; i < argc; i++) {
+        named_case c;
         if (std::strcmp(argv[i], "--whole_dial") == 0)
             whole_dial = true;
+        else if (std::strncmp(argv[i], "--case=", 7) == 0 && parse_case(argv[i] + 7, c))
+            cases.push_back(c);
         else
             args.push_back(argv[i]);
     }
     int n = static_cast<int>(args.size());
+    if (!cases.empty()) benchmark::RegisterBenchmark("BM_NamedCases", BM_NamedCases)->Iterations(1)->UseRealTime();
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

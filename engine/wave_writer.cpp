@@ -1,7 +1,10 @@
 // The worker that creates and writes the slot files. Files are started and
 // jobs run in the order handed over, before any further chunk is written;
 // then each file being written gets one chunk in turn, so that every player
-// stays well behind its writer. Replaced files are closed last.
+// stays well behind its writer. The files no longer heard (stopped or
+// replaced) are ended and closed by a second thread, the closer: freeing
+// the blocks of a long file takes milliseconds, which the next tuning's
+// files and plays must not wait behind.
 #include "engine/wave_writer.h"
 
 #include <fcntl.h>
@@ -39,22 +42,37 @@ struct task {
 
 // Under `lock`.
 std::mutex lock;
-std::condition_variable wake;  // work for the worker, or its end
-std::condition_variable idle;  // nothing left to do
+std::condition_variable wake;        // work for the worker, or its end
+std::condition_variable close_wake;  // work for the closer, or its end
+std::condition_variable idle;        // nothing left to do
 std::deque<task> tasks;                           // in the order handed over
 std::vector<std::unique_ptr<wave_rest>> files;    // being written
 std::vector<std::unique_ptr<wave_rest>> stopped;  // to be closed as they stand
 std::vector<int> to_close;
 unsigned stops = 0;  // counts stop_wave_writing
-bool busy = false;   // the worker works outside the lock
+bool busy = false;     // the worker works outside the lock
+bool closing = false;  // so does the closer
 bool quit = false;
+bool closer_quit = false;
 std::thread worker;
+std::thread closer;
 std::function<void(uint64_t)> chunk_hook;
+std::function<void()> close_hook;
 
-bool nothing_to_do() { return tasks.empty() && files.empty() && stopped.empty() && to_close.empty() && !busy; }
+bool nothing_to_do()
+{
+    return tasks.empty() && files.empty() && stopped.empty() && to_close.empty() && !busy && !closing;
+}
 
-// The name is given up at once; the file is closed last, so that the pages
-// of a long one are freed after the work that a listener waits for.
+// A file no longer heard goes to the closer (lock held).
+void stop_file(std::unique_ptr<wave_rest> f)
+{
+    stopped.push_back(std::move(f));
+    close_wake.notify_one();
+}
+
+// The name is given up at once; the file is closed on the closer, so that
+// the pages of a long one are freed beside the work a listener waits for.
 void give_up(const char* name, int fd)
 {
     unlink(name);
@@ -149,17 +167,8 @@ void worker_main()
     size_t turn = 0;
     std::unique_lock<std::mutex> hold(lock);
     for (;;) {
-        wake.wait(hold, [] { return quit || !tasks.empty() || !files.empty() || !stopped.empty() || !to_close.empty(); });
-        if (!stopped.empty()) {
-            std::vector<std::unique_ptr<wave_rest>> ended;
-            ended.swap(stopped);
-            busy = true;
-            hold.unlock();
-            for (auto& f : ended) finish(*f, false);
-            ended.clear();
-            hold.lock();
-            busy = false;
-        } else if (!tasks.empty()) {
+        wake.wait(hold, [] { return quit || !tasks.empty() || !files.empty(); });
+        if (!tasks.empty()) {
             task t = std::move(tasks.front());
             tasks.pop_front();
             if (t.start && t.start->stops != stops) t.start.reset();  // stopped before it started: not created
@@ -171,7 +180,7 @@ void worker_main()
             hold.lock();
             busy = false;
             if (f && (stops != stops_before || quit))
-                stopped.push_back(std::move(f));
+                stop_file(std::move(f));
             else if (f)
                 files.push_back(std::move(f));
         } else if (!files.empty()) {
@@ -193,21 +202,37 @@ void worker_main()
             hold.lock();
             busy = false;
             if (f && (stops != stops_before || quit))
-                stopped.push_back(std::move(f));
+                stop_file(std::move(f));
             else if (f)
                 files.insert(files.begin() + static_cast<long>(turn++), std::move(f));
-        } else if (!to_close.empty()) {
-            std::vector<int> fds;
-            fds.swap(to_close);
-            busy = true;
-            hold.unlock();
-            for (int fd : fds) close(fd);
-            hold.lock();
-            busy = false;
         } else {
-            idle.notify_all();
             return;  // quit, with nothing left
         }
+        if (nothing_to_do()) idle.notify_all();
+    }
+}
+
+// Ends the stopped files and closes the replaced ones, in turn with nothing
+// else; it ends after the worker, whose last work may leave it some.
+void closer_main()
+{
+    std::unique_lock<std::mutex> hold(lock);
+    for (;;) {
+        close_wake.wait(hold, [] { return closer_quit || !stopped.empty() || !to_close.empty(); });
+        if (stopped.empty() && to_close.empty()) return;  // the end, with nothing left
+        std::vector<std::unique_ptr<wave_rest>> ended;
+        std::vector<int> fds;
+        ended.swap(stopped);
+        fds.swap(to_close);
+        std::function<void()> hook = close_hook;
+        closing = true;
+        hold.unlock();
+        if (hook) hook();
+        for (auto& f : ended) finish(*f, false);
+        ended.clear();
+        for (int fd : fds) close(fd);
+        hold.lock();
+        closing = false;
         if (nothing_to_do()) idle.notify_all();
     }
 }
@@ -224,6 +249,10 @@ void start_worker()
     if (!worker.joinable()) {
         quit = false;
         worker = std::thread(worker_main);
+    }
+    if (!closer.joinable()) {
+        closer_quit = false;
+        closer = std::thread(closer_main);
     }
 }
 
@@ -275,16 +304,15 @@ void close_later(int fd)
     std::lock_guard<std::mutex> hold(lock);
     start_worker();
     to_close.push_back(fd);
-    wake.notify_one();
+    close_wake.notify_one();
 }
 
 void stop_wave_writing()
 {
     std::lock_guard<std::mutex> hold(lock);
     stops++;
-    for (auto& f : files) stopped.push_back(std::move(f));
+    for (auto& f : files) stop_file(std::move(f));
     files.clear();
-    if (!stopped.empty() || !tasks.empty()) wake.notify_one();
 }
 
 void wave_files_written()
@@ -299,16 +327,28 @@ void end_wave_writing()
         std::lock_guard<std::mutex> hold(lock);
         if (!worker.joinable()) return;
         stops++;
-        for (auto& f : files) stopped.push_back(std::move(f));
+        for (auto& f : files) stop_file(std::move(f));
         files.clear();
         quit = true;
         wake.notify_one();
     }
     worker.join();
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        closer_quit = true;
+        close_wake.notify_one();
+    }
+    closer.join();
 }
 
 void set_wave_chunk_hook(std::function<void(uint64_t written)> hook)
 {
     std::lock_guard<std::mutex> hold(lock);
     chunk_hook = std::move(hook);
+}
+
+void set_wave_close_hook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    close_hook = std::move(hook);
 }

@@ -3,7 +3,8 @@
 // first samples and then the rest, a chunk at a time beside the other files
 // being written, so that the signal plays while the rest is written. Jobs
 // handed over after a file (opening it for play) run once it has started.
-// None of this work is done on the renderer's thread.
+// The files no longer heard are ended and closed on a second thread, the
+// closer. None of this work is done on the renderer's thread.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -35,21 +36,23 @@ void start_wave_file(std::unique_ptr<wave_rest> rest);
 void after_wave_files(std::function<void()> job);
 // Creates the file `name` afresh, write-only, in place of what stands there;
 // -1 when it cannot be (a link, a FIFO or a device at the name is refused,
-// and told once on stderr for each name). The old file is closed on the worker.
+// and told once on stderr for each name). The old file is closed on the closer.
 int create_fresh_file(const char* name);
-// Closes fd on the worker: the last descriptor of a replaced file frees its
-// pages there, not on the retune path.
+// Closes fd on the closer: the last descriptor of a replaced file frees its
+// pages there, neither on the retune path nor on the worker.
 void close_later(int fd);
 // Stops every file being written or waiting to start at once; each one
-// written keeps the samples written, with a header that counts just those.
-// Never waits for the worker.
+// written keeps the samples written, with a header that counts just those
+// (set by the closer). Never waits for the worker.
 void stop_wave_writing();
 // Waits until every file and job handed over is done (or stopped) and closed.
 void wave_files_written();
-// Stops the writing, runs the jobs left and ends the worker (at exit; a
+// Stops the writing, runs the jobs left and ends the worker and the closer (at exit; a
 // later hand-over starts it again).
 void end_wave_writing();
 
 // Test seam: called on the worker after each chunk of a file is written,
 // with the bytes of the file written so far (nullptr: none).
 void set_wave_chunk_hook(std::function<void(uint64_t written)> hook);
+// Test seam: called on the closer before it ends or closes the files it took (nullptr: none).
+void set_wave_close_hook(std::function<void()> hook);

@@ -115,9 +115,9 @@ void close_device(size_t index)
     devices.erase(devices.begin() + static_cast<long>(index));
 }
 
-void play_device(mci_device& d, bool notify, HWND target)
+void play_device(mci_device& d, bool notify, HWND target, int64_t asked = 0)
 {
-    if (d.v) mixer_play(*d.v, notify && target != nullptr, target, d.id);
+    if (d.v) mixer_play(*d.v, notify && target != nullptr, target, d.id, false, asked);
 }
 
 void rewind_device(mci_device& d)
@@ -166,7 +166,7 @@ unsigned string_play(const std::vector<std::string>& w, HWND callback, mci_opene
         if (!open_device(w[1], w[1], opened)) return failed_file;
         d = &devices.back();
     }
-    play_device(*d, w.size() == 3, callback);
+    play_device(*d, w.size() == 3, callback, opened ? opened->asked : 0);
     return 0;
 }
 

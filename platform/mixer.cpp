@@ -250,6 +250,8 @@ void start_feeder()
 
 std::mutex& mixer_lock() { return mix_lock; }
 
+int64_t mixer_now_ns() { return now_ns(); }
+
 void mixer_arm_exit() { arm_exit_hook(); }
 
 bool mixer_output()
@@ -294,7 +296,7 @@ void mixer_remove(std::shared_ptr<voice> v)
     wake_feeder();
 }
 
-void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat)
+void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat, int64_t asked)
 {
     {
         std::lock_guard<std::mutex> guard(mix_lock);
@@ -310,6 +312,7 @@ void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool rep
         v.notify_target = target;
         v.device_id = device_id;
         v.heard_ns = 0;
+        v.played_ns = asked != 0 ? asked : now_ns();
         ++v.plays;
     }
     wake_feeder();
@@ -382,6 +385,21 @@ int64_t mixer_heard(const voice& v)
 {
     std::lock_guard<std::mutex> guard(mix_lock);
     return v.playing || v.heard_ns != 0 ? v.heard_ns : 0;
+}
+
+first_sound mixer_first_sound(int64_t since)
+{
+    std::lock_guard<std::mutex> guard(mix_lock);
+    first_sound f;
+    for (const auto& v : voices) {
+        if (v->played_ns < since) continue;
+        bool first = v->heard_ns != 0 ? f.heard == 0 || v->heard_ns < f.heard
+                                      : f.heard == 0 && (f.asked == 0 || v->played_ns < f.asked);
+        if (!first) continue;
+        f.asked = v->played_ns;
+        f.heard = v->heard_ns;
+    }
+    return f;
 }
 
 unsigned mixer_device_period() { return device_frames; }

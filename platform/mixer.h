@@ -5,10 +5,13 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/sound_output.h"
 #include "platform/sound_source.h"
 
 // Guards the shared fields of every voice and the mixer's lists.
 std::mutex& mixer_lock();
+// The steady clock of the mixer's stamps, in ns.
+int64_t mixer_now_ns();
 
 // Opens the audio output on first need; false when there is none (the
 // voices are then kept but nothing is heard). Command lock held.
@@ -26,8 +29,8 @@ void mixer_remove(std::shared_ptr<voice> v);
 // Starts the voice playing from where it stands; with notify its end is
 // reported to the device layer, and its start follows on until the next play
 // answers it (unanswered, it ends at the next end). With repeat it goes on
-// from its start at each end.
-void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat = false);
+// from its start at each end. `asked`: when the play was asked for (0: now).
+void mixer_play(voice& v, bool notify, HWND target, unsigned device_id, bool repeat = false, int64_t asked = 0);
 // True while the voice plays.
 bool mixer_playing(const voice& v);
 // True while a voice plays on from its start past an end that was reported,
@@ -38,6 +41,7 @@ bool mixer_wrapped(const voice& v);
 unsigned long mixer_underruns();
 // When the first frame of v's current play was mixed (steady clock, ns); 0: not yet.
 int64_t mixer_heard(const voice& v);
+first_sound mixer_first_sound(int64_t since);
 
 unsigned mixer_device_period();
 

@@ -54,6 +54,7 @@ notify_sink sound_current_sink() { return sink.load(); }
 unsigned mciSendStringA(const char* command, char* ret, unsigned ret_len, HWND callback)
 {
     mci_opened opened;
+    opened.asked = mixer_now_ns();
     {
         guard g(command_lock);
         if (ret && ret_len > 0) ret[0] = '\0';
@@ -79,6 +80,7 @@ unsigned mciSendCommandA(unsigned device, unsigned message, unsigned flags, void
 
 int sndPlaySoundA(const char* name, unsigned flags)
 {
+    int64_t asked = mixer_now_ns();
     {
         guard g(command_lock);
         if (!name) {
@@ -105,7 +107,7 @@ int sndPlaySoundA(const char* name, unsigned flags)
     stop_loop();
     if (!v) return 0;
     mixer_add(v);
-    mixer_play(*v, false, nullptr, 0, (flags & SND_LOOP) != 0);
+    mixer_play(*v, false, nullptr, 0, (flags & SND_LOOP) != 0, asked);
     loop_voice = v;
     return 1;
 }
@@ -180,6 +182,11 @@ int64_t sound_first_heard(unsigned device_id)
 {
     guard g(command_lock);
     return mci_first_heard(device_id);
+}
+
+first_sound sound_first_sound(int64_t since)
+{
+    return mixer_first_sound(since);
 }
 
 unsigned sound_device_period()

@@ -21,6 +21,7 @@ struct mci_opened {
     std::string path;
     std::shared_ptr<voice> v;  // null when it cannot be played
     bool tried = false;        // opened (or tried); taken by the command
+    int64_t asked = 0;         // when the command was given (steady clock, ns)
 };
 // The file a command string opens ("" when none): an "open" of a free name
 // or a "play" of a path not open. Command lock held.

@@ -11,6 +11,14 @@ unsigned long sound_underruns();
 // output handed to the device (steady clock, ns since its epoch); 0 while
 // none was, or when no such device is open.
 int64_t sound_first_heard(unsigned device_id);
+// Of the plays asked for at `since` or later (steady clock, ns), slot
+// devices, command strings and the looping sound call alike, still open:
+// the one whose first frame was mixed first, or else the one asked first.
+struct first_sound {
+    int64_t asked = 0;  // when it was asked for; 0: none was
+    int64_t heard = 0;  // when its first frame was mixed; 0: not yet
+};
+first_sound sound_first_sound(int64_t since);
 // Frames of each pull of the audio device.
 unsigned sound_device_period();
 

@@ -49,6 +49,7 @@ struct voice {
     uint64_t frames_mixed = 0;   // output frames this voice has added to
     bool starved = false;        // a mix found no frame ready while it plays
     int64_t heard_ns = 0;        // when the current play's first frame was mixed (0: not yet)
+    int64_t played_ns = 0;       // when the current play was asked for (0: never)
 
     voice() = default;
     voice(const voice&) = delete;

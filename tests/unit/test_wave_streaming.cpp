@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <chrono>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 
 #include "engine/wave_writer.h"
@@ -19,7 +22,8 @@
 namespace {
 
 // Holds the slot file worker after its n-th chunk until released, or
-// before anything handed over after hold_worker() until go().
+// before anything handed over after hold_worker() until go(); or the closer
+// at its first work.
 class ChunkGate {
 public:
     // A job queued now that holds the worker until go() (or release()).
@@ -42,14 +46,15 @@ public:
             std::lock_guard<std::mutex> g(m_);
             hold_at_ = n;
         }
-        set_wave_chunk_hook([this](uint64_t) {
-            std::unique_lock<std::mutex> g(m_);
-            if (++chunks_ == hold_at_) {
-                held_ = true;
-                cv_.notify_all();
-                cv_.wait(g, [this] { return released_; });
-            }
-        });
+        set_wave_chunk_hook([this](uint64_t) { hold(); });
+    }
+    void hold_closer()
+    {
+        {
+            std::lock_guard<std::mutex> g(m_);
+            hold_at_ = 1;
+        }
+        set_wave_close_hook([this] { hold(); });
     }
     // Until the worker waits in the writing.
     void wait_held()
@@ -67,9 +72,19 @@ public:
     {
         release();
         set_wave_chunk_hook(nullptr);
+        set_wave_close_hook(nullptr);
     }
 
 private:
+    void hold()
+    {
+        std::unique_lock<std::mutex> g(m_);
+        if (++chunks_ == hold_at_) {
+            held_ = true;
+            cv_.notify_all();
+            cv_.wait(g, [this] { return released_; });
+        }
+    }
     std::mutex m_;
     std::condition_variable cv_;
     int hold_at_ = 0, chunks_ = 0;
@@ -83,6 +98,16 @@ protected:
         gate.release();
         MixerTest::TearDown();
         set_wave_chunk_hook(nullptr);
+        set_wave_close_hook(nullptr);
+    }
+    // Until the worker has come through everything handed over so far
+    // (at most a minute).
+    static bool worker_came_through()
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> f = done->get_future();
+        after_wave_files([done] { done->set_value(); });
+        return f.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
     }
     ChunkGate gate;
     static std::vector<float> without_silence(const std::vector<float>& v)
@@ -203,6 +228,29 @@ TEST_F(WaveStreaming, RetuneStopsTheWritingCleanly)
     EXPECT_EQ(le32(f, 4), f.size() - 8);
     EXPECT_EQ(le32(f, 40), f.size() - 44);
     EXPECT_TRUE(std::equal(f.begin() + 48, f.end(), whole.begin()));
+}
+
+// The next tuning's file starts and plays while the last tuning's files,
+// the one stopped and the one it replaces, still wait to be ended and
+// closed; ending the stopped one later leaves the new one whole.
+TEST_F(WaveStreaming, NextTuningPlaysWhileTheLastFilesWaitToBeClosed)
+{
+    ChunkGate closer;
+    closer.hold_closer();
+    gate.hold_after(2);
+    ASSERT_GT(render_es(0, 1000), 0);  // 15 MB
+    ASSERT_EQ(sound(0), 1);
+    gate.wait_held();  // inside the writing
+    stop_all_devs();
+    gate.release();
+    closer.wait_held();  // with the stopped file
+    ASSERT_GT(render_es(0, 10), 0);
+    ASSERT_EQ(sound(0), 1);
+    ASSERT_TRUE(worker_came_through());
+    EXPECT_NE(slot_device(0), 0u);
+    closer.release();
+    wave_files_written();
+    EXPECT_EQ(size_of("RX010.WAV"), static_cast<off_t>(48 + expected_es(10).size()));
 }
 
 // A retune before a file has started: it is not created, nor played.
