@@ -31,9 +31,10 @@ expect_bands click QRN -- 5000
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "without fone: exit code $RX_RC"
-[ ! -s "$WORK/stderr" ] || fail "without fone: wrote to stderr"
+[ "$(cat "$WORK/stderr")" = "fone/noise.wav cannot be opened: the band noise is not played" ] \
+    || fail "without fone: stderr does not say it once, and only it"
 log_has "fone/noise.wav cannot be opened" || fail "without fone: the log does not say so"
-log "without fone/ it runs, says so in the log and ends with 0"
+log "without fone/ it runs, says so once on stderr and in the log, and ends with 0"
 
 # A noise "recording" that is a FIFO, or that holds no frames: the start-up
 # does not hang and the noise stays off (the log says so).
