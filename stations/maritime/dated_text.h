@@ -73,7 +73,7 @@ constexpr field_fault_at first_field_fault(const char* format, const char* field
             continue;
         }
         i++;
-        if (!fill_form::skip_spec(format, i)) return {field_fault::too_many_figures, at};
+        if (!fill_form::skip_conversion(format, i)) return {field_fault::too_many_figures, at};
         char conv = format[i];
         if (conv != 'c' && conv != 'd' && conv != 'i' && conv != 'u' && conv != 's')
             return {field_fault::not_a_conversion, at};

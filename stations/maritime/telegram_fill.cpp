@@ -48,11 +48,11 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
         }
         // One conversion: flags, width, precision, then s, c, d, i or u.
         const char* q = p + 1;
-        int spec = 0;
-        bool bounded = fill_form::skip_spec(q, spec);
-        if (!q[spec]) break;
-        char conv = q[spec];
-        p = q + spec;
+        int letter_at = 0;
+        bool bounded = fill_form::skip_conversion(q, letter_at);
+        if (!q[letter_at]) break;
+        char conv = q[letter_at];
+        p = q + letter_at;
         while (*f == ' ') f++;
         const char* code = f;
         while (*f && *f != ' ') f++;
@@ -66,7 +66,7 @@ int fill_telegram(char* out, int size, const char* format, const char* fields, f
         int i = 0;
         for (; fill_form::is_flag(q[i]); i++)
             if (!std::memchr(conversion + 1, q[i], conversion_len - 1)) conversion[conversion_len++] = q[i];
-        for (; i < spec; i++) conversion[conversion_len++] = q[i];
+        for (; i < letter_at; i++) conversion[conversion_len++] = q[i];
         int room = size - n;
         int w;
         if (conv == 's') {

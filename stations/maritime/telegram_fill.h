@@ -41,7 +41,7 @@ constexpr bool skip_figures(const char* s, int& i)
 
 // Passes a conversion's flags, width and precision at s[i] (just past its %);
 // false when the width or the precision has more than max_figures figures.
-constexpr bool skip_spec(const char* s, int& i)
+constexpr bool skip_conversion(const char* s, int& i)
 {
     while (is_flag(s[i])) i++;
     if (!skip_figures(s, i)) return false;
