@@ -34,6 +34,14 @@ fail() {
 
 log() { echo "# $*"; }
 
+# No slot file is left in the run directory; $1, when given, says after what.
+expect_no_slot_files() {
+    local n
+    for n in $(seq 10 19); do
+        [ ! -e "$WORK/RX0$n.WAV" ] || fail "${1:+$1: }RX0$n.WAV is left"
+    done
+}
+
 # Needs an X display big enough for the window: starts a virtual one of its
 # own when there is none (or a small one).
 ensure_display() {

@@ -20,7 +20,5 @@ expect_bands click MID -- 5000  # a tuning renders its signals
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
-for n in $(seq 10 19); do
-    [ ! -e "$WORK/RX0$n.WAV" ] || fail "RX0$n.WAV is left"
-done
+expect_no_slot_files
 log "a line that cannot be written to stderr leaves the receiver running"

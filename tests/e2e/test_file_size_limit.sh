@@ -17,7 +17,5 @@ kill -0 "$RX_PID" 2>/dev/null || { wait_exit; fail "the receiver ended with $RX_
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
-for n in $(seq 10 19); do
-    [ ! -e "$WORK/RX0$n.WAV" ] || fail "RX0$n.WAV is left"
-done
+expect_no_slot_files
 log "at the file-size limit the receiver runs on and leaves no temporary file"

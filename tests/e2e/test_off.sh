@@ -11,10 +11,7 @@ make_files() {
 }
 
 check_files() {
-    local n
-    for n in $(seq 10 19); do
-        [ ! -e "$WORK/RX0$n.WAV" ] || fail "$1: RX0$n.WAV is still there"
-    done
+    expect_no_slot_files "$1"
     [ -e "$WORK/RX020.WAV" ] && [ -e "$WORK/RX009.WAV" ] || fail "$1: deleted a file not its own"
 }
 

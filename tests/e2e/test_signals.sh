@@ -10,10 +10,7 @@ make_files() {
 }
 
 check_files() {
-    local n
-    for n in $(seq 10 19); do
-        [ ! -e "$WORK/RX0$n.WAV" ] || fail "$1: RX0$n.WAV is still there"
-    done
+    expect_no_slot_files "$1"
 }
 
 for sig in TERM INT HUP; do
