@@ -39,13 +39,15 @@ constexpr bool skip_figures(const char* s, int& i)
     return i - start <= max_figures;
 }
 
-// Passes a conversion's flags, width and precision at s[i] (just past its %);
-// false when the width or the precision has more than max_figures figures.
+// Passes a conversion's flags, width and precision at s[i] (just past its %),
+// however long; false when the width or the precision has more than
+// max_figures figures.
 constexpr bool skip_conversion(const char* s, int& i)
 {
     while (is_flag(s[i])) i++;
-    if (!skip_figures(s, i)) return false;
-    return s[i] != '.' || skip_figures(s, ++i);
+    bool fits = skip_figures(s, i);
+    if (s[i] == '.' && !skip_figures(s, ++i)) fits = false;
+    return fits;
 }
 
 // The figures of a random code's K and of its B: the drawn value plus B stays an int.

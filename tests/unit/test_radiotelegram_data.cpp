@@ -383,6 +383,7 @@ TEST(FillTelegram, ConversionsPastTheBoundsPrintNothing)
         {"<%100s> %s", "A A", "<> ABC"},
         {"<%-0100d>", "R1", "<>"},
         {"<%5.100s>", "A", "<>"},
+        {"<%100.5s> %s", "A A", "<> ABC"},  // the precision goes with the width
         {"<%.99s|%-5s|%03d>", "A A R1+7", "<ABC|ABC  |007>"},
         {"<%--+-5d>", "R1+7", "<+7   >"},  // a flag repeated
         {"<%d>", "m4294967296", "<>"},
