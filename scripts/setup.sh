@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake pkg-config libfltk1.3-dev libsdl2-dev libsndfile1-dev libespeak-ng-dev
+packages=(build-essential cmake ninja-build pkg-config libfltk1.3-dev libsdl2-dev libsndfile1-dev libespeak-ng-dev
           libx11-dev fluid libgtest-dev libbenchmark-dev xvfb xauth xfonts-base xdotool x11-utils faketime python3)
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
@@ -18,9 +18,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# A configured build re-runs CMake by itself when its lists change.
-if [ ${#missing[@]} -gt 0 ] || ! [ -f build/Makefile ] || ! [ -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Ninja: its check that nothing is out of date takes a few milliseconds.
+# A configured build re-runs CMake by itself when its lists change; one made
+# with another generator is configured afresh.
+if [ -f build/CMakeCache.txt ] && ! [ -f build/build.ninja ]; then
+    rm -rf build/CMakeCache.txt build/CMakeFiles
+fi
+if [ ${#missing[@]} -gt 0 ] || ! [ -f build/build.ninja ] || ! [ -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done

@@ -96,8 +96,12 @@ e2e_init() {
 
 # start_rx [args...]: starts the receiver in $WORK with the environment in
 # RX_ENV, under the command in RX_PREFIX (an array, may be empty); sets RX_PID.
+# E2E_RX_PREFIX, when set, is a command line put before that in every test
+# (say "nice -n 19 taskset -c 1", to try the tests on a starved receiver).
 start_rx() {
-    (cd "$WORK" && exec env "${RX_ENV[@]}" "${RX_PREFIX[@]}" "$RX_BIN" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
+    local outer=()
+    read -r -a outer <<<"${E2E_RX_PREFIX:-}"
+    (cd "$WORK" && exec env "${RX_ENV[@]}" "${outer[@]}" "${RX_PREFIX[@]}" "$RX_BIN" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
     RX_PID=$!
     PIDS+=("$RX_PID")
 }
