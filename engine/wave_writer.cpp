@@ -270,9 +270,10 @@ int create_fresh_file(const char* name)
 {
     // What stands at the name is given up, never followed: a link, a FIFO or
     // a device there is refused; an old file keeps its pages until it is closed.
-    int old = open_regular_file(name, O_RDONLY, 0);
+    const char* found = nullptr;
+    int old = open_regular_file(name, O_RDONLY, 0, &found);
     if (old == NOT_REGULAR_FILE) {
-        tell_once("%s is not a regular file: the signals written to it are not played", name);
+        tell_once("%s is %s: the signals written to it are not played", name, found);
         return -1;
     }
     if (old < 0 && errno != ENOENT) return -1;

@@ -47,6 +47,19 @@ void get_system_time(system_time* out)
     out->wMilliseconds = static_cast<uint16_t>(ms % 1000);
 }
 
+void fill_closed_standard_streams()
+{
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor: this one, as those below it are open.
+        int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
+
 uint32_t get_tick_count()
 {
     using namespace std::chrono;
@@ -80,15 +93,46 @@ size_t write_at(int fd, const void* data, size_t n, uint64_t offset)
     return done;
 }
 
-int open_regular_file(const char* path, int flags, unsigned mode)
+namespace {
+
+// What a file of this mode is, in words; nullptr for a regular file of one link.
+const char* kind_of(const struct stat& st)
 {
+    if (S_ISREG(st.st_mode)) return st.st_nlink > 1 ? "a hard link (a file of several names)" : nullptr;
+    if (S_ISLNK(st.st_mode)) return "a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "a directory";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    return "not a regular file";
+}
+
+}  // namespace
+
+int open_regular_file(const char* path, int flags, unsigned mode, const char** found)
+{
+    const char* unused;
+    if (!found) found = &unused;
     // Not blocking on a FIFO's open; a link at the name fails with ELOOP,
-    // a FIFO without a reader (for writing) with ENXIO, a directory with EISDIR.
+    // a FIFO without a reader (for writing) or a socket with ENXIO, a
+    // directory with EISDIR.
     int fd = open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
-    if (fd < 0) return errno == ELOOP || errno == ENXIO || errno == EISDIR ? NOT_REGULAR_FILE : -1;
+    if (fd < 0) {
+        if (errno != ELOOP && errno != ENXIO && errno != EISDIR) return -1;
+        int saved = errno;
+        struct stat st;
+        // Told as what stands there now; as the error has it when that is gone.
+        *found = lstat(path, &st) == 0 && kind_of(st) ? kind_of(st)
+                 : saved == ELOOP                     ? "a symbolic link"
+                 : saved == EISDIR                    ? "a directory"
+                                                      : "a FIFO";
+        errno = saved;
+        return NOT_REGULAR_FILE;
+    }
     // A hard link is refused too: the file is also another name's.
     struct stat st;
-    int refused = fstat(fd, &st) != 0 ? -1 : S_ISREG(st.st_mode) && st.st_nlink <= 1 ? 0 : NOT_REGULAR_FILE;
+    int refused = fstat(fd, &st) != 0 ? -1 : kind_of(st) ? NOT_REGULAR_FILE : 0;
+    if (refused == NOT_REGULAR_FILE) *found = kind_of(st);
     if (refused) {
         int saved = errno;
         close(fd);
@@ -99,9 +143,9 @@ int open_regular_file(const char* path, int flags, unsigned mode)
     return fd;
 }
 
-instance_lock hold_instance_lock(const char* path)
+instance_lock hold_instance_lock(const char* path, const char** found)
 {
-    int fd = open_regular_file(path, O_RDWR | O_CREAT, 0644);
+    int fd = open_regular_file(path, O_RDWR | O_CREAT, 0644, found);
     if (fd == NOT_REGULAR_FILE) return LOCK_NOT_REGULAR;
     if (fd < 0) return LOCK_UNAVAILABLE;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return LOCK_TAKEN;  // kept open until the end

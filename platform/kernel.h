@@ -16,6 +16,11 @@ struct system_time {
 };
 
 void get_system_time(system_time* out);
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed, so that no file opened later (the X connection, the lock) takes
+// the place of one and receives what is written there. First thing at start.
+void fill_closed_standard_streams();
 uint32_t get_tick_count();
 void sleep_ms(unsigned ms);
 // Deletes a regular file of one link, never what a link points at; 1 when one went.
@@ -28,8 +33,9 @@ const int NOT_REGULAR_FILE = -2;
 // Opens `path` with the open(2) flags (O_CREAT makes a missing file with
 // mode) only when it is a regular file of one link: what stands at the name
 // is never followed. The descriptor is close-on-exec; -1 with errno when the file
-// cannot be opened.
-int open_regular_file(const char* path, int flags, unsigned mode);
+// cannot be opened. On NOT_REGULAR_FILE, *found (when given) says what
+// stands there, as "a directory" or "a hard link (a file of several names)".
+int open_regular_file(const char* path, int flags, unsigned mode, const char** found = nullptr);
 // Writes n bytes at `offset` of fd, through short writes; the bytes written
 // (fewer than n when a write fails).
 size_t write_at(int fd, const void* data, size_t n, uint64_t offset);
@@ -42,8 +48,9 @@ enum instance_lock {
     LOCK_NOT_REGULAR,     // not a regular file at the name: refused, not taken
 };
 // Takes an exclusive lock on the file `path` (made when missing) for the
-// rest of the run.
-instance_lock hold_instance_lock(const char* path);
+// rest of the run. On LOCK_NOT_REGULAR, *found (when given) says what stands
+// there, as open_regular_file does.
+instance_lock hold_instance_lock(const char* path, const char** found = nullptr);
 
 // Whether a file can be made in the directory `path`.
 bool directory_writable(const char* path);

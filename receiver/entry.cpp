@@ -64,6 +64,7 @@ void scan_step()
 
 int WinMain(int argc, char** argv)
 {
+    fill_closed_standard_streams();
     // A write past the file-size limit fails (EFBIG) as on a full disk, and
     // one into a pipe without a reader (EPIPE), instead of ending the
     // program with its files left behind.
@@ -79,9 +80,10 @@ int WinMain(int argc, char** argv)
     // Receivers started at one instant would all pass the window test: the
     // lock in the working directory and the one on the display let one of
     // them through.
-    instance_lock lock = hold_instance_lock(rx_lock_file);
+    const char* found = nullptr;
+    instance_lock lock = hold_instance_lock(rx_lock_file, &found);
     if (lock == LOCK_NOT_REGULAR)
-        std::fprintf(stderr, "%s is not a regular file: the receiver runs without its lock\n", rx_lock_file);
+        std::fprintf(stderr, "%s is %s: the receiver runs without its lock\n", rx_lock_file, found);
     if (lock == LOCK_HELD_ELSEWHERE || !hold_display_lock(rx_display_lock) || FindWindowA(rx_class, rx_title))
         return 0;
     // The signals are played from files made here.

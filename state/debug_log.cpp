@@ -25,8 +25,9 @@ std::mutex log_lock;
 // Under log_lock.
 FILE* open_log()
 {
-    int fd = open_regular_file(log_name, O_WRONLY | O_APPEND | O_CREAT, 0666);
-    if (fd == NOT_REGULAR_FILE) tell_once("%s is not a regular file: the debug log is not written", log_name);
+    const char* found = nullptr;
+    int fd = open_regular_file(log_name, O_WRONLY | O_APPEND | O_CREAT, 0666, &found);
+    if (fd == NOT_REGULAR_FILE) tell_once("%s is %s: the debug log is not written", log_name, found);
     if (fd < 0) return nullptr;
     FILE* log = fdopen(fd, "a");
     if (!log) close(fd);

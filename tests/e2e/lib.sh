@@ -81,7 +81,7 @@ e2e_init() {
     [ -f "$FONE/noise.wav" ] || fail "no noise recording in $2"
     trap cleanup EXIT
     if [ "${3:-}" != "--no-display" ]; then ensure_display; fi
-    WORK=$(mktemp -d /tmp/zelvarin-e2e.XXXXXX)
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/zelvarin-e2e.XXXXXX")
     ln -s "$FONE" "$WORK/fone"
     if [ "${3:-}" != "--no-display" ]; then
         # An idle client for the whole test: an X server resets when its
@@ -142,35 +142,63 @@ wait_exit() {
     wait "$RX_PID" || RX_RC=$?
 }
 
-# The frequencies of the band plans' start records in the debug log, in order.
+# The frequencies of the band plans' passes in the debug log, in order: a
+# pass counts once its end record is in.
 band_freqs() {
     [ -f "$WORK/RX_LOG.TXT" ] || return 0
-    awk '/Function: band start/ {want = 1; next} want && /^ freq:/ {print $2; want = 0}' "$WORK/RX_LOG.TXT"
+    awk '/Function: band start/ {want = 1; next}
+         want && /^ freq:/ {f = $2; want = 0; next}
+         /Function: band end/ && f != "" {print f; f = ""}' "$WORK/RX_LOG.TXT"
 }
 band_count() { band_freqs | wc -l; }
 log_has() { [ -f "$WORK/RX_LOG.TXT" ] && grep -q -- "$1" "$WORK/RX_LOG.TXT"; }
 
 focus_rx() { xdotool windowfocus --sync "$RX_WIN"; }
 
-# click <caption>: a click in the middle of the button.
+# An action that retunes makes band records, which the next action must
+# not be taken for: it runs only inside expect_bands, next_band or
+# stop_scan, which count its records until they are in (COUNTED is set
+# there). Every button retunes but these.
+declare -A KEEPS_TUNING=([OFF]=1 [SCAN]=1 [INFO]=1)
+# The keys that retune.
+declare -A TUNING_KEY=([Left]=1 [Right]=1 [Up]=1 [Down]=1 [Page_Up]=1 [Page_Down]=1 [Prior]=1 [Next]=1)
+
+# click [--unlogged] <caption>: a click in the middle of the button.
+# --unlogged: a retune whose records cannot be counted (no debug log is
+# written); what follows waits for it in its own way.
 click() {
+    local unlogged=""
+    [ "$1" != "--unlogged" ] || { unlogged=1; shift; }
     local pos=${BUTTON[$1]:-}
     [ -n "$pos" ] || fail "no button $1"
+    [ -n "${COUNTED:-}$unlogged" ] || [ -n "${KEEPS_TUNING[$1]:-}" ] ||
+        fail "click $1 retunes: its band records are counted through expect_bands"
     set -- $pos
     xdotool mousemove --window "$RX_WIN" $(($1 + 25)) $(($2 + 12)) click 1
 }
 
+# key <keysym...>: the keys in turn, to the window that has the focus.
+key() {
+    local k
+    for k in "$@"; do
+        [ -n "${COUNTED:-}" ] || [ -z "${TUNING_KEY[$k]:-}" ] ||
+            fail "key $k retunes: its band records are counted through expect_bands"
+    done
+    xdotool key "$@"
+}
+
 # expect_bands <action...> -- <freq...>: the action makes exactly these band
-# records (none when the list is empty: then a later expectation shows it).
+# records, and they are in when it returns (none when the list is empty:
+# then a later expectation shows it).
 expect_bands() {
     local action=() expected=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do action+=("$1"); shift; done
     shift || true
     expected=("$@")
-    local before
+    local before COUNTED=1
     before=$(band_count)
     "${action[@]}"
-    [ ${#expected[@]} -gt 0 ] || { EXPECT_NOTHING_FROM=$before; return 0; }
+    [ ${#expected[@]} -gt 0 ] || { EXPECT_NOTHING_FROM=${EXPECT_NOTHING_FROM:-$before}; return 0; }
     local from=${EXPECT_NOTHING_FROM:-$before}
     unset EXPECT_NOTHING_FROM
     wait_until "band records after '${action[*]}'" '[ "$(band_count)" -ge '$((from + ${#expected[@]}))' ]'
@@ -183,7 +211,7 @@ expect_bands() {
 # next_band <action...>: runs the action and prints the frequency of the one
 # band record it makes.
 next_band() {
-    local before
+    local before COUNTED=1
     before=$(band_count)
     "$@" >/dev/null
     wait_until "a band record after '$*'" '[ "$(band_count)" -gt '"$before"' ]'
@@ -200,7 +228,7 @@ before_10k_step() {
 # the frequency the scan stopped at. A "10k >" after it marks the stop: the
 # scan's steps of 1 kHz come before its record, and none after.
 stop_scan() {
-    local from
+    local from COUNTED=1
     from=$(band_count)
     "$@" >/dev/null
     click "10k >"

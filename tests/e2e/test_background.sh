@@ -19,17 +19,17 @@ focus_rx
 
 expect_bands click LOW -- 1000
 focus_rx
-for f in 1100 1200 1300 1400 1500 1600; do expect_bands xdotool key Page_Up -- $f; done
-for f in 1610 1620 1630 1640 1650; do expect_bands xdotool key Up -- $f; done
+for f in 1100 1200 1300 1400 1500 1600; do expect_bands key Page_Up -- $f; done
+for f in 1610 1620 1630 1640 1650; do expect_bands key Up -- $f; done
 wait_until "the voice recording at 1650 kHz" 'is_open ssb-002.wav'
 log "1650 kHz: $(open_recordings)"
 
 expect_bands click "1M >" -- 2650
 focus_rx
-expect_bands xdotool key Down -- 2640
-expect_bands xdotool key Down -- 2630
-expect_bands xdotool key Left -- 2629
-expect_bands xdotool key Left -- 2628
+expect_bands key Down -- 2640
+expect_bands key Down -- 2630
+expect_bands key Left -- 2629
+expect_bands key Left -- 2628
 wait_until "the facsimile recording at 2628 kHz" 'is_open fax-001.wav'
 log "2628 kHz: $(open_recordings)"
 

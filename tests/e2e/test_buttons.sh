@@ -64,7 +64,7 @@ click INFO
 wait_until "the information box" 'xdotool search --onlyvisible --name "ZLVR Info" >/dev/null'
 box=$(xdotool search --onlyvisible --name "ZLVR Info" | sed -n 1p)
 xdotool windowfocus --sync "$box"
-xdotool key Return
+key Return
 wait_until "the information box to close" '! xdotool search --onlyvisible --name "ZLVR Info" >/dev/null'
 [ "$(band_count)" -eq "$before" ] || fail "INFO retuned"
 log "INFO"

@@ -9,8 +9,10 @@ RX_PREFIX=(bash -c 'ulimit -f "$0" && exec "$@"' "$limit")
 start_rx --debug
 wait_window
 wait_until "the statistics record" 'log_has "Resource statistics"'
-# Each tuning writes band records; a receiver ended meanwhile has no window to click.
-for i in 1 2 3 4 5 6; do click "1k >" 2>/dev/null || break; done
+# Each tuning writes band records and signal files; past the limit the
+# records are cut short, so the tunings cannot be counted by them: OFF comes
+# after them. A receiver ended meanwhile has no window to click.
+for i in 1 2 3 4 5 6; do click --unlogged "1k >" 2>/dev/null || break; done
 log_size() { stat -c %s "$WORK/RX_LOG.TXT"; }
 wait_until "the debug log at the limit" '[ "$(log_size)" -ge $((limit * 1024)) ] || ! kill -0 "$RX_PID" 2>/dev/null'
 kill -0 "$RX_PID" 2>/dev/null || { wait_exit; fail "the receiver ended with $RX_RC at the file-size limit"; }

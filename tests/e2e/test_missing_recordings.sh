@@ -9,9 +9,9 @@ start_rx --debug
 wait_window
 wait_until "word of the noise on stderr" 'grep -qxF "$line" "$WORK/stderr"'
 wait_until "the noise's record" 'log_has "fone/noise.wav cannot be opened"'
-click QRN
-click QRN  # the noise is tried again
 expect_bands click MID -- 5000
+expect_bands click QRN -- 5000
+expect_bands click QRN -- 5000  # the noise is tried again
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"

@@ -13,15 +13,15 @@ log "warning box shown"
 
 focus_rx
 expect_bands click LOW -- 1000
-expect_bands xdotool key Right -- 1001
+expect_bands key Right -- 1001
 
 xdotool windowfocus --sync "$box"
-xdotool key Return
+key Return
 wait_until "the warning box to close" '! xdotool search --onlyvisible --name "^Error!\$" >/dev/null'
 log "warning box closed"
 
 focus_rx
-expect_bands xdotool key Right -- 1002
+expect_bands key Right -- 1002
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"

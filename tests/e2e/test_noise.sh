@@ -38,14 +38,9 @@ print(int(lowest) if lowest is not None else -1)
 PY
 }
 
-# The output's bytes per second, from its growth.
-wait_until "the sound output" '[ "$(size)" -gt 0 ]'
-s1=$(size); t1=$(date +%s.%N)
-sleep 2
-s2=$(size); t2=$(date +%s.%N)
-rate=$(python3 -c "print(int(($s2 - $s1) / ($t2 - $t1)))")
-[ "$rate" -gt 1000 ] || fail "the output does not grow ($rate bytes/s)"
-log "output: $rate bytes/s"
+# The output's bytes per second: the disk driver writes the format the
+# mixer asks for, 44100 Hz mono 16-bit.
+rate=88200
 
 wait_until "one noise loop and more" '[ "$(size)" -ge '$(((length + 4) * rate))' ]'
 total=$(python3 -c "print($(size) / $rate)")
@@ -62,9 +57,9 @@ last_second() {
 
 # At 10000 kHz no station plays: QRN off leaves silence, on brings it back.
 expect_bands click HIGH --
-click QRN
+expect_bands click QRN --
 wait_until "a silent second with QRN off" 'quiet=$(last_second) && [ "$quiet" -ge 0 ] && [ "$quiet" -lt 20 ]'
-click QRN
+expect_bands click QRN --
 wait_until "a second of noise with QRN on again" 'back=$(last_second) && [ "$back" -gt 100 ]'
 log "QRN off: RMS $quiet, on again: RMS $back"
 

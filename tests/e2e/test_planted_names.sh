@@ -1,6 +1,7 @@
 # Links, symbolic or hard, and other files planted at the names of the lock,
 # of the debug log and of the slot files are not followed: the receiver says
-# so on stderr, once for each name, and runs on without what it refused.
+# what it found on stderr, once for each name, and runs on without what it
+# refused.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -9,10 +10,10 @@ ln -s "$WORK/nowhere" "$WORK/RX1.LCK"
 ln -s "$WORK/target" "$WORK/RX_LOG.TXT"
 start_rx --debug
 wait_window
-lock_line="RX1.LCK is not a regular file: the receiver runs without its lock"
-log_line="RX_LOG.TXT is not a regular file: the debug log is not written"
+lock_line="RX1.LCK is a symbolic link: the receiver runs without its lock"
+log_line="RX_LOG.TXT is a symbolic link: the debug log is not written"
 wait_until "word of the log on stderr" 'grep -qxF "$log_line" "$WORK/stderr"'
-click MID  # a tuning writes to the log again
+click --unlogged MID  # a tuning writes to the log again; the close comes after it
 close_window "$RX_WIN"
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
@@ -28,11 +29,13 @@ log "links at the lock's and the log's names are refused and told"
 rm "$WORK/RX1.LCK" "$WORK/RX_LOG.TXT" "$WORK/stderr"
 ln "$WORK/target" "$WORK/RX1.LCK"
 ln "$WORK/target" "$WORK/RX_LOG.TXT"
+lock_line="RX1.LCK is a hard link (a file of several names): the receiver runs without its lock"
+log_line="RX_LOG.TXT is a hard link (a file of several names): the debug log is not written"
 start_rx --debug
 wait_window
 wait_until "word of the log on stderr" 'grep -qxF "$log_line" "$WORK/stderr"'
 flock -n "$WORK/target" true || fail "the lock was taken through the hard link"
-click MID
+click --unlogged MID
 close_window "$RX_WIN"
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "hard links: exit code $RX_RC"
@@ -45,6 +48,15 @@ log "hard links at the lock's and the log's names are refused and told"
 # At the slot names: each refused name is told once, however often a signal
 # would be written to it.
 rm "$WORK/RX1.LCK" "$WORK/RX_LOG.TXT" "$WORK/stderr"
+# What slot n holds, as the receiver tells it.
+planted_as() {
+    case $1 in
+    0 | 1) echo "a directory" ;;
+    2 | 3) echo "a symbolic link" ;;
+    4 | 5) echo "a hard link (a file of several names)" ;;
+    *) echo "a FIFO" ;;
+    esac
+}
 for n in 0 1 2 3 4 5 6 7 8 9; do
     case $n in
     0 | 1) mkdir "$WORK/RX01$n.WAV" ;;
@@ -60,7 +72,7 @@ refused() {
     awk '/Info: wave file cannot be created/ {want = 1; next} want && /additional param:/ {print $3; want = 0}' \
         "$WORK/RX_LOG.TXT" | sort -u
 }
-slot_line() { echo "RX01$1.WAV is not a regular file: the signals written to it are not played"; }
+slot_line() { echo "RX01$1.WAV is $(planted_as "$1"): the signals written to it are not played"; }
 start_rx --debug
 wait_window
 expect_bands click MID -- 5000

@@ -16,7 +16,7 @@ else
 fi
 start_rx
 wait_window
-click MID  # a tuning renders signals: none can be made
+click --unlogged MID  # a tuning renders signals: none can be made; the close comes after it
 close_window "$RX_WIN"
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
