@@ -9,7 +9,9 @@ for when in "10:00:00 6000 9999" "22:00:00 2000 6999" "05:59:00 2000 6999" \
             "06:00:00 6000 9999" "17:59:00 6000 9999" "18:00:00 2000 6999"; do
     set -- $when
     rm -f "$WORK/RX_LOG.TXT"
-    RX_ENV=(SDL_AUDIODRIVER=dummy TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1)
+    # Only the clock is faked: the times of files stay real, so the font
+    # caches it reads stay valid for the receivers that run after it.
+    RX_ENV=(SDL_AUDIODRIVER=dummy TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1)
     RX_PREFIX=(faketime -f "@2026-12-15 $1")
     start_rx --debug
     wait_window
