@@ -30,6 +30,5 @@ fi
 if [ ${#missing[@]} -gt 0 ] || ! [ -f build/build.ninja ] || ! [ -f build/CMakeCache.txt ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-targets=()
-for t in "$@"; do targets+=(--target "$t"); done
-cmake --build build -j"$(nproc)" "${targets[@]}"
+# Ninja itself, without CMake's wrapper: a build with nothing to do ends at once.
+ninja -C build "$@"
