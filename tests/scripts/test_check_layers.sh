@@ -5,7 +5,7 @@
 # Usage: test_check_layers.sh <check_layers.sh>
 set -euo pipefail
 check=$(realpath "$1")
-top=$(mktemp -d /tmp/zelvarin_layers_XXXXXX)
+top=$(mktemp -d "${TMPDIR:-/tmp}/zelvarin_layers_XXXXXX")
 trap 'rm -rf "$top"' EXIT
 cd "$top"
 mkdir -p engine/receiver receiver stations/maritime bandplan/x bandplan/receiver
