@@ -9,7 +9,8 @@ be included. Every include form the compiler takes is read: "x" and <x>,
 blanks or tabs before and after the '#' and before the name. A quoted name
 is looked up beside the including file first, as the compiler does; a name
 starting with ./ or ../ is resolved against that file's folder. A file's
-layer is its top folder, however deep it lies below it.
+layer is its top folder, however deep it lies below it; the test tree
+(tests/) ranks above every layer.
 
 The door, detail::unchecked_door, is the test tree's alone: a file names it
 when the whole word unchecked_door stands anywhere in it, its
@@ -24,6 +25,9 @@ import sys
 ORDER = ("platform", "state", "schedule", "engine", "traffic", "stations",
          "background", "bandplan", "receiver")
 RANK = {name: i for i, name in enumerate(ORDER)}
+# The test tree stands above every layer: no layer includes it, nor so
+# reaches the door through a test header.
+RANK["tests"] = len(ORDER)
 INCLUDE = re.compile(rb'^[ \t]*#[ \t]*include[ \t]*(["<])([^">\n]*)[">]', re.MULTILINE)
 # The door and the one file of the layers that may name it.
 DOOR = re.compile(rb'\bunchecked_door\b')

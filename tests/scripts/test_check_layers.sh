@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The layer check on a small tree: every include form the compiler takes is
 # read, relative names resolved against the including file; a file's layer
-# is its top folder, however deep it lies. The tests' door to unchecked rows
-# is named nowhere in the layers but bandplan/evaluator.h.
+# is its top folder, however deep it lies, and the test tree ranks above
+# them all. The tests' door to unchecked rows is named nowhere in the layers
+# but bandplan/evaluator.h.
 # Usage: test_check_layers.sh <check_layers.sh>
 set -euo pipefail
 check=$(realpath "$1")
@@ -24,6 +25,8 @@ put engine/dotted.cpp '#include "./../receiver/x.h"'
 put bandplan/x/up.cpp '#include "../../receiver/x.h"'
 put engine/into.cpp '#include "../bandplan/x/y.h"'
 put engine/part.inc '#include "receiver/x.h"'  # a file of another kind
+put receiver/tested.cpp '#include "tests/unit/door.h"'  # the test tree
+put bandplan/x/tested.h '#include "../../tests/unit/door.h"'
 # In order, or no include at all.
 put receiver/up.cpp '#include "../engine/w.h"' '#include "engine/w.h"' '#include <vector>'
 put engine/beside.cpp '#include "w.h"' '#include "receiver/z.h"'
@@ -63,6 +66,8 @@ engine/angled.cpp includes receiver/x.h
 engine/dotted.cpp includes ./../receiver/x.h
 engine/into.cpp includes ../bandplan/x/y.h
 engine/part.inc includes receiver/x.h
+receiver/tested.cpp includes tests/unit/door.h
+bandplan/x/tested.h includes ../../tests/unit/door.h
 engine/leading.cpp includes receiver/x.h
 engine/parent.cpp includes ../receiver/x.h
 engine/spaced.cpp includes receiver/x.h
@@ -80,7 +85,8 @@ fi
 
 # Without its faulty includes the tree fails on the door alone.
 rm engine/spaced.cpp engine/leading.cpp engine/angled.cpp engine/parent.cpp engine/tabs.cpp \
-   engine/dotted.cpp stations/maritime/deep.h bandplan/x/up.cpp engine/into.cpp engine/part.inc
+   engine/dotted.cpp stations/maritime/deep.h bandplan/x/up.cpp engine/into.cpp engine/part.inc \
+   receiver/tested.cpp bandplan/x/tested.h
 status=0
 got=$(bash "$check" "$top" | sort) || status=$?
 if [ "$status" -ne 1 ] || [ "$got" != "$doors" ]; then
