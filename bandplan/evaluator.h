@@ -516,7 +516,9 @@ struct broken_row {
 namespace detail {
 struct plan_form;
 // The tests' door to rows the compiler has not checked: only the test tree
-// defines it, for a key of its own (tests/unit/unchecked_plan.h).
+// defines it, for a key of its own (tests/unit/unchecked_plan.h). The layer
+// check (tools/check_layers.py) refuses its name in every other file of the
+// layers.
 template <class Key>
 struct unchecked_door;
 }  // namespace detail

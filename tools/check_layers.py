@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
 """Lists every include that runs against the order of the layers (lower
-layers never include higher ones); exits 1 when there is one.
+layers never include higher ones), and every file but bandplan/evaluator.h
+that names the tests' door to unchecked rows; exits 1 when there is one.
 Usage: check_layers.py [top of the tree; default the tree of this script]
 
-Every include form the compiler takes is read: "x" and <x>, blanks or tabs
-before and after the '#' and before the name. A quoted name is looked up
-beside the including file first, as the compiler does; a name starting with
-./ or ../ is resolved against that file's folder. A file's layer is its top
-folder, however deep it lies below it.
+Every file of the layer folders is read, whatever its kind, as any file can
+be included. Every include form the compiler takes is read: "x" and <x>,
+blanks or tabs before and after the '#' and before the name. A quoted name
+is looked up beside the including file first, as the compiler does; a name
+starting with ./ or ../ is resolved against that file's folder. A file's
+layer is its top folder, however deep it lies below it; the test tree
+(tests/) ranks above every layer.
+
+The door, detail::unchecked_door, is the test tree's alone: a file names it
+when the whole word unchecked_door stands anywhere in it, its
+backslash-newlines spliced as the compiler splices them; in a comment or a
+string too, as the check reads no C++. A name the preprocessor pastes
+together (unchecked_ ## door) is not seen.
 """
 import os
 import re
@@ -16,7 +25,15 @@ import sys
 ORDER = ("platform", "state", "schedule", "engine", "traffic", "stations",
          "background", "bandplan", "receiver")
 RANK = {name: i for i, name in enumerate(ORDER)}
+# The test tree stands above every layer: no layer includes it, nor so
+# reaches the door through a test header.
+RANK["tests"] = len(ORDER)
 INCLUDE = re.compile(rb'^[ \t]*#[ \t]*include[ \t]*(["<])([^">\n]*)[">]', re.MULTILINE)
+# The door and the one file of the layers that may name it.
+DOOR = re.compile(rb'\bunchecked_door\b')
+DOOR_HOME = "bandplan/evaluator.h"
+# A backslash ending a line, blanks after it taken as the compiler takes them.
+SPLICE = re.compile(rb'\\[ \t\v\f]*\r?\n')
 
 
 def rank(path):
@@ -37,8 +54,8 @@ def resolve(f, quote, name):
     return path
 
 
-def sources():
-    """The .cpp and .h files of the layer folders, in order of their paths."""
+def files():
+    """The files of the layer folders, in order of their paths."""
     found = []
     for top in ORDER:
         if not os.path.isdir(top):
@@ -50,7 +67,7 @@ def sources():
                 for e in entries:
                     if e.is_dir(follow_symlinks=False):
                         stack.append(e.path)
-                    elif e.is_file(follow_symlinks=False) and e.name.endswith((".cpp", ".h")):
+                    elif e.is_file(follow_symlinks=False):
                         found.append(e.path)
     return sorted(found)
 
@@ -60,10 +77,13 @@ def main(argv):
     os.chdir(top)
     bad = False
     out = []
-    for f in sources():
-        own = rank(f)
+    for f in files():
         with open(f, "rb") as src:
             text = src.read()
+        if f != DOOR_HOME and DOOR.search(SPLICE.sub(b"", text)):
+            out.append(f"{f} names unchecked_door")
+            bad = True
+        own = rank(f)
         for m in INCLUDE.finditer(text):
             quote = m.group(1).decode()
             name = m.group(2).decode("utf-8", "surrogateescape")

@@ -16,7 +16,7 @@
 //   fill_dated, in their order (a name or number not given fills as "" or 0);
 //   RK+B, mK+B, aK+B a number drawn when the field is filled (rand() % K,
 //   myrand() % K, myrand() & K) plus B (+B may be left out), K and B of at
-//   most nine figures each.
+//   most nine figures each, K of R and m at least 1 (a0+B is B).
 // A conversion is %, flags, a width and a precision (.figures) of at most
 // two figures each, then c, d, i, u or s (c takes a number as a character);
 // a literal percent sign stands as %%.

@@ -10,11 +10,12 @@
 
 namespace {
 
-// A random field: m (myrand() %), a (myrand() &) or R (rand() %), a number K and +B.
+// A random field: m (myrand() %), a (myrand() &) or R (rand() %), a number K and +B
+// (read_random_code gives no m or R with K of 0).
 int random_field(const char* code, int len, fill_value* v)
 {
     const fill_form::random_code r = fill_form::read_random_code(code, len);
-    if (!r.kind || r.k <= 0) return 0;
+    if (!r.kind) return 0;
     int x;
     if (r.kind == 'm') x = static_cast<int>(myrand() % static_cast<uint32_t>(r.k));
     else if (r.kind == 'a') x = static_cast<int>(myrand() & static_cast<uint32_t>(r.k));

@@ -13,9 +13,10 @@ typedef int (*fill_resolver)(const char* code, int len, fill_value* v);
 // Formats `format` into `out` (at most size - 1 characters), giving its fields the
 // values of the blank-separated codes of `fields` in turn. The random codes
 // mK+B, aK+B and RK+B (K and B of at most fill_form::max_code_figures
-// figures) are drawn here; the others come from `value`. A field
-// without a code prints nothing, and so does a conversion whose width or
-// precision has more than fill_form::max_figures figures (its code is used up).
+// figures; K of m and R at least 1, as it divides) are drawn here; the others
+// come from `value`. A field without a code prints nothing, and so does a
+// conversion whose width or precision has more than fill_form::max_figures
+// figures (its code is used up).
 // Returns the length written.
 int fill_telegram(char* out, int size, const char* format, const char* fields, fill_resolver value);
 // True when the field code of `len` characters at `code` is `want` (for resolvers).
@@ -54,12 +55,14 @@ constexpr bool skip_conversion(const char* s, int& i)
 constexpr int max_code_figures = 9;
 
 // A random code: kind m (myrand() % k), a (myrand() & k) or R (rand() % k), plus base.
+// k is at least 1 for m and R; a takes 0 too (a0+B is B).
 struct random_code {
     char kind = 0;  // 0: the code is none
     int k = 0, base = 0;
 };
 
-// The random code of len characters at c: mK, mK+B and the same of a and R.
+// The random code of len characters at c: mK, mK+B and the same of a and R;
+// none for m0 and R0, which would divide by zero.
 constexpr random_code read_random_code(const char* c, int len)
 {
     if (len < 2 || (c[0] != 'm' && c[0] != 'a' && c[0] != 'R')) return {};
@@ -71,7 +74,7 @@ constexpr random_code read_random_code(const char* c, int len)
         return i > start && i - start <= max_code_figures;
     };
     random_code r{c[0]};
-    if (!number(r.k)) return {};
+    if (!number(r.k) || (r.k == 0 && r.kind != 'a')) return {};
     if (i == len) return r;
     if (c[i++] != '+' || !number(r.base) || i != len) return {};
     return r;

@@ -6,7 +6,8 @@
 //   H random hour, P1 P2 ports, S1 S2 surnames, F first name, O place handed in,
 //   and the clock's codes of the dated texts (D day, MM month, M the month's
 //   name, h hour ...);
-//   mK+B myrand() % K + B, aK+B (myrand() & K) + B, RK+B rand() % K + B.
+//   mK+B myrand() % K + B, aK+B (myrand() & K) + B, RK+B rand() % K + B
+//   (K of m and R at least 1).
 #include "stations/maritime/radiotelegram.h"
 
 const char* const qtc_table[QTC_MESSAGES] = {

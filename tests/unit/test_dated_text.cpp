@@ -68,6 +68,12 @@ TEST(DatedText, FaultsOfAFormatAgainstItsCodes)
         {"%d", "m4294967296", 0, code_not_of_the_dialect},
         {"%d %d", "D R9+1234567890", 3, code_not_of_the_dialect},
         {"%d", "a0000000001", 0, code_not_of_the_dialect},
+        // A K of 0: a0+B is B; m and R would divide by it
+        {"%d %d %d", "a0+7 a0 a000+3", -1, none},
+        {"%d", "m0", 0, code_not_of_the_dialect},
+        {"%d", "R0", 0, code_not_of_the_dialect},
+        {"%d", "m0+3", 0, code_not_of_the_dialect},
+        {"%d %d", "D R000+3", 3, code_not_of_the_dialect},
     };
     for (const Case& c : cases) {
         const field_fault_at f = first_field_fault(c.format, c.fields);

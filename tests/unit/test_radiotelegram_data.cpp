@@ -58,7 +58,9 @@ bool random_code(const std::string& c)
     if (c.size() < 2 || (c[0] != 'm' && c[0] != 'a' && c[0] != 'R') || !isdigit((unsigned char)c[1]))
         return false;
     size_t i = 1;
-    while (i < c.size() && isdigit((unsigned char)c[i])) i++;
+    bool zero = true;  // K of 0: only a takes it
+    for (; i < c.size() && isdigit((unsigned char)c[i]); i++) zero = zero && c[i] == '0';
+    if (zero && c[0] != 'a') return false;
     if (i == c.size()) return true;
     if (c[i] != '+' || i + 1 == c.size()) return false;
     for (i++; i < c.size(); i++)
@@ -397,4 +399,34 @@ TEST(FillTelegram, ConversionsPastTheBoundsPrintNothing)
         fill_telegram(out, sizeof out, c.format, c.fields, value);
         EXPECT_STREQ(out, c.out) << c.format << " / " << c.fields;
     }
+}
+
+// A K of 0: myrand() & 0 is 0, so aK+B prints B; m and R would divide by it,
+// so m0 and R0 are no random codes and print nothing (their code is used up).
+TEST(FillTelegram, RandomCodesOfKZero)
+{
+    static char out[64];
+    auto value = [](const char* code, int len, fill_value* v) -> int {
+        if (!is_code(code, len, "A")) return 0;
+        v->text = "ABC";
+        return 1;
+    };
+    struct Case {
+        const char* fields;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"a0+7 A", "<7> ABC"},
+        {"a0 A", "<0> ABC"},
+        {"a000000000+7 A", "<7> ABC"},
+        {"m0 A", "<> ABC"},
+        {"R0 A", "<> ABC"},
+        {"m0+3 A", "<> ABC"},
+        {"R00+3 A", "<> ABC"},
+    };
+    for (int round = 0; round < 20; round++)  // a0+B prints B whatever is drawn
+        for (const Case& c : cases) {
+            fill_telegram(out, sizeof out, "<%d> %s", c.fields, value);
+            EXPECT_STREQ(out, c.out) << c.fields;
+        }
 }
