@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, under a virtual X display of its own:
-# never the caller's desktop, where a receiver may run already.
+# never the caller's desktop, where a receiver may run already. The tests get
+# a TMPDIR of their own, which must be empty once they end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 source tests/e2e/display.sh
 XVFB_PID=""
-cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true; }
+TESTS_TMP=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$TESTS_TMP" ] && { chmod -R u+w "$TESTS_TMP"; rm -rf "$TESTS_TMP"; } 2>/dev/null || true
+}
 trap cleanup EXIT
+# The display is started before TMPDIR is set: its files stay where X keeps them.
 start_xvfb 90 || { echo "no virtual X display starts" >&2; exit 1; }
 export DISPLAY=$XVFB_DISPLAY
 unset XAUTHORITY  # the desktop's: of no use on this display
 
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+TESTS_TMP=$(mktemp -d -t zelvarin_tests.XXXXXX)
+rc=0
+TMPDIR=$TESTS_TMP ctest --test-dir build --output-on-failure -j"$(nproc)" || rc=$?
+
+left=$(find "$TESTS_TMP" -mindepth 1 | sort)
+if [ -n "$left" ]; then
+    echo "the tests left this in their TMPDIR ($TESTS_TMP):" >&2
+    echo "$left" >&2
+    [ $rc -ne 0 ] || rc=1
+fi
+exit $rc

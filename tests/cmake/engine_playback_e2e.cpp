@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "platform/sound_output.h"
 #include "receiver/receiver.h"
+#include "../unit/temp_dir.h"
 
 namespace {
 
@@ -105,13 +106,9 @@ void check(bool ok, const char* what)
     if (!ok) failures++;
 }
 
-}  // namespace
-
-int main()
+// The test in `dir`, its working directory; 0 when every check holds.
+int run(const std::filesystem::path& dir)
 {
-    char tmpl[] = "/tmp/zelvarin_e2e_XXXXXX";
-    if (!mkdtemp(tmpl)) return 2;
-    std::filesystem::path dir = tmpl;
     std::string out = (dir / "out.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
@@ -195,9 +192,17 @@ int main()
     double noise_after = rms(s, quiet_from, quiet_to - quiet_from);
     std::printf("noise level after the retune: %.4f\n", noise_after);
     check(noise_after > 0.005, "the noise plays on after the retune");
-
-    std::filesystem::current_path("/");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main()
+{
+    std::filesystem::path dir = test_tmp::make_temp_dir("zelvarin_e2e_");
+    if (dir.empty()) return 2;
+    int rc = run(dir);
+    std::filesystem::current_path("/");
+    test_tmp::remove_temp_dir(dir);
+    return rc;
 }

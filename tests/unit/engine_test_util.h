@@ -25,6 +25,7 @@
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
+#include "temp_dir.h"
 #include "traffic_test_util.h"
 #include "wave_bytes.h"
 
@@ -34,9 +35,8 @@ protected:
     void SetUp() override
     {
         old_dir_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/zelvarin_engine_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = test_tmp::make_temp_dir("zelvarin_engine_");
+        ASSERT_FALSE(dir_.empty());
         std::filesystem::current_path(dir_);
         // The receiver as it starts, at a frequency without propagation loss.
         freq = 5000;
@@ -60,8 +60,7 @@ protected:
         wave_files_written();
         fix_clock(nullptr);
         std::filesystem::current_path(old_dir_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        test_tmp::remove_temp_dir(dir_);
     }
     // Straight-keyed signal parameters, all modes off.
     static void plain(int speed, int tone, int strength)

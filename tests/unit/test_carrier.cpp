@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "receiver/receiver.h"
 #include "schedule/schedule.h"
+#include "temp_dir.h"
 #include "traffic/toolkit.h"
 #include "wave_bytes.h"
 
@@ -25,9 +26,8 @@ class Carrier : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/zelvarin_carrier_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        dir = test_tmp::make_temp_dir("zelvarin_carrier_");
+        ASSERT_FALSE(dir.empty());
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         old_dir = cwd;
@@ -47,9 +47,8 @@ protected:
         wave_files_written();
         sound_record_stop();
         att = 0;
-        std::remove("RX019.WAV");
         EXPECT_EQ(chdir(old_dir.c_str()), 0);
-        rmdir(dir.c_str());
+        test_tmp::remove_temp_dir(dir);
         fix_clock(nullptr);
     }
 

@@ -18,6 +18,7 @@
 #include "state/debug_log.h"
 #include "state/receiver_state.h"
 #include "state/signal_params.h"
+#include "temp_dir.h"
 #include "traffic_test_util.h"
 #include "unchecked_plan.h"
 
@@ -381,10 +382,10 @@ TEST_F(Evaluator, APassNeverReentersAndWritesItsFrame)
     static const band_plan& plan = one_part_plan<rows, 1, 6>;
     self = &plan;
 
-    char tmpl[] = "/tmp/zelvarin_evaluator_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path dir = test_tmp::make_temp_dir("zelvarin_evaluator_");
+    ASSERT_FALSE(dir.empty());
     std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(tmpl);
+    std::filesystem::current_path(dir);
     debug = 1;
     marine_band = 0;
     run_band_plan(plan);
@@ -393,7 +394,7 @@ TEST_F(Evaluator, APassNeverReentersAndWritesItsFrame)
     std::stringstream log;
     log << in.rdbuf();
     std::filesystem::current_path(old);
-    std::filesystem::remove_all(tmpl);
+    test_tmp::remove_temp_dir(dir);
 
     EXPECT_EQ(calls[0], 1);
     EXPECT_EQ(send_call, 1);

@@ -12,6 +12,7 @@
 #include "platform/kernel.h"
 #include "state/text_buffers.h"
 #include "stations/services/military_traffic.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -237,16 +238,14 @@ protected:
     {
         MilitaryTest::SetUp();
         old_dir_ = std::filesystem::current_path();
-        char tmpl[] = "/tmp/zelvarin_military_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = test_tmp::make_temp_dir("zelvarin_military_");
+        ASSERT_FALSE(dir_.empty());
         std::filesystem::current_path(dir_);
     }
     void TearDown() override
     {
         std::filesystem::current_path(old_dir_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        test_tmp::remove_temp_dir(dir_);
         MilitaryTest::TearDown();
     }
     static int band_starts()

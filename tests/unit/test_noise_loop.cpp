@@ -16,6 +16,7 @@
 #include "platform/window.h"
 #include "receiver/panel.h"
 #include "state/receiver_state.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ protected:
     void SetUp() override
     {
         home = std::filesystem::current_path();
-        char name[] = "/tmp/zelvarin_noise_loop_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        dir = test_tmp::make_temp_dir("zelvarin_noise_loop_");
+        ASSERT_FALSE(dir.empty());
         std::filesystem::current_path(dir);
         std::filesystem::create_directory("fone");
         x.resize(SOUND_STREAM_FRAMES + rate * 3 / 2);
@@ -85,7 +85,7 @@ protected:
         set_notify_sink(nullptr);
         qrn = qrn_before;
         std::filesystem::current_path(home);
-        std::filesystem::remove_all(dir);
+        test_tmp::remove_temp_dir(dir);
     }
 
     // Pulls n frames as the audio device would, and checks that they go on from the

@@ -10,6 +10,7 @@
 #include "fixed_clock.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -108,11 +109,11 @@ TEST_F(Predicates, DayNightFamiliesAreComplements)
 
 TEST_F(Predicates, InvalidCtWindowReportsCode110)
 {
-    char dir[] = "/tmp/zv_schedXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string dir = test_tmp::make_temp_dir("zv_sched");
+    ASSERT_FALSE(dir.empty());
     char old[4096];
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(chdir(dir), 0);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
     debug = 1;
     fix_utc(2026, 12, 15, 1, 0);
     int late_hour = ct(2400, 100);
@@ -122,9 +123,8 @@ TEST_F(Predicates, InvalidCtWindowReportsCode110)
     std::ifstream in("RX_LOG.TXT");
     std::stringstream text;
     text << in.rdbuf();
-    std::remove("RX_LOG.TXT");
     ASSERT_EQ(chdir(old), 0);
-    rmdir(dir);
+    test_tmp::remove_temp_dir(dir);
 
     EXPECT_EQ(late_hour, 0);
     EXPECT_EQ(late_minute, 0);

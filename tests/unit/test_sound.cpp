@@ -20,6 +20,7 @@
 #include "platform/growing_file.h"
 #include "platform/sound.h"
 #include "platform/sound_output.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -89,17 +90,26 @@ unsigned open_slot(const char* element)
     return p.wDeviceID;
 }
 
+// A death test's child runs its test afresh in a new process; it works in
+// the directory named here, which the test that started it made and removes.
+const char child_dir_var[] = "ZELVARIN_SOUND_CHILD_DIR";
+
 // Each test runs in its own temporary directory and leaves the sound layer shut down.
 class Sound : public ::testing::Test {
 protected:
     std::filesystem::path home, dir;
+    bool made_dir = false;
 
     void SetUp() override
     {
         home = std::filesystem::current_path();
-        char name[] = "/tmp/zelvarin_sound_XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        if (const char* parent_dir = std::getenv(child_dir_var)) {
+            dir = parent_dir;
+        } else {
+            dir = test_tmp::make_temp_dir("zelvarin_sound_");
+            ASSERT_FALSE(dir.empty());
+            made_dir = true;
+        }
         std::filesystem::current_path(dir);
         sound_record_stop();
         sound_shutdown();  // whatever an earlier test in this process left
@@ -113,8 +123,9 @@ protected:
         set_notify_sink(nullptr);
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv(child_dir_var);
         std::filesystem::current_path(home);
-        std::filesystem::remove_all(dir);
+        if (made_dir) test_tmp::remove_temp_dir(dir);
     }
 };
 
@@ -641,8 +652,10 @@ TEST_F(Sound, DiskDriverPlaysAndNotifies)
 
 TEST_F(Sound, ProgramEndsCleanlyWhilePlaying)
 {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     write_wave("long.wav", 8000, std::vector<float>(80000, 0.25f));
+    setenv(child_dir_var, dir.c_str(), 1);  // it leaves by exit: no TearDown of its own
     EXPECT_EXIT(
         {
             setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -656,6 +669,7 @@ TEST_F(Sound, ProgramEndsCleanlyWhilePlaying)
             std::exit(0);  // no sound_shutdown
         },
         ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(SoundPulled, CommandsFromSeveralThreads)

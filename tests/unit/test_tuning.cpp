@@ -25,6 +25,7 @@
 #include "receiver/tuning.h"
 #include "schedule/schedule.h"
 #include "state/debug_log.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -39,9 +40,8 @@ protected:
         char here[PATH_MAX];
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         old_dir_ = here;
-        char templ[] = "/tmp/zelvarin-tuning-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir_ = templ;
+        dir_ = test_tmp::make_temp_dir("zelvarin-tuning-");
+        ASSERT_FALSE(dir_.empty());
         ASSERT_EQ(chdir(dir_.c_str()), 0);
         sound_record_start();
         freq = 5000;
@@ -58,7 +58,7 @@ protected:
         sound_record_stop();
         sound_record_clear();
         EXPECT_EQ(chdir(old_dir_.c_str()), 0);
-        std::filesystem::remove_all(dir_);
+        test_tmp::remove_temp_dir(dir_);
     }
     static std::string read_log()
     {
