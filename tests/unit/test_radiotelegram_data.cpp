@@ -303,6 +303,21 @@ int widest(const char* code, int len, fill_value* v)
     return 1;
 }
 
+// The field A is "ABC"; every other code but the random ones is unknown.
+int abc_for_a(const char* code, int len, fill_value* v)
+{
+    if (!is_code(code, len, "A")) return 0;
+    v->text = "ABC";
+    return 1;
+}
+
+// A format's fields as filled, and what the filler prints.
+struct FillCase {
+    const char* format;
+    const char* fields;
+    const char* out;
+};
+
 }  // namespace
 
 TEST(TelegramCatalogue, EveryTelegramFitsItsBuffer)
@@ -369,17 +384,7 @@ TEST(FillTelegram, FieldsInTurnAndNothingForAMissingOne)
 TEST(FillTelegram, ConversionsPastTheBoundsPrintNothing)
 {
     static char out[64];
-    auto value = [](const char* code, int len, fill_value* v) -> int {
-        if (!is_code(code, len, "A")) return 0;
-        v->text = "ABC";
-        return 1;
-    };
-    struct Case {
-        const char* format;
-        const char* fields;
-        const char* out;
-    };
-    const Case cases[] = {
+    const FillCase cases[] = {
         {"<%999999999d> %s", "R1 A", "<> ABC"},
         {"<%.999999999s> %s", "A A", "<> ABC"},
         {"<%100s> %s", "A A", "<> ABC"},
@@ -395,8 +400,8 @@ TEST(FillTelegram, ConversionsPastTheBoundsPrintNothing)
         {"<%d>", "R1+999999999", "<999999999>"},
         {"<%d>", "R000000001+7", "<7>"},
     };
-    for (const Case& c : cases) {
-        fill_telegram(out, sizeof out, c.format, c.fields, value);
+    for (const FillCase& c : cases) {
+        fill_telegram(out, sizeof out, c.format, c.fields, abc_for_a);
         EXPECT_STREQ(out, c.out) << c.format << " / " << c.fields;
     }
 }
@@ -406,27 +411,18 @@ TEST(FillTelegram, ConversionsPastTheBoundsPrintNothing)
 TEST(FillTelegram, RandomCodesOfKZero)
 {
     static char out[64];
-    auto value = [](const char* code, int len, fill_value* v) -> int {
-        if (!is_code(code, len, "A")) return 0;
-        v->text = "ABC";
-        return 1;
-    };
-    struct Case {
-        const char* fields;
-        const char* out;
-    };
-    const Case cases[] = {
-        {"a0+7 A", "<7> ABC"},
-        {"a0 A", "<0> ABC"},
-        {"a000000000+7 A", "<7> ABC"},
-        {"m0 A", "<> ABC"},
-        {"R0 A", "<> ABC"},
-        {"m0+3 A", "<> ABC"},
-        {"R00+3 A", "<> ABC"},
+    const FillCase cases[] = {
+        {"<%d> %s", "a0+7 A", "<7> ABC"},
+        {"<%d> %s", "a0 A", "<0> ABC"},
+        {"<%d> %s", "a000000000+7 A", "<7> ABC"},
+        {"<%d> %s", "m0 A", "<> ABC"},
+        {"<%d> %s", "R0 A", "<> ABC"},
+        {"<%d> %s", "m0+3 A", "<> ABC"},
+        {"<%d> %s", "R00+3 A", "<> ABC"},
     };
     for (int round = 0; round < 20; round++)  // a0+B prints B whatever is drawn
-        for (const Case& c : cases) {
-            fill_telegram(out, sizeof out, "<%d> %s", c.fields, value);
+        for (const FillCase& c : cases) {
+            fill_telegram(out, sizeof out, c.format, c.fields, abc_for_a);
             EXPECT_STREQ(out, c.out) << c.fields;
         }
 }
