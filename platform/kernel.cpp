@@ -120,12 +120,10 @@ int open_regular_file(const char* path, int flags, unsigned mode, const char** f
     if (fd < 0) {
         if (errno != ELOOP && errno != ENXIO && errno != EISDIR) return -1;
         int saved = errno;
-        struct stat st;
         // Told as what stands there now; as the error has it when that is gone.
-        *found = lstat(path, &st) == 0 && kind_of(st) ? kind_of(st)
-                 : saved == ELOOP                     ? "a symbolic link"
-                 : saved == EISDIR                    ? "a directory"
-                                                      : "a FIFO";
+        struct stat st;
+        const char* now = lstat(path, &st) == 0 ? kind_of(st) : nullptr;
+        *found = now ? now : saved == ELOOP ? "a symbolic link" : saved == EISDIR ? "a directory" : "a FIFO";
         errno = saved;
         return NOT_REGULAR_FILE;
     }

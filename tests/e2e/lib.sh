@@ -163,6 +163,9 @@ declare -A KEEPS_TUNING=([OFF]=1 [SCAN]=1 [INFO]=1)
 # The keys that retune.
 declare -A TUNING_KEY=([Left]=1 [Right]=1 [Up]=1 [Down]=1 [Page_Up]=1 [Page_Down]=1 [Prior]=1 [Next]=1)
 
+# Fails for the action named when it retunes where its records are not counted.
+refuse_uncounted() { [ -n "${COUNTED:-}" ] || fail "$1 retunes: its band records are counted through expect_bands"; }
+
 # click [--unlogged] <caption>: a click in the middle of the button.
 # --unlogged: a retune whose records cannot be counted (no debug log is
 # written); what follows waits for it in its own way.
@@ -171,8 +174,7 @@ click() {
     [ "$1" != "--unlogged" ] || { unlogged=1; shift; }
     local pos=${BUTTON[$1]:-}
     [ -n "$pos" ] || fail "no button $1"
-    [ -n "${COUNTED:-}$unlogged" ] || [ -n "${KEEPS_TUNING[$1]:-}" ] ||
-        fail "click $1 retunes: its band records are counted through expect_bands"
+    [ -n "$unlogged" ] || [ -n "${KEEPS_TUNING[$1]:-}" ] || refuse_uncounted "click $1"
     set -- $pos
     xdotool mousemove --window "$RX_WIN" $(($1 + 25)) $(($2 + 12)) click 1
 }
@@ -181,8 +183,7 @@ click() {
 key() {
     local k
     for k in "$@"; do
-        [ -n "${COUNTED:-}" ] || [ -z "${TUNING_KEY[$k]:-}" ] ||
-            fail "key $k retunes: its band records are counted through expect_bands"
+        [ -z "${TUNING_KEY[$k]:-}" ] || refuse_uncounted "key $k"
     done
     xdotool key "$@"
 }
