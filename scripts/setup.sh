@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libfltk1.3-dev libsdl2-dev libsndfile1-dev libespeak-ng-dev
-          libx11-dev fluid libgtest-dev libbenchmark-dev xvfb xauth xfonts-base xdotool x11-utils faketime python3)
+          libx11-dev fluid libgtest-dev libbenchmark-dev xvfb xauth xfonts-base xdotool x11-utils faketime python3
+          util-linux)
 declare -A installed=()
 while read -r p status; do
     [ "$status" != "install ok installed" ] || installed[$p]=1
@@ -14,11 +15,22 @@ missing=()
 for p in "${packages[@]}"; do
     [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
+# Installed with apt-get: by root itself, by anyone else through sudo.
+cannot_install() {
+    echo "scripts/setup.sh: these Debian packages are missing and could not be installed: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || cannot_install
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq || cannot_install
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        || cannot_install
 fi
 
 # Ninja: its check that nothing is out of date takes a few milliseconds.

@@ -2,8 +2,11 @@
 #   bash test_NAME.sh <path-to-zelvarin> <fone-dir>
 # and starts with:
 #   source "$(dirname "$0")/lib.sh"; e2e_init "$@"
-# The receiver runs in a fresh temporary working directory holding a link
-# to the fone directory; every process started here is ended on exit.
+# The receiver runs in $WORK, a fresh working directory holding a link to
+# the fone directory. Its output goes to $RX_OUT and $RX_ERR in $E2E_DIR,
+# the test's own directory around $WORK, where a script keeps its own files
+# too: a test may take the write permission of $WORK away. Every process
+# started here is ended on exit, and $E2E_DIR removed.
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
@@ -24,11 +27,10 @@ TIMEOUT=${E2E_TIMEOUT:-90}  # seconds for anything awaited
 
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${WORK:-}" ]; then
-        for f in stdout stderr; do
-            [ -s "$WORK/$f" ] && { echo "--- receiver $f:" >&2; tail -n 20 "$WORK/$f" >&2; }
-        done
-    fi
+    local f
+    for f in "${RX_OUT:-}" "${RX_ERR:-}"; do
+        [ -s "$f" ] && { echo "--- receiver ${f##*/}:" >&2; tail -n 20 "$f" >&2; }
+    done
     exit 1
 }
 
@@ -68,7 +70,10 @@ cleanup() {
         wait "$p" 2>/dev/null || true
     done
     [ -z "${OWN_XVFB:-}" ] || kill "$OWN_XVFB" 2>/dev/null || true  # ends, taking its socket along
-    [ -n "${WORK:-}" ] && rm -rf "$WORK"
+    if [ -n "${E2E_DIR:-}" ]; then
+        chmod -R u+w "$E2E_DIR" 2>/dev/null || true  # what a test made unwritable
+        rm -rf "$E2E_DIR"
+    fi
     return 0
 }
 
@@ -81,7 +86,11 @@ e2e_init() {
     [ -f "$FONE/noise.wav" ] || fail "no noise recording in $2"
     trap cleanup EXIT
     if [ "${3:-}" != "--no-display" ]; then ensure_display; fi
-    WORK=$(mktemp -d "${TMPDIR:-/tmp}/zelvarin-e2e.XXXXXX")
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zelvarin-e2e.XXXXXX")
+    WORK=$E2E_DIR/rx
+    RX_OUT=$E2E_DIR/stdout
+    RX_ERR=$E2E_DIR/stderr
+    mkdir "$WORK"
     ln -s "$FONE" "$WORK/fone"
     if [ "${3:-}" != "--no-display" ]; then
         # An idle client for the whole test: an X server resets when its
@@ -95,13 +104,14 @@ e2e_init() {
 }
 
 # start_rx [args...]: starts the receiver in $WORK with the environment in
-# RX_ENV, under the command in RX_PREFIX (an array, may be empty); sets RX_PID.
+# RX_ENV, under the command in RX_PREFIX (an array, may be empty), its output
+# to $RX_OUT and $RX_ERR; sets RX_PID.
 # E2E_RX_PREFIX, when set, is a command line put before that in every test
 # (say "nice -n 19 taskset -c 1", to try the tests on a starved receiver).
 start_rx() {
     local outer=()
     read -r -a outer <<<"${E2E_RX_PREFIX:-}"
-    (cd "$WORK" && exec env "${RX_ENV[@]}" "${outer[@]}" "${RX_PREFIX[@]}" "$RX_BIN" "$@") >"$WORK/stdout" 2>"$WORK/stderr" &
+    (cd "$WORK" && exec env "${RX_ENV[@]}" "${outer[@]}" "${RX_PREFIX[@]}" "$RX_BIN" "$@") >"$RX_OUT" 2>"$RX_ERR" &
     RX_PID=$!
     PIDS+=("$RX_PID")
 }

@@ -6,9 +6,9 @@ e2e_init "$@"
 for args in "--bogus" "--debug extra" "-d"; do
     rc=0
     (cd "$WORK" && exec env SDL_AUDIODRIVER=dummy timeout -s KILL "$TIMEOUT" "$RX_BIN" $args) \
-        >"$WORK/stdout" 2>"$WORK/stderr" || rc=$?
+        >"$RX_OUT" 2>"$RX_ERR" || rc=$?
     [ "$rc" -ne 0 ] && [ "$rc" -ne 137 ] || fail "'$args': exit code $rc"
-    grep -q "^usage: .*--debug" "$WORK/stderr" || fail "'$args': no usage line"
+    grep -q "^usage: .*--debug" "$RX_ERR" || fail "'$args': no usage line"
     [ ! -e "$WORK/RX_LOG.TXT" ] || fail "'$args': the receiver ran"
 done
 [ -z "$(rx_windows)" ] || fail "a window showed for a bad option"
@@ -16,9 +16,9 @@ log "unknown options: usage, non-zero"
 
 rc=0
 (cd "$WORK" && exec env -u DISPLAY SDL_AUDIODRIVER=dummy timeout -s KILL "$TIMEOUT" "$RX_BIN") \
-    >"$WORK/stdout" 2>"$WORK/stderr" || rc=$?
+    >"$RX_OUT" 2>"$RX_ERR" || rc=$?
 [ "$rc" -ne 0 ] && [ "$rc" -ne 137 ] || fail "no display: exit code $rc"
-grep -qi "display" "$WORK/stderr" || fail "no display: not said on stderr"
+grep -qi "display" "$RX_ERR" || fail "no display: not said on stderr"
 log "no display: said on stderr, non-zero"
 
 # No recordings: the receiver tunes and ends as usual.
@@ -31,7 +31,7 @@ expect_bands click QRN -- 5000
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "without fone: exit code $RX_RC"
-[ "$(cat "$WORK/stderr")" = "fone/noise.wav cannot be opened: the band noise is not played" ] \
+[ "$(cat "$RX_ERR")" = "fone/noise.wav cannot be opened: the band noise is not played" ] \
     || fail "without fone: stderr does not say it once, and only it"
 log_has "fone/noise.wav cannot be opened" || fail "without fone: the log does not say so"
 log "without fone/ it runs, says so once on stderr and in the log, and ends with 0"

@@ -5,10 +5,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 # fd 5: the write end of a pipe without a reader.
-mkfifo "$WORK/pipe"
-exec 4<>"$WORK/pipe" 5>"$WORK/pipe"
+mkfifo "$E2E_DIR/pipe"
+exec 4<>"$E2E_DIR/pipe" 5>"$E2E_DIR/pipe"
 exec 4<&-
-rm "$WORK/pipe"
+rm "$E2E_DIR/pipe"
 RX_PREFIX=(sh -c 'exec "$@" 2>&5' sh)
 
 # The lock's line comes before the window shows.

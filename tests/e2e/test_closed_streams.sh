@@ -23,7 +23,7 @@ for fd in 0 1 2; do
     [ "$RX_RC" -eq 0 ] || fail "with descriptor $fd closed: exit code $RX_RC"
     if [ "$fd" -ne 2 ]; then
         for line in "${said[@]}"; do
-            grep -qxF "$line" "$WORK/stderr" || fail "with descriptor $fd closed: '$line' is not said"
+            grep -qxF "$line" "$RX_ERR" || fail "with descriptor $fd closed: '$line' is not said"
         done
     fi
     expect_no_slot_files "with descriptor $fd closed"

@@ -7,7 +7,7 @@ rm "$WORK/fone"
 line="fone/noise.wav cannot be opened: the band noise is not played"
 start_rx --debug
 wait_window
-wait_until "word of the noise on stderr" 'grep -qxF "$line" "$WORK/stderr"'
+wait_until "word of the noise on stderr" 'grep -qxF "$line" "$RX_ERR"'
 wait_until "the noise's record" 'log_has "fone/noise.wav cannot be opened"'
 expect_bands click MID -- 5000
 expect_bands click QRN -- 5000
@@ -15,6 +15,6 @@ expect_bands click QRN -- 5000  # the noise is tried again
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
-[ "$(grep -cxF "$line" "$WORK/stderr")" -eq 1 ] || fail "the missing noise is not told once"
+[ "$(grep -cxF "$line" "$RX_ERR")" -eq 1 ] || fail "the missing noise is not told once"
 [ "$(grep -c "fone/noise.wav cannot be opened" "$WORK/RX_LOG.TXT")" -ge 2 ] || fail "the second try left no record"
 log "a missing noise recording is told once"

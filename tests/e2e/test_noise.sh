@@ -10,7 +10,7 @@ print(int(w.getnframes() / w.getframerate() + 0.999))' "$FONE/noise.wav")
 log "one noise loop: ${length} s"
 TIMEOUT=$((length + TIMEOUT))
 
-out=$WORK/out.raw
+out=$E2E_DIR/out.raw
 RX_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out")
 start_rx --debug
 wait_window

@@ -18,7 +18,7 @@ for round in $(seq 1 "$rounds"); do
     for i in 1 2 3; do
         dir=$WORK/r$round-$i
         (cd "$dir" && exec env "${RX_ENV[@]}" "$RX_BIN") \
-            >"$dir/stdout" 2>"$dir/stderr" &
+            >"$E2E_DIR/r$round-$i.out" 2>"$E2E_DIR/r$round-$i.err" &
         starts+=($!)
         PIDS+=($!)
     done
@@ -39,7 +39,7 @@ for round in $(seq 1 "$rounds"); do
     kill -0 "$winner" 2>/dev/null || fail "round $round: the receiver with the window ended"
     for i in 1 2 3; do
         dir=$WORK/r$round-$i
-        if [ -s "$dir/stdout" ] || [ -s "$dir/stderr" ]; then
+        if [ -s "$E2E_DIR/r$round-$i.out" ] || [ -s "$E2E_DIR/r$round-$i.err" ]; then
             # the one that runs may report a missing sound device; the others say nothing
             [ "${starts[$((i - 1))]}" = "$winner" ] || fail "round $round: an extra start wrote output"
         fi

@@ -12,13 +12,13 @@ start_rx --debug
 wait_window
 lock_line="RX1.LCK is a symbolic link: the receiver runs without its lock"
 log_line="RX_LOG.TXT is a symbolic link: the debug log is not written"
-wait_until "word of the log on stderr" 'grep -qxF "$log_line" "$WORK/stderr"'
+wait_until "word of the log on stderr" 'grep -qxF "$log_line" "$RX_ERR"'
 click --unlogged MID  # a tuning writes to the log again; the close comes after it
 close_window "$RX_WIN"
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "exit code $RX_RC"
-[ "$(grep -cxF "$lock_line" "$WORK/stderr")" -eq 1 ] || fail "the lock's link is not told once"
-[ "$(grep -cxF "$log_line" "$WORK/stderr")" -eq 1 ] || fail "the log's link is not told once"
+[ "$(grep -cxF "$lock_line" "$RX_ERR")" -eq 1 ] || fail "the lock's link is not told once"
+[ "$(grep -cxF "$log_line" "$RX_ERR")" -eq 1 ] || fail "the log's link is not told once"
 [ ! -e "$WORK/nowhere" ] || fail "the lock was made through the link"
 [ "$(cat "$WORK/target")" = keep ] || fail "the log was written through the link"
 [ -L "$WORK/RX1.LCK" ] && [ -L "$WORK/RX_LOG.TXT" ] || fail "a planted link was removed"
@@ -26,28 +26,28 @@ log "links at the lock's and the log's names are refused and told"
 
 # Hard links at the same names reach a file outside: refused and told alike,
 # the file neither written nor locked.
-rm "$WORK/RX1.LCK" "$WORK/RX_LOG.TXT" "$WORK/stderr"
+rm "$WORK/RX1.LCK" "$WORK/RX_LOG.TXT" "$RX_ERR"
 ln "$WORK/target" "$WORK/RX1.LCK"
 ln "$WORK/target" "$WORK/RX_LOG.TXT"
 lock_line="RX1.LCK is a hard link (a file of several names): the receiver runs without its lock"
 log_line="RX_LOG.TXT is a hard link (a file of several names): the debug log is not written"
 start_rx --debug
 wait_window
-wait_until "word of the log on stderr" 'grep -qxF "$log_line" "$WORK/stderr"'
+wait_until "word of the log on stderr" 'grep -qxF "$log_line" "$RX_ERR"'
 flock -n "$WORK/target" true || fail "the lock was taken through the hard link"
 click --unlogged MID
 close_window "$RX_WIN"
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "hard links: exit code $RX_RC"
-[ "$(grep -cxF "$lock_line" "$WORK/stderr")" -eq 1 ] || fail "the lock's hard link is not told once"
-[ "$(grep -cxF "$log_line" "$WORK/stderr")" -eq 1 ] || fail "the log's hard link is not told once"
+[ "$(grep -cxF "$lock_line" "$RX_ERR")" -eq 1 ] || fail "the lock's hard link is not told once"
+[ "$(grep -cxF "$log_line" "$RX_ERR")" -eq 1 ] || fail "the log's hard link is not told once"
 [ "$(cat "$WORK/target")" = keep ] || fail "the log was written through the hard link"
 [ "$(stat -c %h "$WORK/target")" -eq 3 ] || fail "a planted hard link was removed"
 log "hard links at the lock's and the log's names are refused and told"
 
 # At the slot names: each refused name is told once, however often a signal
 # would be written to it.
-rm "$WORK/RX1.LCK" "$WORK/RX_LOG.TXT" "$WORK/stderr"
+rm "$WORK/RX1.LCK" "$WORK/RX_LOG.TXT" "$RX_ERR"
 # What slot n holds, as the receiver tells it.
 planted_as() {
     case $1 in
@@ -80,15 +80,15 @@ wait_until "a refused slot file" '[ -n "$(refused)" ]'
 expect_bands click MID -- 5000  # the same slots again
 wait_until "more refused slot files" '[ "$(grep -c "wave file cannot be created" "$WORK/RX_LOG.TXT")" -gt "$(refused | wc -l)" ]'
 for k in $(refused); do
-    wait_until "word of RX01$k.WAV on stderr" 'grep -qxF "$(slot_line '"$k"')" "$WORK/stderr"'
+    wait_until "word of RX01$k.WAV on stderr" 'grep -qxF "$(slot_line '"$k"')" "$RX_ERR"'
 done
 click OFF
 wait_exit
 [ "$RX_RC" -eq 0 ] || fail "slot names: exit code $RX_RC"
 for k in $(refused); do
-    [ "$(grep -cxF "$(slot_line "$k")" "$WORK/stderr")" -eq 1 ] || fail "RX01$k.WAV is not told once"
+    [ "$(grep -cxF "$(slot_line "$k")" "$RX_ERR")" -eq 1 ] || fail "RX01$k.WAV is not told once"
 done
-[ -z "$(grep "signals written to it" "$WORK/stderr" | sort | uniq -d)" ] || fail "a slot name is told more than once"
+[ -z "$(grep "signals written to it" "$RX_ERR" | sort | uniq -d)" ] || fail "a slot name is told more than once"
 [ "$(cat "$WORK/target")" = keep ] || fail "a signal was written through a planted name"
 for n in 0 1 2 3 4 5 6 7 8 9; do
     [ -e "$WORK/RX01$n.WAV" ] || [ -L "$WORK/RX01$n.WAV" ] || fail "RX01$n.WAV was removed"

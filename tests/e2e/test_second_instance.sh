@@ -11,9 +11,9 @@ second=$WORK/second
 mkdir "$second"
 ln -s "$FONE" "$second/fone"
 rc=0
-(cd "$second" && exec env "${RX_ENV[@]}" timeout -s KILL "$TIMEOUT" "$RX_BIN" --debug) >"$second/stdout" 2>"$second/stderr" || rc=$?
+(cd "$second" && exec env "${RX_ENV[@]}" timeout -s KILL "$TIMEOUT" "$RX_BIN" --debug) >"$E2E_DIR/second.out" 2>"$E2E_DIR/second.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "the second start ended with $rc"
-[ ! -s "$second/stdout" ] && [ ! -s "$second/stderr" ] || fail "the second start wrote output"
+[ ! -s "$E2E_DIR/second.out" ] && [ ! -s "$E2E_DIR/second.err" ] || fail "the second start wrote output"
 [ ! -e "$second/RX_LOG.TXT" ] || fail "the second start wrote a log"
 [ "$(rx_windows | wc -l)" -eq 1 ] || fail "a second window showed"
 kill -0 "$first_pid" 2>/dev/null || fail "the first receiver ended"
@@ -26,9 +26,9 @@ other=$WORK/other
 mkdir "$other"
 ln -s "$FONE" "$other/fone"
 rc=0
-(cd "$other" && exec env "${RX_ENV[@]}" timeout -s KILL "$TIMEOUT" "$RX_BIN") >"$other/stdout" 2>"$other/stderr" || rc=$?
+(cd "$other" && exec env "${RX_ENV[@]}" timeout -s KILL "$TIMEOUT" "$RX_BIN") >"$E2E_DIR/other.out" 2>"$E2E_DIR/other.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "a start in another directory ended with $rc"
-[ ! -s "$other/stdout" ] && [ ! -s "$other/stderr" ] || fail "a start in another directory wrote output"
+[ ! -s "$E2E_DIR/other.out" ] && [ ! -s "$E2E_DIR/other.err" ] || fail "a start in another directory wrote output"
 [ "$(rx_windows | wc -l)" -eq 1 ] || fail "a second window showed"
 log "with another title and another directory a second start still ends"
 for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done

@@ -39,5 +39,5 @@ wait_exit
 rm -f "/tmp/.X11-unix/X$n"  # left by the killed server, which is gone with its connections
 check_files "the lost display"
 [ "$RX_RC" -eq 1 ] || fail "the lost display: exit code $RX_RC, not 1"
-grep -q "^Lost the connection to the X display \":$n\"$" "$WORK/stderr" || fail "the lost display: no word of it on stderr"
+grep -q "^Lost the connection to the X display \":$n\"$" "$RX_ERR" || fail "the lost display: no word of it on stderr"
 log "the loss of the X server says so, deletes the temporary files and ends with 1"

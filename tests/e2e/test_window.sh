@@ -21,7 +21,7 @@ log "client area ${WIDTH}x${HEIGHT}"
 
 [ "$(rx_windows | wc -l)" -eq 1 ] || fail "more than one window of class RX1"
 [ "$(band_count)" -eq 0 ] || fail "a band plan ran at start-up"
-[ ! -s "$WORK/stderr" ] || fail "start-up wrote to stderr"
+[ ! -s "$RX_ERR" ] || fail "start-up wrote to stderr"
 
 # The first frequency is shown at once; ATT retunes to it.
 f=$(next_band click ATT)
