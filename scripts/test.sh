@@ -4,6 +4,11 @@
 # a TMPDIR of their own, which must be empty once they end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# No sound server for the build's speech synthesiser or the tests' sound
+# library (the receivers under test take SDL's dummy and disk drivers): a
+# client of one outside a login session (no XDG_RUNTIME_DIR) makes a runtime
+# directory of its own in TMPDIR and leaves it there.
+export PULSE_SERVER=unix:/nonexistent/no-sound-server
 bash scripts/setup.sh
 
 source tests/e2e/display.sh
