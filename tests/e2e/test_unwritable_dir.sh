@@ -48,7 +48,7 @@ RX_PREFIX=()
 if [ "$(id -u)" -ne 0 ]; then
     ln -s "$FONE" "$WORK/fone"
     chmod a-w "$WORK"
-    check_way "as $(id -un), in a directory of its own without write permission"
+    check_way "as $(id -un 2>/dev/null || id -u), in a directory of its own without write permission"
 else
     user=nobody
     uid=$(id -u "$user" 2>/dev/null) && gid=$(id -g "$user")
