@@ -62,7 +62,7 @@ case_ "a user whose sudo fails is told" 1000 1 0 1 "sudo"
 case_ "root whose apt-get fails is told" 0 none 100 1 "apt-get update -qq
 $install"
 missing=""
-case_ "nothing missing: nothing installed, not even by root" 1000 none 0 0 "cmake
+case_ "nothing missing: nothing installed" 1000 none 0 0 "cmake
 ninja"
 [ $failures -eq 0 ] && echo "set-up: every case passed"
 exit $((failures > 0))
